@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavrin {
+
+// Unit texts are compared exactly; a text that matches no named unit takes
+// the last case of each table, so a stray stored unit still computes.
+
+// Dry malt extract for a starter, in `dmeUnit` ("Grams", otherwise ounces).
+double dmeRequired(double starterVolume, const std::string& starterVolUnit, double starterGravity,
+                   const std::string& dmeUnit);
+
+struct CellsNeeded {
+    double batchYeastCellsNeeded = 0.0; // billions
+    double pitchingRate = 0.0;          // million cells per ml
+};
+
+CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
+                        double originalGravity);
+
+// Degrees Plato of a wort of the given specific gravity.
+double platoFromGravity(double gravity);
+
+inline constexpr std::int64_t kMicrosecondsPerDay = 86'400'000'000;
+
+// Whole days between production and now; a production date in the future
+// counts as today.
+std::int64_t daysSinceProduction(std::int64_t nowMicroseconds, std::int64_t productionMicroseconds);
+
+// Viability in percent of a package `days` after production: 97 at
+// production, falling by e^-0.008 a day, rounded down.
+std::int64_t viabilityAfterDays(std::int64_t days);
+
+double viableCellCount(double initialCellCount, std::int64_t viability);
+
+// Volumes the inputs return to whenever the unit preferences are applied.
+double defaultBatchVolume(const std::string& batchVolUnit);
+// Nothing for an unknown unit: the typed starter volume is then kept.
+std::optional<double> defaultStarterVolume(const std::string& starterVolUnit);
+
+} // namespace tavrin

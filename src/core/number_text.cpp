@@ -1,0 +1,212 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace tavrin {
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Accepts digits with at most one point and at least one digit, then an
+// optional exponent with its own sign and digits: the whole grammar we take.
+bool isDecimalSyntax(std::string_view s) {
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        while (i < s.size() && isDigit(s[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+// For a syntactically valid text that from_chars finds out of range: does its
+// magnitude lie above the double range (rather than below it)?
+bool overflowsUpward(std::string_view s) {
+    long long scale = 0; // decimal exponent of the first significant digit
+    std::size_t i = 0;
+    bool seenNonZero = false;
+    long long leadingFractionZeros = 0;
+    long long integerDigits = 0;
+    while (i < s.size() && isDigit(s[i])) {
+        if (seenNonZero || s[i] != '0') {
+            seenNonZero = true;
+            ++integerDigits;
+        }
+        ++i;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (!seenNonZero && i < s.size() && s[i] == '0') {
+            ++leadingFractionZeros;
+            ++i;
+        }
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+    }
+    scale = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            negative = s[i++] == '-';
+        long long exponent = 0;
+        while (i < s.size() && isDigit(s[i])) {
+            if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (s[i] - '0');
+            ++i;
+        }
+        scale += negative ? -exponent : exponent;
+    }
+    return scale > 0;
+}
+
+// Adds one unit in the last place to a string of decimal digits and a point.
+std::string incrementLastDigit(std::string digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.')
+            continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return "1" + digits;
+}
+
+std::string fixed(double magnitude, int precision) {
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, precision);
+    (void)ec; // magnitudes here are below 1e21, so the buffer always suffices
+    return std::string(buffer, end);
+}
+
+} // namespace
+
+double parseDecimal(std::string_view text, double fallback) {
+    std::string_view s = trimmed(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (!isDecimalSyntax(s))
+        return fallback;
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range)
+        value = overflowsUpward(s) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (ec != std::errc{} || ptr != s.data() + s.size())
+        return fallback;
+    return negative ? -value : value;
+}
+
+std::int64_t parseWholeNumber(std::string_view text) {
+    std::string_view s = trimmed(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty())
+        return 0;
+    for (char c : s)
+        if (!isDigit(c))
+            return 0;
+    // Parse with the sign attached so that the most negative value still fits.
+    std::string signedText = negative ? "-" + std::string(s) : std::string(s);
+    std::int64_t value = 0;
+    auto [ptr, ec] = std::from_chars(signedText.data(), signedText.data() + signedText.size(), value);
+    if (ec != std::errc{} || ptr != signedText.data() + signedText.size())
+        return 0;
+    return value;
+}
+
+std::string inputText(double value) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Infinity" : "Infinity";
+    char buffer[64];
+    double magnitude = std::fabs(value);
+    bool scientific = magnitude != 0.0 && (magnitude >= 1e21 || magnitude < 1e-6);
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   scientific ? std::chars_format::scientific : std::chars_format::fixed);
+    (void)ec;
+    std::string text(buffer, end);
+    if (!scientific && text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+std::string displayText(double value, int decimals) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Infinity" : "Infinity";
+    if (decimals < 0)
+        decimals = 0;
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e21) {
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+        (void)ec;
+        return std::string(buffer, end);
+    }
+    // to_chars rounds the exact binary value correctly but breaks ties to even.
+    // A tie needs exactly decimals + 1 fraction digits, the last one a 5: that
+    // is, the magnitude times 2^(decimals + 1) is an odd integer. Only then do
+    // we round the exact digits up by hand.
+    const double scaled = std::ldexp(magnitude, decimals + 1);
+    const bool tie = scaled < 9007199254740992.0 && std::floor(scaled) == scaled && std::fmod(scaled, 2.0) == 1.0;
+    std::string digits;
+    if (tie) {
+        digits = fixed(magnitude, decimals + 1); // exact: the value has just these digits
+        digits.pop_back();
+        if (!digits.empty() && digits.back() == '.')
+            digits.pop_back();
+        digits = incrementLastDigit(digits);
+    } else {
+        digits = fixed(magnitude, decimals);
+    }
+    return negative ? "-" + digits : digits;
+}
+
+} // namespace tavrin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+
+// The app's glyphs, drawn in code so they look the same on every desktop and
+// follow the colour they are drawn in.
+class Icons {
+public:
+    enum class Glyph { Menu, Back, Settings, Calculator, Document, Information, Calendar };
+
+    static QIcon icon(Glyph glyph, const QColor& colour);
+};

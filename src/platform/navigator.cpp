@@ -1,0 +1,57 @@
+#include "platform/navigator.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QStackedWidget>
+
+Navigator::Navigator(QStackedWidget* stack, QObject* parent)
+    : QObject(parent)
+    , stack_(stack) {}
+
+void Navigator::addRoute(const QString& name, Factory factory) {
+    if (!routes_.contains(name))
+        routeOrder_.append(name);
+    routes_.insert(name, std::move(factory));
+}
+
+QWidget* Navigator::push(const QString& name, std::any arguments, Closed onClosed) {
+    const auto route = routes_.constFind(name);
+    if (route == routes_.constEnd()) {
+        qWarning().noquote() << "No screen is registered for the route" << name;
+        return nullptr;
+    }
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    QWidget* screen = (*route)(arguments);
+    stack_->addWidget(screen);
+    stack_->setCurrentWidget(screen);
+    entries_.push_back(Entry{name, screen, focused, std::move(onClosed)});
+    screen->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = screen->nextInFocusChain(); first && !screen->isAncestorOf(QApplication::focusWidget()))
+        first->setFocus(Qt::TabFocusReason);
+    Q_EMIT topChanged(screen);
+    return screen;
+}
+
+void Navigator::pop() {
+    if (entries_.size() <= 1)
+        return;
+    Entry entry = std::move(entries_.back());
+    entries_.pop_back();
+    if (entry.screen) {
+        stack_->removeWidget(entry.screen);
+        entry.screen->deleteLater();
+    }
+    QWidget* beneath = top();
+    if (beneath)
+        stack_->setCurrentWidget(beneath);
+    // Give the keyboard back to where it was before the screen opened.
+    if (entry.focusBeneath && entry.focusBeneath->isVisible())
+        entry.focusBeneath->setFocus(Qt::OtherFocusReason);
+    Q_EMIT topChanged(beneath);
+    if (entry.onClosed)
+        entry.onClosed();
+}
+
+QWidget* Navigator::top() const { return entries_.empty() ? nullptr : entries_.back().screen.data(); }
+
+QString Navigator::topRoute() const { return entries_.empty() ? QString() : entries_.back().route; }
