@@ -1,0 +1,39 @@
+#include "calculator/date_picker.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <memory>
+
+void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate last, Picked done) {
+    auto* dialog = new QDialog(over);
+    dialog->setWindowTitle(QObject::tr("Production Date"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* calendar = new QCalendarWidget(dialog);
+    calendar->setObjectName(QStringLiteral("productionDateCalendar"));
+    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    calendar->setDateRange(first, last);
+    calendar->setSelectedDate(initial);
+    calendar->setGridVisible(false);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setAccessibleName(QObject::tr("Production Date"));
+    layout->addWidget(calendar);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
+
+    // finished fires once, for OK, Cancel, Escape and the window's close button.
+    auto answer = std::make_shared<Picked>(std::move(done));
+    QObject::connect(dialog, &QDialog::finished, dialog, [calendar, answer](int result) {
+        if (*answer)
+            (*answer)(result == QDialog::Accepted ? std::optional<QDate>(calendar->selectedDate()) : std::nullopt);
+    });
+    dialog->open();
+    calendar->setFocus();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Asks the user for a calendar date. Injected into the calculator so tests
+// can answer without a dialog.
+class DatePicker {
+public:
+    using Picked = std::function<void(std::optional<QDate> date)>;
+    using Function = std::function<void(QWidget* over, QDate initial, QDate first, QDate last, Picked done)>;
+
+    // A modal calendar dialog opened with open(), so no nested event loop
+    // blocks accessibility clients; nothing is picked when it is dismissed.
+    static void showDialog(QWidget* over, QDate initial, QDate first, QDate last, Picked done);
+};

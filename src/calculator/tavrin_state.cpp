@@ -1,0 +1,245 @@
+#include "calculator/tavrin_state.h"
+
+#include "core/batch_formulas.h"
+#include "core/growth_model.h"
+#include "core/number_text.h"
+#include "platform/key_value_store.h"
+#include "platform/uncaught_error_handler.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+double readNumber(const TextController& input, double fallback) {
+    return tavrin::parseDecimal(input.text().toStdString(), fallback);
+}
+
+QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
+
+} // namespace
+
+TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* parent)
+    : QObject(parent)
+    , datePicker_(datePicker ? std::move(datePicker) : DatePicker::Function(&DatePicker::showDialog)) {
+    if (!clock)
+        clock = &TavrinState::systemClock;
+    // Both from the clock, today first, so a fresh calculator starts 0 days
+    // after production.
+    _currentDate = clock();
+    _productionDate = clock();
+}
+
+std::int64_t TavrinState::systemClock() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t TavrinState::localMidnight(QDate date) {
+    return QDateTime(date, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
+}
+
+QDate TavrinState::localDate(std::int64_t microseconds) {
+    // Floor so that instants before the epoch still land on their own day.
+    std::int64_t milliseconds = microseconds / 1000;
+    if (microseconds % 1000 < 0)
+        --milliseconds;
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime).date();
+}
+
+void TavrinState::setState(const std::function<void()>& steps) {
+    steps();
+    if (redrawPending_)
+        return;
+    redrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawPending_ = false;
+        Q_EMIT changed();
+    });
+}
+
+void TavrinState::start() {
+    _loadPreferences();
+    _batchVolumeController.setText(numberText(_batchVolume));
+    _originalGravityController.setText(numberText(_originalGravity));
+    _initialCellCountController.setText(numberText(_initialCellCount));
+    _starterGravityController.setText(numberText(_starterGravity));
+    _starterVolumeController.setText(numberText(_starterVolume));
+    _viabilityController.setText(QString::number(_viability));
+    _step1VolumeController.setText(numberText(_step1Volume));
+    _step2VolumeController.setText(numberText(_step2Volume));
+    _step3VolumeController.setText(numberText(_step3Volume));
+    for (TextController* input : {&_batchVolumeController, &_originalGravityController, &_initialCellCountController,
+                                  &_starterGravityController, &_starterVolumeController, &_viabilityController,
+                                  &_step1VolumeController, &_step2VolumeController, &_step3VolumeController})
+        connect(input, &TextController::textChanged, this, &TavrinState::_updateCalculations);
+    _updateCalculations();
+}
+
+void TavrinState::_updateCalculations() {
+    _batchVolume = readNumber(_batchVolumeController, 0.0);
+    _originalGravity = readNumber(_originalGravityController, 1.0);
+    _initialCellCount = readNumber(_initialCellCountController, 0.0);
+    _starterGravity = readNumber(_starterGravityController, 1.0);
+    _starterVolume = readNumber(_starterVolumeController, 0.0);
+    _step1Volume = readNumber(_step1VolumeController, 0.0);
+    _step2Volume = readNumber(_step2VolumeController, 0.0);
+    _step3Volume = readNumber(_step3VolumeController, 0.0);
+    if (!_calculateViabilityFromDate)
+        _viability = tavrin::parseWholeNumber(_viabilityController.text().toStdString());
+    setState([this] { _calculateAndUpdateAll(); });
+}
+
+void TavrinState::_calculateAndUpdateAll() {
+    _calculateAndUpdateDmeNeeded();
+    _calculateAndUpdateCellsNeeded();
+    _calculateAndUpdateYeastViability();
+    _calculateAndUpdateAeration();
+}
+
+void TavrinState::_calculateAndUpdateDmeNeeded() {
+    _dmeRequired = tavrin::dmeRequired(_starterVolume, _starterVolUnit.toStdString(), _starterGravity,
+                                       _starterDmeUnit.toStdString());
+}
+
+void TavrinState::_calculateAndUpdateCellsNeeded() {
+    const tavrin::CellsNeeded cells = tavrin::cellsNeeded(_batchVolume, _batchVolUnit.toStdString(),
+                                                          _fermentationType.toStdString(), _originalGravity);
+    _batchYeastCellsNeeded = cells.batchYeastCellsNeeded;
+    _pitchingRate = cells.pitchingRate;
+}
+
+void TavrinState::_calculateAndUpdateYeastViability() {
+    if (_calculateViabilityFromDate) {
+        _viability = tavrin::viabilityAfterDays(tavrin::daysSinceProduction(_currentDate, _productionDate));
+        // A changed text recalculates once more, nested; that pass finds the
+        // text already in place, so the end state is that of a single pass.
+        _viabilityController.setText(QString::number(_viability));
+    }
+    _viableCellCount = tavrin::viableCellCount(_initialCellCount, _viability);
+}
+
+tavrin::GrowthResult TavrinState::_calculateGrowth(const QString& aerationMethod, double stepVolume,
+                                                   double carriedCells) const {
+    const tavrin::GrowthInputs inputs{_viableCellCount, _starterVolUnit.toStdString(), _starterGravity};
+    return tavrin::calculateGrowth(inputs, aerationMethod.toStdString(), stepVolume, carriedCells);
+}
+
+void TavrinState::_calculateAndUpdateAeration() {
+    _step1Result = _calculateGrowth(_aerationMethod1, _step1Volume, 0.0);
+    _step2Result = _calculateGrowth(_aerationMethod2, _step2Volume, _step1Result.newCells);
+    _step3Result = _calculateGrowth(_aerationMethod3, _step3Volume, _step1Result.newCells + _step2Result.newCells);
+}
+
+void TavrinState::_loadPreferences(std::function<void(bool)> done) {
+    KeyValueStore::open(
+        this,
+        [this, done](KeyValueStore& store) {
+            setState([this, &store] {
+                _batchVolUnit = store.get(QStringLiteral("batchVolUnit")).value_or(QStringLiteral("Liters"));
+                _starterVolUnit = store.get(QStringLiteral("starterVolUnit")).value_or(QStringLiteral("Liters"));
+                _starterDmeUnit = store.get(QStringLiteral("starterDmeUnit")).value_or(QStringLiteral("Grams"));
+                _batchVolume = tavrin::defaultBatchVolume(_batchVolUnit.toStdString());
+                if (const auto starter = tavrin::defaultStarterVolume(_starterVolUnit.toStdString()))
+                    _starterVolume = *starter;
+                // Both texts go in before anyone recalculates, so no pass ever
+                // sees the new batch volume with the old starter volume.
+                {
+                    const QSignalBlocker batchBlocker(&_batchVolumeController);
+                    const QSignalBlocker starterBlocker(&_starterVolumeController);
+                    _batchVolumeController.setText(numberText(_batchVolume));
+                    _starterVolumeController.setText(numberText(_starterVolume));
+                }
+                _updateCalculations();
+            });
+            if (done)
+                done(true);
+        },
+        [this, done](const QString& error) {
+            UncaughtErrorHandler::report(error);
+            if (done)
+                done(false);
+        });
+}
+
+void TavrinState::_toggleDateViability(std::optional<bool> value) {
+    if (!value)
+        return;
+    setState([this] {
+        _calculateViabilityFromDate = !_calculateViabilityFromDate;
+        _updateCalculations();
+    });
+}
+
+void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {
+    const QDate first(2000, 1, 1);
+    const QDate last(2101, 1, 1);
+    QPointer<TavrinState> self(this);
+    datePicker_(screen, localDate(_productionDate), first, last, [self, done](std::optional<QDate> picked) {
+        // The calculator may be gone by the time a dialog answers.
+        if (!self)
+            return;
+        if (picked && picked->isValid()) {
+            const std::int64_t instant = localMidnight(*picked);
+            if (instant != self->_productionDate) {
+                self->setState([&] {
+                    self->_productionDate = instant;
+                    self->_updateCalculations();
+                });
+            }
+        }
+        if (done)
+            done();
+    });
+}
+
+void TavrinState::_onFermentationTypeChanged(std::optional<QString> value) {
+    if (!value)
+        return;
+    setState([&] { _fermentationType = *value; });
+    _updateCalculations();
+}
+
+void TavrinState::_onAerationMethod1Changed(std::optional<QString> value) {
+    if (!value)
+        return;
+    setState([&] { _aerationMethod1 = *value; });
+    _updateCalculations();
+}
+
+void TavrinState::_onAerationMethod2Changed(std::optional<QString> value) {
+    if (!value)
+        return;
+    setState([&] { _aerationMethod2 = *value; });
+    _updateCalculations();
+}
+
+void TavrinState::_onAerationMethod3Changed(std::optional<QString> value) {
+    if (!value)
+        return;
+    setState([&] { _aerationMethod3 = *value; });
+    _updateCalculations();
+}
+
+tavrin::ReportArguments TavrinState::reportArguments() const {
+    tavrin::ReportArguments record;
+    record.insert("dmeRequired", _dmeRequired);
+    record.insert("viableCellCount", _viableCellCount);
+    record.insert("batchYeastCellsNeeded", _batchYeastCellsNeeded);
+    record.insert("starterVol", _starterVolume);
+    record.insert("starterVolUnit", _starterVolUnit.toStdString());
+    record.insert("starterDmeUnit", _starterDmeUnit.toStdString());
+    record.insert("aerationMethod1", _aerationMethod1.toStdString());
+    record.insert("aerationStartVol1", _step1Volume);
+    record.insert("aerationTotalCells1", _step1Result.totalCells);
+    record.insert("aerationMethod2", _aerationMethod2.toStdString());
+    record.insert("aerationStartVol2", _step2Volume);
+    record.insert("aerationTotalCells2", _step2Result.totalCells);
+    record.insert("aerationMethod3", _aerationMethod3.toStdString());
+    record.insert("aerationStartVol3", _step3Volume);
+    record.insert("aerationTotalCells3", _step3Result.totalCells);
+    return record;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "calculator/date_picker.h"
+#include "core/growth_result.h"
+#include "core/report_arguments.h"
+#include "platform/text_controller.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Everything the calculator shows and edits. Each change recalculates at once
+// and then asks for one redraw after the current event, however many changes
+// nest inside it.
+class TavrinState : public QObject {
+    Q_OBJECT
+public:
+    // Microseconds since the epoch: the date-time resolution the viability
+    // formula counts days with.
+    using Clock = std::function<std::int64_t()>;
+
+    explicit TavrinState(Clock clock = {}, DatePicker::Function datePicker = {}, QObject* parent = nullptr);
+
+    // When the screen is first shown: starts reading the preferences, writes
+    // the first texts, listens to the inputs and calculates once.
+    void start();
+
+    void _updateCalculations();
+    void _calculateAndUpdateAll();
+    void _calculateAndUpdateDmeNeeded();
+    void _calculateAndUpdateCellsNeeded();
+    void _calculateAndUpdateYeastViability();
+    void _calculateAndUpdateAeration();
+    tavrin::GrowthResult _calculateGrowth(const QString& aerationMethod, double stepVolume, double carriedCells) const;
+
+    // `done` runs once the store has answered, with whether the preferences
+    // were applied (false when the store could not be opened).
+    void _loadPreferences(std::function<void(bool applied)> done = {});
+    void _toggleDateViability(std::optional<bool> value = true);
+    // `done` runs once the picker has closed, whatever was picked.
+    void _selectDate(QWidget* screen, std::function<void()> done = {});
+    void _onFermentationTypeChanged(std::optional<QString> value);
+    void _onAerationMethod1Changed(std::optional<QString> value);
+    void _onAerationMethod2Changed(std::optional<QString> value);
+    void _onAerationMethod3Changed(std::optional<QString> value);
+
+    // The snapshot handed to the report; no recalculation.
+    tavrin::ReportArguments reportArguments() const;
+
+    // The nine inputs, in the order they are read.
+    TextController _batchVolumeController;
+    TextController _originalGravityController;
+    TextController _initialCellCountController;
+    TextController _starterGravityController;
+    TextController _starterVolumeController;
+    TextController _viabilityController;
+    TextController _step1VolumeController;
+    TextController _step2VolumeController;
+    TextController _step3VolumeController;
+
+    double _starterGravity = 1.037;
+    double _starterVolume = 2.0;
+    double _batchVolume = 21.0;
+    double _originalGravity = 1.054;
+    double _initialCellCount = 100.0;
+    double _step1Volume = 2.0;
+    double _step2Volume = 0.0;
+    double _step3Volume = 0.0;
+    std::int64_t _currentDate = 0;    // microseconds since the epoch
+    std::int64_t _productionDate = 0; // microseconds since the epoch
+    bool _calculateViabilityFromDate = true;
+    std::int64_t _viability = 97;
+    double _dmeRequired = 0.0;
+    double _batchYeastCellsNeeded = 0.0;
+    double _pitchingRate = 0.0;
+    double _viableCellCount = 0.0;
+    tavrin::GrowthResult _step1Result;
+    tavrin::GrowthResult _step2Result;
+    tavrin::GrowthResult _step3Result;
+    QString _batchVolUnit = QStringLiteral("Liters");
+    QString _starterVolUnit = QStringLiteral("Liters");
+    QString _starterDmeUnit = QStringLiteral("Grams");
+    QString _fermentationType = QStringLiteral("Ale");
+    QString _aerationMethod1 = QStringLiteral("None C.White");
+    QString _aerationMethod2 = QStringLiteral("None C.White");
+    QString _aerationMethod3 = QStringLiteral("None C.White");
+
+    static std::int64_t systemClock();
+    // Local midnight of `date`, in the clock's units.
+    static std::int64_t localMidnight(QDate date);
+    static QDate localDate(std::int64_t microseconds);
+
+Q_SIGNALS:
+    // Once per event-loop turn in which the state changed.
+    void changed();
+
+private:
+    // Runs `steps` and asks for one redraw after the current event.
+    void setState(const std::function<void()>& steps);
+
+    DatePicker::Function datePicker_;
+    bool redrawPending_ = false;
+};

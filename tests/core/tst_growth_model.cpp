@@ -1,0 +1,138 @@
+#include "core/growth_model.h"
+#include "core/number_text.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace tavrin;
+
+namespace {
+QString shown(double value, int decimals) { return QString::fromStdString(displayText(value, decimals)); }
+
+const GrowthInputs kLitres{97.0, "Liters", 1.037};
+
+// The four fields at four decimals, "rate new total factor".
+QString fields(const GrowthResult& r) {
+    return QStringList{shown(r.inoculationRate, 4), shown(r.newCells, 4), shown(r.totalCells, 4),
+                       shown(r.growthFactor, 4)}
+        .join(QLatin1Char(' '));
+}
+// As the calculator shows them: 0, 0, 0 and 2 decimals.
+QString screenFields(const GrowthResult& r) {
+    return QStringList{shown(r.inoculationRate, 0), shown(r.newCells, 0), shown(r.totalCells, 0),
+                       shown(r.growthFactor, 2)}
+        .join(QLatin1Char(' '));
+}
+} // namespace
+
+class GrowthModelTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStep_data();
+    void firstStep();
+    void threeChainedSteps();
+    void unusedSteps();
+    void degenerateInputs();
+};
+
+void GrowthModelTest::firstStep_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("onScreen");
+    QTest::newRow("no aeration") << "None C.White" << 2.0 << "Liters" << "48.5000 108.2282 205.2282 1.1158"
+                                 << "49 108 205 1.12";
+    QTest::newRow("shaking") << "Intermittent Shaking (J.Zainasheff)" << 2.0 << "Liters"
+                             << "48.5000 159.5352 256.5352 1.6447" << "49 160 257 1.64";
+    QTest::newRow("stir plate power model") << "Stirplate (J.Zainasheff)" << 2.0 << "Liters"
+                                            << "48.5000 210.8422 307.8422 2.1736" << "49 211 308 2.17";
+    QTest::newRow("extract model, low ratio band") << "Stirplate (K. Troester)" << 2.0 << "Liters"
+                                                   << "48.5000 282.7295 379.7295 2.9147" << "49 283 380 2.91";
+    QTest::newRow("extract model, middle band") << "Stirplate (K. Troester)" << 0.5 << "Liters"
+                                                << "194.0000 52.6457 149.6457 0.5427" << "194 53 150 0.54";
+    QTest::newRow("extract model, no growth above 3.5") << "Stirplate (K. Troester)" << 0.2 << "Liters"
+                                                        << "485.0000 0.0000 97.0000 0.0000" << "485 0 97 0.00";
+    QTest::newRow("2000 ml equals 2 l") << "None C.White" << 2000.0 << "ml" << "48.5000 108.2282 205.2282 1.1158"
+                                        << "49 108 205 1.12";
+    QTest::newRow("half a gallon") << "None C.White" << 0.5 << "Gallons" << "51.2494 103.1102 200.1102 1.0630"
+                                   << "51 103 200 1.06";
+    QTest::newRow("two quarts") << "None C.White" << 2.0 << "Quarts" << "51.2494 103.1102 200.1102 1.0630"
+                                << "51 103 200 1.06";
+    QTest::newRow("unknown unit computes as quarts") << "None C.White" << 2.0 << "Pints"
+                                                     << "51.2494 103.1102 200.1102 1.0630" << "51 103 200 1.06";
+    QTest::newRow("unknown method computes as no aeration") << "Blender" << 2.0 << "Liters"
+                                                            << "48.5000 108.2282 205.2282 1.1158" << "49 108 205 1.12";
+}
+
+void GrowthModelTest::firstStep() {
+    QFETCH(QString, method);
+    QFETCH(double, volume);
+    QFETCH(QString, unit);
+    const GrowthInputs inputs{97.0, unit.toStdString(), 1.037};
+    const GrowthResult result = calculateGrowth(inputs, method.toStdString(), volume, 0.0);
+    QTEST(fields(result), "exact");
+    QTEST(screenFields(result), "onScreen");
+}
+
+void GrowthModelTest::threeChainedSteps() {
+    const GrowthSteps steps = calculateGrowthSteps(kLitres, "None C.White", 2.0, "Stirplate (J.Zainasheff)", 4.0,
+                                                   "Stirplate (K. Troester)", 10.0);
+    QCOMPARE(fields(steps.step1), QStringLiteral("48.5000 108.2282 205.2282 1.1158"));
+    QCOMPARE(fields(steps.step2), QStringLiteral("51.3070 429.5210 634.7491 2.0929"));
+    QCOMPARE(fields(steps.step3), QStringLiteral("63.4749 1413.6477 2048.3968 2.2271"));
+}
+
+void GrowthModelTest::unusedSteps() {
+    // Steps without volume add nothing; a later step starts from the viable
+    // cells plus what the steps that did grow added.
+    const GrowthSteps skipped =
+        calculateGrowthSteps(kLitres, "None C.White", 2.0, "None C.White", 0.0, "None C.White", 2.0);
+    QCOMPARE(skipped.step2, GrowthResult{});
+    const GrowthResult direct = calculateGrowth(kLitres, "None C.White", 2.0, skipped.step1.newCells);
+    QCOMPARE(skipped.step3, direct);
+
+    QCOMPARE(calculateGrowth(kLitres, "None C.White", -1.0, 0.0), GrowthResult{});
+    const GrowthSteps defaults =
+        calculateGrowthSteps(kLitres, "None C.White", 2.0, "None C.White", 0.0, "None C.White", 0.0);
+    QCOMPARE(defaults.step2, GrowthResult{});
+    QCOMPARE(defaults.step3, GrowthResult{});
+}
+
+void GrowthModelTest::degenerateInputs() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // An unreadable volume is not "no volume": it poisons every later step that grows.
+    const GrowthSteps poisoned = calculateGrowthSteps(kLitres, "None C.White", nan, "None C.White", 2.0, "None C.White", 0.0);
+    QVERIFY(std::isnan(poisoned.step1.inoculationRate) && std::isnan(poisoned.step1.totalCells));
+    QVERIFY(std::isnan(poisoned.step2.newCells) && std::isnan(poisoned.step2.growthFactor));
+    QCOMPARE(poisoned.step3, GrowthResult{});
+
+    // No starting cells: the power model has nothing to multiply.
+    const GrowthInputs none{0.0, "Liters", 1.037};
+    const GrowthResult power = calculateGrowth(none, "None C.White", 2.0, 0.0);
+    QCOMPARE(power.inoculationRate, 0.0);
+    QVERIFY(std::isnan(power.newCells) && std::isnan(power.totalCells) && std::isnan(power.growthFactor));
+    // ...while the extract model grows from the extract alone.
+    const GrowthResult extract = calculateGrowth(none, "Stirplate (K. Troester)", 2.0, 0.0);
+    QCOMPARE(shown(extract.newCells, 4), QStringLiteral("282.7295"));
+    QCOMPARE(extract.totalCells, extract.newCells);
+    QVERIFY(std::isinf(extract.growthFactor));
+
+    // Plain water: no extract, an infinite ratio, no growth.
+    const GrowthResult water = calculateGrowth(GrowthInputs{97.0, "Liters", 1.0}, "Stirplate (K. Troester)", 2.0, 0.0);
+    QCOMPARE(water.newCells, 0.0);
+    QCOMPARE(water.growthFactor, 0.0);
+    QCOMPARE(water.totalCells, 97.0);
+
+    // Just under the top of the middle band the step loses a little; nothing clamps it.
+    const double extractOf2Litres = 0.037 * 1000 * (2.0 * 0.264172) / 44 / 0.0022;
+    const GrowthResult edge =
+        calculateGrowth(GrowthInputs{3.49 * extractOf2Litres, "Liters", 1.037}, "Stirplate (K. Troester)", 2.0, 0.0);
+    QVERIFY(edge.newCells < 0);
+    QCOMPARE(shown(edge.newCells / extractOf2Litres, 4), QStringLiteral("-0.0083"));
+}
+
+QTEST_APPLESS_MAIN(GrowthModelTest)
+#include "tst_growth_model.moc"

@@ -1,0 +1,133 @@
+#include "core/number_text.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace tavrin;
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void display_data();
+    void display();
+    void parseDecimal_data();
+    void parseDecimal();
+    void parseWholeNumber_data();
+    void parseWholeNumber();
+    void inputText_data();
+    void inputText();
+};
+
+void NumberTextTest::display_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("half away from zero, not to even") << 2.5 << 0 << "3";
+    QTest::newRow("48.5 shows 49") << 48.5 << 0 << "49";
+    QTest::newRow("negative half away") << -2.5 << 0 << "-3";
+    QTest::newRow("exact tie at two decimals") << 0.125 << 2 << "0.13";
+    QTest::newRow("tie carrying over") << 9.5 << 0 << "10";
+    QTest::newRow("1.005 is just below its tie") << 1.005 << 2 << "1.00";
+    QTest::newRow("0.05 is just above its tie") << 0.05 << 1 << "0.1";
+    QTest::newRow("plain rounding") << 201.8181818 << 2 << "201.82";
+    QTest::newRow("padding") << 97.0 << 2 << "97.00";
+    QTest::newRow("no grouping") << 1234567.0 << 0 << "1234567";
+    QTest::newRow("minus kept when rounding to zero") << -0.3 << 0 << "-0";
+    QTest::newRow("minus kept at two decimals") << -0.001 << 2 << "-0.00";
+    QTest::newRow("negative zero shows as zero") << -0.0 << 2 << "0.00";
+    QTest::newRow("NaN") << nan << 1 << "NaN";
+    QTest::newRow("infinity") << inf << 0 << "Infinity";
+    QTest::newRow("negative infinity") << -inf << 2 << "-Infinity";
+    QTest::newRow("just below 1e21 stays fixed") << 999999999999999868928.0 << 0 << "999999999999999868928";
+    QTest::newRow("1e21 in scientific form") << 1e21 << 2 << "1e+21";
+    QTest::newRow("large negative in scientific form") << -1.5e300 << 0 << "-1.5e+300";
+}
+
+void NumberTextTest::display() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(displayText(value, decimals)), expected);
+}
+
+void NumberTextTest::parseDecimal_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("plain") << "1.054" << 1.054;
+    QTest::newRow("blanks around") << "  21.0\t" << 21.0;
+    QTest::newRow("leading plus") << "+2" << 2.0;
+    QTest::newRow("leading minus") << "-0.5" << -0.5;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("negative exponent") << "25E-1" << 2.5;
+    QTest::newRow("no integer part") << ".5" << 0.5;
+    QTest::newRow("no fraction digits") << "5." << 5.0;
+    QTest::newRow("overflow reads as infinity") << "1e400" << inf;
+    QTest::newRow("negative overflow") << "-1e400" << -inf;
+    QTest::newRow("underflow reads as zero") << "1e-400" << 0.0;
+    QTest::newRow("empty gives fallback") << "" << -7.0;
+    QTest::newRow("blank gives fallback") << "   " << -7.0;
+    QTest::newRow("comma decimal gives fallback") << "1,5" << -7.0;
+    QTest::newRow("trailing junk") << "12abc" << -7.0;
+    QTest::newRow("inner blank") << "1 2" << -7.0;
+    QTest::newRow("two signs") << "--1" << -7.0;
+    QTest::newRow("sign alone") << "-" << -7.0;
+    QTest::newRow("bare exponent") << "e5" << -7.0;
+    QTest::newRow("exponent without digits") << "1e" << -7.0;
+    QTest::newRow("words are not numbers") << "inf" << -7.0;
+    QTest::newRow("nan is not a number either") << "nan" << -7.0;
+    QTest::newRow("hex is not decimal") << "0x10" << -7.0;
+}
+
+void NumberTextTest::parseDecimal() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(tavrin::parseDecimal(text.toStdString(), -7.0), expected);
+}
+
+void NumberTextTest::parseWholeNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("plain") << "97" << qint64(97);
+    QTest::newRow("blanks and plus") << " +150 " << qint64(150);
+    QTest::newRow("negative") << "-5" << qint64(-5);
+    QTest::newRow("decimal point gives 0") << "95.5" << qint64(0);
+    QTest::newRow("empty gives 0") << "" << qint64(0);
+    QTest::newRow("letters give 0") << "9a" << qint64(0);
+    QTest::newRow("largest") << "9223372036854775807" << qint64(9223372036854775807LL);
+    QTest::newRow("smallest") << "-9223372036854775808" << qint64(-9223372036854775807LL - 1);
+    QTest::newRow("beyond the range gives 0") << "9223372036854775808" << qint64(0);
+}
+
+void NumberTextTest::parseWholeNumber() {
+    QFETCH(QString, text);
+    QFETCH(qint64, expected);
+    QCOMPARE(qint64(tavrin::parseWholeNumber(text.toStdString())), expected);
+}
+
+void NumberTextTest::inputText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole number gets .0") << 21.0 << "21.0";
+    QTest::newRow("thousands") << 2000.0 << "2000.0";
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("shortest fraction") << 1.054 << "1.054";
+    QTest::newRow("half") << 0.5 << "0.5";
+    QTest::newRow("tenth is not 0.1000000000000000055") << 0.1 << "0.1";
+    QTest::newRow("huge goes scientific") << 1e21 << "1e+21";
+}
+
+void NumberTextTest::inputText() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    const std::string text = tavrin::inputText(value);
+    QCOMPARE(QString::fromStdString(text), expected);
+    QCOMPARE(tavrin::parseDecimal(text, -1.0), value); // reads back as the same number
+}
+
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "tst_number_text.moc"
