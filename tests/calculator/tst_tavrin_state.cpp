@@ -1,0 +1,337 @@
+#include "calculator/tavrin_state.h"
+#include "core/batch_formulas.h"
+#include "core/number_text.h"
+#include "platform/uncaught_error_handler.h"
+#include "support/temporary_storage.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using tavrin::displayText;
+
+namespace {
+
+QString shown(double value, int decimals) { return QString::fromStdString(displayText(value, decimals)); }
+
+// Noon, so whole days back land on a local midnight well inside their day.
+const std::int64_t kNow = QDateTime(QDate(2026, 12, 15), QTime(12, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
+
+// A date picker that answers at once with whatever the test has set.
+struct ScriptedPicker {
+    std::optional<QDate> answer;
+    int opened = 0;
+    QDate initial, first, last;
+
+    DatePicker::Function function() {
+        return [this](QWidget*, QDate init, QDate from, QDate to, DatePicker::Picked done) {
+            ++opened;
+            initial = init;
+            first = from;
+            last = to;
+            done(answer);
+        };
+    }
+};
+
+} // namespace
+
+class TavrinStateTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { storage_ = std::make_unique<TemporaryStorage>(); }
+    void init() { storage_->reset(); }
+
+    void startsFromBuiltInDefaultsThenAppliesPreferences();
+    void appliesStoredUnits_data();
+    void appliesStoredUnits();
+    void reloadingResetsDefaultVolumesOnly();
+    void unreadableInputsTakeTheirFallbacks();
+    void typedViabilityIsAWholeNumber_data();
+    void typedViabilityIsAWholeNumber();
+    void viabilityFollowsTheProductionDate();
+    void togglingKeepsOrReplacesTheViability();
+    void pickingADate();
+    void choicesAlwaysRecalculate();
+    void oneRedrawPerChange();
+    void storeThatCannotBeReadKeepsBuiltInUnits();
+    void reportRecordCopiesTheState();
+
+private:
+    std::unique_ptr<TavrinState> started(DatePicker::Function picker = {}) {
+        auto state = std::make_unique<TavrinState>([] { return kNow; }, std::move(picker));
+        state->start();
+        return state;
+    }
+    void waitForPreferences(TavrinState& state) {
+        bool answered = false;
+        state._loadPreferences([&](bool) { answered = true; });
+        QTRY_VERIFY(answered);
+    }
+
+    std::unique_ptr<TemporaryStorage> storage_;
+};
+
+void TavrinStateTest::startsFromBuiltInDefaultsThenAppliesPreferences() {
+    auto state = started();
+    const QStringList texts{state->_batchVolumeController.text(),   state->_originalGravityController.text(),
+                            state->_initialCellCountController.text(), state->_starterGravityController.text(),
+                            state->_starterVolumeController.text(), state->_viabilityController.text(),
+                            state->_step1VolumeController.text(),   state->_step2VolumeController.text(),
+                            state->_step3VolumeController.text()};
+    QCOMPARE(texts, (QStringList{"21.0", "1.054", "100.0", "1.037", "2.0", "97", "2.0", "0.0", "0.0"}));
+    // Until the store answers, the built-in 21 litres are in effect.
+    QCOMPARE(shown(state->_batchYeastCellsNeeded, 0), QStringLiteral("210"));
+    QCOMPARE(shown(state->_pitchingRate, 1), QStringLiteral("10.0"));
+    QCOMPARE(shown(state->_dmeRequired, 2), QStringLiteral("201.82"));
+    QCOMPARE(shown(state->_viableCellCount, 2), QStringLiteral("97.00"));
+    QCOMPARE(shown(state->_step1Result.totalCells, 4), QStringLiteral("205.2282"));
+
+    QTRY_COMPARE(state->_batchVolumeController.text(), QStringLiteral("20.0"));
+    QCOMPARE(state->_starterVolumeController.text(), QStringLiteral("2.0"));
+    QCOMPARE(shown(state->_batchYeastCellsNeeded, 0), QStringLiteral("200"));
+    QCOMPARE(state->_batchVolUnit, QStringLiteral("Liters"));
+}
+
+void TavrinStateTest::appliesStoredUnits_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("batchText");
+    QTest::addColumn<QString>("starterText");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("dme");
+    QTest::addColumn<QString>("batchUnit");
+    QTest::newRow("gallons, quarts, ounces")
+        << QByteArray(R"({"tavrin.batchVolUnit":"Gallons","tavrin.starterVolUnit":"Quarts","tavrin.starterDmeUnit":"Ounces"})")
+        << "5.5" << "2.0" << "208" << "6.73" << "Gallons";
+    QTest::newRow("gallons, ml, grams")
+        << QByteArray(R"({"tavrin.batchVolUnit":"Gallons","tavrin.starterVolUnit":"ml","tavrin.starterDmeUnit":"Grams"})")
+        << "5.5" << "2000.0" << "208" << "201.82" << "Gallons";
+    QTest::newRow("odd batch unit computes as gallons and is kept")
+        << QByteArray(R"({"tavrin.batchVolUnit":"Barrels"})") << "5.5" << "2.0" << "208" << "201.82" << "Barrels";
+    QTest::newRow("odd starter unit keeps the typed starter volume")
+        << QByteArray(R"({"tavrin.starterVolUnit":"Pints"})") << "20.0" << "2.0" << "200" << "191.12" << "Liters";
+    QTest::newRow("a value that is not text reads as absent")
+        << QByteArray(R"({"tavrin.batchVolUnit":42,"tavrin.starterDmeUnit":null})") << "20.0" << "2.0" << "200"
+        << "201.82" << "Liters";
+}
+
+void TavrinStateTest::appliesStoredUnits() {
+    QFETCH(QByteArray, file);
+    storage_->writeFile(file);
+    auto state = started();
+    waitForPreferences(*state);
+    QTEST(state->_batchVolumeController.text(), "batchText");
+    QTEST(state->_starterVolumeController.text(), "starterText");
+    QTEST(shown(state->_batchYeastCellsNeeded, 0), "cells");
+    QTEST(shown(state->_dmeRequired, 2), "dme");
+    QTEST(state->_batchVolUnit, "batchUnit");
+    QCOMPARE(shown(state->_pitchingRate, 1), QStringLiteral("10.0"));
+    // The step volumes are never touched; they are simply read in the new unit.
+    QCOMPARE(state->_step1VolumeController.text(), QStringLiteral("2.0"));
+    QCOMPARE(state->_step2VolumeController.text(), QStringLiteral("0.0"));
+}
+
+void TavrinStateTest::reloadingResetsDefaultVolumesOnly() {
+    auto state = started();
+    waitForPreferences(*state);
+    state->_batchVolumeController.setText(QStringLiteral("25"));
+    state->_starterVolumeController.setText(QStringLiteral("3"));
+    state->_originalGravityController.setText(QStringLiteral("1.060"));
+    QCOMPARE(state->_batchVolume, 25.0);
+    waitForPreferences(*state);
+    QCOMPARE(state->_batchVolumeController.text(), QStringLiteral("20.0"));
+    QCOMPARE(state->_starterVolumeController.text(), QStringLiteral("2.0"));
+    QCOMPARE(state->_originalGravityController.text(), QStringLiteral("1.060"));
+    QCOMPARE(state->_batchVolume, 20.0);
+    QCOMPARE(state->_originalGravity, 1.060);
+}
+
+void TavrinStateTest::unreadableInputsTakeTheirFallbacks() {
+    auto state = started();
+    waitForPreferences(*state);
+    state->_originalGravityController.setText(QString());
+    QCOMPARE(state->_originalGravity, 1.0);
+    QCOMPARE(shown(state->_batchYeastCellsNeeded, 4), QStringLiteral("0.0450"));
+    state->_starterGravityController.setText(QStringLiteral("abc"));
+    QCOMPARE(state->_starterGravity, 1.0);
+    QCOMPARE(state->_dmeRequired, 0.0);
+    QCOMPARE(state->_starterGravityController.text(), QStringLiteral("abc")); // the typed text stays
+
+    state->_batchVolumeController.setText(QString());
+    QCOMPARE(state->_batchVolume, 0.0);
+    QCOMPARE(state->_batchYeastCellsNeeded, 0.0);
+    QCOMPARE(shown(state->_pitchingRate, 1), QStringLiteral("NaN"));
+}
+
+void TavrinStateTest::typedViabilityIsAWholeNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("viability");
+    QTest::addColumn<QString>("viable");
+    QTest::newRow("decimal gives 0") << "95.5" << qint64(0) << "0.00";
+    QTest::newRow("above 100 taken as is") << "150" << qint64(150) << "150.00";
+    QTest::newRow("negative taken as is") << "-5" << qint64(-5) << "-5.00";
+    QTest::newRow("empty gives 0") << "" << qint64(0) << "0.00";
+}
+
+void TavrinStateTest::typedViabilityIsAWholeNumber() {
+    QFETCH(QString, typed);
+    auto state = started();
+    state->_toggleDateViability(true);
+    QVERIFY(!state->_calculateViabilityFromDate);
+    state->_viabilityController.setText(typed);
+    QTEST(qint64(state->_viability), "viability");
+    QTEST(shown(state->_viableCellCount, 2), "viable");
+}
+
+void TavrinStateTest::viabilityFollowsTheProductionDate() {
+    ScriptedPicker picker;
+    auto state = started(picker.function());
+    QCOMPARE(state->_viability, 97);
+    picker.answer = TavrinState::localDate(kNow).addDays(-30);
+    state->_selectDate(nullptr);
+    QCOMPARE(state->_viability, 76);
+    QCOMPARE(state->_viabilityController.text(), QStringLiteral("76"));
+    QCOMPARE(shown(state->_viableCellCount, 2), QStringLiteral("76.00"));
+    // The growth steps already start from the new viable cells.
+    QCOMPARE(shown(state->_step1Result.inoculationRate, 1), QStringLiteral("38.0"));
+
+    picker.answer = TavrinState::localDate(kNow).addDays(20);
+    state->_selectDate(nullptr);
+    QCOMPARE(state->_viability, 97); // a future date counts as today
+}
+
+void TavrinStateTest::togglingKeepsOrReplacesTheViability() {
+    ScriptedPicker picker;
+    auto state = started(picker.function());
+    picker.answer = TavrinState::localDate(kNow).addDays(-30);
+    state->_selectDate(nullptr);
+
+    state->_toggleDateViability(true);
+    QCOMPARE(state->_viabilityController.text(), QStringLiteral("76"));
+    QCOMPARE(state->_viability, 76);
+    state->_viabilityController.setText(QStringLiteral("50"));
+    QCOMPARE(shown(state->_viableCellCount, 2), QStringLiteral("50.00"));
+
+    state->_toggleDateViability(std::nullopt); // a change without a value is ignored
+    QVERIFY(!state->_calculateViabilityFromDate);
+    state->_toggleDateViability(false); // any value toggles
+    QVERIFY(state->_calculateViabilityFromDate);
+    QCOMPARE(state->_viabilityController.text(), QStringLiteral("76"));
+    QCOMPARE(shown(state->_viableCellCount, 2), QStringLiteral("76.00"));
+}
+
+void TavrinStateTest::pickingADate() {
+    ScriptedPicker picker;
+    auto state = started(picker.function());
+    QCoreApplication::processEvents();
+    QSignalSpy redraws(state.get(), &TavrinState::changed);
+
+    picker.answer = std::nullopt; // dismissed
+    bool finished = false;
+    state->_selectDate(nullptr, [&] { finished = true; });
+    QVERIFY(finished);
+    QCOMPARE(picker.initial, TavrinState::localDate(kNow));
+    QCOMPARE(picker.first, QDate(2000, 1, 1));
+    QCOMPARE(picker.last, QDate(2101, 1, 1));
+
+    picker.answer = TavrinState::localDate(kNow); // today: 0 days, same viability
+    state->_selectDate(nullptr);
+    QCOMPARE(state->_productionDate, TavrinState::localMidnight(TavrinState::localDate(kNow)));
+    QCOMPARE(state->_viability, 97);
+    QTRY_COMPARE(redraws.count(), 1);
+
+    state->_selectDate(nullptr); // the same instant again changes nothing
+    QCoreApplication::processEvents();
+    QCOMPARE(redraws.count(), 1);
+}
+
+void TavrinStateTest::choicesAlwaysRecalculate() {
+    auto state = started();
+    waitForPreferences(*state);
+    state->_onFermentationTypeChanged(QStringLiteral("Lager"));
+    QCOMPARE(shown(state->_batchYeastCellsNeeded, 0), QStringLiteral("400"));
+    state->_onFermentationTypeChanged(std::nullopt);
+    QCOMPARE(state->_fermentationType, QStringLiteral("Lager"));
+
+    // A repeated choice still re-reads the inputs, even ones edited behind its back.
+    {
+        const QSignalBlocker quiet(&state->_batchVolumeController);
+        state->_batchVolumeController.setText(QStringLiteral("10"));
+    }
+    state->_onFermentationTypeChanged(QStringLiteral("Lager"));
+    QCOMPARE(shown(state->_batchYeastCellsNeeded, 0), QStringLiteral("200"));
+
+    state->_onAerationMethod1Changed(QStringLiteral("Stirplate (K. Troester)"));
+    QCOMPARE(shown(state->_step1Result.totalCells, 0), QStringLiteral("380"));
+    state->_step2VolumeController.setText(QStringLiteral("4"));
+    state->_onAerationMethod2Changed(QStringLiteral("Stirplate (J.Zainasheff)"));
+    state->_step3VolumeController.setText(QStringLiteral("10"));
+    state->_onAerationMethod3Changed(QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
+    QCOMPARE(state->_aerationMethod3, QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
+    QVERIFY(state->_step3Result.totalCells > state->_step2Result.totalCells);
+    QVERIFY(state->_step2Result.totalCells > state->_step1Result.totalCells);
+}
+
+void TavrinStateTest::oneRedrawPerChange() {
+    ScriptedPicker picker;
+    auto state = started(picker.function());
+    QCoreApplication::processEvents();
+    QSignalSpy redraws(state.get(), &TavrinState::changed);
+    // This pick writes a new viability text, which recalculates once more
+    // inside the running calculation: still one redraw.
+    picker.answer = TavrinState::localDate(kNow).addDays(-14);
+    state->_selectDate(nullptr);
+    QCOMPARE(redraws.count(), 0); // never during the event itself
+    QTRY_COMPARE(redraws.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(redraws.count(), 1);
+    QCOMPARE(state->_viability, 86);
+    QCOMPARE(state->_viableCellCount, 86.0);
+}
+
+void TavrinStateTest::storeThatCannotBeReadKeepsBuiltInUnits() {
+    storage_->writeFile("{ not json");
+    QStringList errors;
+    UncaughtErrorHandler::setSinkForTesting([&](const QString& error) { errors << error; });
+    auto state = started();
+    bool applied = true;
+    bool answered = false;
+    state->_loadPreferences([&](bool ok) {
+        applied = ok;
+        answered = true;
+    });
+    QTRY_VERIFY(answered);
+    UncaughtErrorHandler::setSinkForTesting({});
+    QVERIFY(!applied);
+    QCOMPARE(errors.size(), 2); // the read at start and the one above
+    QCOMPARE(state->_batchVolumeController.text(), QStringLiteral("21.0"));
+    QCOMPARE(storage_->readFile(), QByteArray("{ not json")); // left untouched
+}
+
+void TavrinStateTest::reportRecordCopiesTheState() {
+    auto state = started();
+    waitForPreferences(*state);
+    state->_step1VolumeController.setText(QStringLiteral("-1"));
+    const tavrin::ReportArguments record = state->reportArguments();
+    QStringList keys;
+    for (const auto& [key, value] : record.entries())
+        keys << QString::fromStdString(key);
+    QCOMPARE(keys, (QStringList{"dmeRequired", "viableCellCount", "batchYeastCellsNeeded", "starterVol",
+                                "starterVolUnit", "starterDmeUnit", "aerationMethod1", "aerationStartVol1",
+                                "aerationTotalCells1", "aerationMethod2", "aerationStartVol2", "aerationTotalCells2",
+                                "aerationMethod3", "aerationStartVol3", "aerationTotalCells3"}));
+    QCOMPARE(record.number("dmeRequired"), state->_dmeRequired);
+    QCOMPARE(record.number("batchYeastCellsNeeded"), state->_batchYeastCellsNeeded);
+    QCOMPARE(record.number("starterVol"), 2.0);
+    QCOMPARE(record.text("starterDmeUnit"), std::string("Grams"));
+    QCOMPARE(record.number("aerationStartVol1"), -1.0); // carried unchanged, never clamped
+    QCOMPARE(record.number("aerationTotalCells1"), 0.0);
+    QCOMPARE(record.text("aerationMethod2"), std::string("None C.White"));
+    QCOMPARE(record.number("aerationTotalCells3"), 0.0);
+    QCOMPARE(state->reportArguments(), record); // two openings, same content
+}
+
+QTEST_GUILESS_MAIN(TavrinStateTest)
+#include "tst_tavrin_state.moc"
