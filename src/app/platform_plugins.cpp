@@ -1,0 +1,13 @@
+#include "app/platform_plugins.h"
+
+#include "platform/folder_locator.h"
+#include "platform/store_back_end.h"
+
+std::vector<PluginRegistrant::Plugin> PlatformPlugins::all() {
+    return {
+        {QStringLiteral("folder_locator"), &FolderLocator::registerPlugin},
+        {QStringLiteral("store_back_end"), &StoreBackEnd::registerPlugin},
+    };
+}
+
+void PlatformPlugins::registerAll() { PluginRegistrant::registerAll(all()); }

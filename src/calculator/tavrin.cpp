@@ -1,0 +1,346 @@
+#include "calculator/tavrin.h"
+
+#include "core/number_text.h"
+#include "platform/date_box.h"
+#include "platform/icons.h"
+#include "platform/navigator.h"
+#include "platform/panel.h"
+#include "platform/screen_page.h"
+#include "platform/side_menu.h"
+#include "platform/suffix_line_edit.h"
+#include "platform/theme.h"
+#include "platform/top_bar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
+
+const QList<std::pair<QString, QString>> kFermentationTypes = {
+    {QStringLiteral("Ale"), QStringLiteral("Ale")},
+    {QStringLiteral("Hybrid"), QStringLiteral("Hybrid")},
+    {QStringLiteral("Lager"), QStringLiteral("Lager")},
+};
+
+// Display text, then the identifier the growth model and the report use.
+const QList<std::pair<QString, QString>> kAerationMethods = {
+    {QStringLiteral("None C.White"), QStringLiteral("None C.White")},
+    {QStringLiteral("Intermittent Shaking"), QStringLiteral("Intermittent Shaking (J.Zainasheff)")},
+    {QStringLiteral("Stirplate (J.Zainasheff)"), QStringLiteral("Stirplate (J.Zainasheff)")},
+    {QStringLiteral("Stirplate (K. Troester)"), QStringLiteral("Stirplate (K. Troester)")},
+};
+
+QLabel* fieldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+void selectValue(QComboBox* combo, const QString& value) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+} // namespace
+
+Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget* parent)
+    : QWidget(parent)
+    , navigator_(navigator)
+    , state_(state ? std::move(state) : std::make_unique<TavrinState>()) {
+    setObjectName(QStringLiteral("calculator"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* topBar = new TopBar(tr("Orvanel Tavrin"), TopBar::Leading::Menu);
+    QToolButton* settings = topBar->addAction(Icons::icon(Icons::Glyph::Settings, Theme::onAmber()), tr("Preferences"));
+    settings->setObjectName(QStringLiteral("settingsAction"));
+    connect(settings, &QToolButton::clicked, this, &Tavrin::openPreferences);
+    page_ = new ScreenPage(topBar, this);
+    layout->addWidget(page_);
+
+    _buildWortPropertiesCard();
+    _buildLiquidYeastCard();
+    _buildDmeCalculatorCard();
+    _buildGrowthCard();
+
+    auto* credit = new QLabel(tr("Formulas after the yeast pitching and starter work of Chris White, "
+                                 "Jamil Zainasheff and Kai Troester"),
+                              page_->scrollArea()->widget());
+    credit->setObjectName(QStringLiteral("creditLine"));
+    credit->setTextFormat(Qt::PlainText);
+    credit->setAlignment(Qt::AlignCenter);
+    credit->setWordWrap(true);
+    QFont small = credit->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    credit->setFont(small);
+    QPalette grey = credit->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x9E, 0x9E, 0x9E));
+    credit->setPalette(grey);
+    page_->column()->insertSpacing(page_->column()->count() - 1, 16);
+    page_->column()->insertWidget(page_->column()->count() - 1, credit);
+
+    _buildSideMenu();
+    connect(topBar, &TopBar::leadingTriggered, sideMenu_, &SideMenu::open);
+
+    auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    preferencesKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(preferencesKey, &QShortcut::activated, this, &Tavrin::openPreferences);
+    auto* reportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    reportKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(reportKey, &QShortcut::activated, this, &Tavrin::openReport);
+
+    for (const auto& [edit, controller] : inputs_)
+        connect(edit, &QLineEdit::textChanged, controller, &TextController::setText);
+    connect(state_.get(), &TavrinState::changed, this, &Tavrin::_redraw);
+    state_->start();
+    _redraw();
+}
+
+Tavrin::~Tavrin() {
+    // The widgets go before the state, so none of them can reach a dead state.
+    for (const auto& [edit, controller] : inputs_)
+        edit->disconnect(controller);
+}
+
+SuffixLineEdit* Tavrin::addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber) {
+    auto* caption = fieldLabel(label, panel);
+    auto* edit = new SuffixLineEdit(panel);
+    edit->setAccessibleName(label);
+    edit->setInputMethodHints(wholeNumber ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
+    caption->setBuddy(edit);
+    panel->body()->addWidget(caption);
+    panel->body()->addWidget(edit);
+    panel->body()->addSpacing(6);
+    inputs_.append({edit, &controller});
+    return edit;
+}
+
+SuffixLineEdit* Tavrin::addResult(Panel* panel, const QString& label) {
+    auto* caption = fieldLabel(label, panel);
+    auto* field = new SuffixLineEdit(panel);
+    field->setReadOnly(true);
+    field->setAccessibleName(label);
+    caption->setBuddy(field);
+    panel->body()->addWidget(caption);
+    panel->body()->addWidget(field);
+    panel->body()->addSpacing(6);
+    return field;
+}
+
+QComboBox* Tavrin::addChoice(QWidget* parent, QBoxLayout* layout, const QString& label,
+                             const QList<std::pair<QString, QString>>& entries, const QString& accessibleName) {
+    auto* caption = fieldLabel(label, parent);
+    auto* combo = new QComboBox(parent);
+    for (const auto& [text, value] : entries)
+        combo->addItem(text, value);
+    combo->setAccessibleName(accessibleName);
+    combo->setMinimumHeight(34);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    caption->setBuddy(combo);
+    layout->addWidget(caption);
+    layout->addWidget(combo);
+    layout->addSpacing(6);
+    return combo;
+}
+
+void Tavrin::_buildWortPropertiesCard() {
+    Panel* panel = page_->addPanel();
+    panel->setObjectName(QStringLiteral("wortProperties"));
+    panel->addHeading(tr("Wort Properties"));
+    const QString typeLabel = tr("Type of Fermentation:");
+    fermentationType_ = addChoice(panel, panel->body(), typeLabel, kFermentationTypes, typeLabel);
+    connect(fermentationType_, &QComboBox::activated, this,
+            [this](int index) { state_->_onFermentationTypeChanged(fermentationType_->itemData(index).toString()); });
+    batchVolume_ = addInput(panel, tr("Batch Volume:"), state_->_batchVolumeController);
+    originalGravity_ = addInput(panel, tr("Original Gravity [SG]:"), state_->_originalGravityController);
+    pitchingRate_ = addResult(panel, tr("Optimal Pitching Rate [million/ml]:"));
+    cellsNeeded_ = addResult(panel, tr("Yeast Cells needed [billions]:"));
+}
+
+void Tavrin::_buildLiquidYeastCard() {
+    Panel* panel = page_->addPanel();
+    panel->setObjectName(QStringLiteral("liquidYeastProperties"));
+    panel->addHeading(tr("Liquid Yeast Properties"));
+    viabilityFromDate_ = new QCheckBox(tr("Calculate Viability from Date"), panel);
+    viabilityFromDate_->setAccessibleName(viabilityFromDate_->text());
+    connect(viabilityFromDate_, &QCheckBox::clicked, this, [this](bool checked) { state_->_toggleDateViability(checked); });
+    panel->body()->addWidget(viabilityFromDate_);
+    panel->body()->addSpacing(6);
+    initialCellCount_ = addInput(panel, tr("Initial Cell Count [billions]:"), state_->_initialCellCountController);
+
+    const QString dateLabel = tr("Production Date:");
+    auto* caption = fieldLabel(dateLabel, panel);
+    productionDate_ = new DateBox(panel);
+    productionDate_->setAccessibleName(dateLabel);
+    caption->setBuddy(productionDate_);
+    connect(productionDate_, &DateBox::clicked, this, [this] { state_->_selectDate(this); });
+    panel->body()->addWidget(caption);
+    panel->body()->addWidget(productionDate_);
+    panel->body()->addSpacing(6);
+
+    viability_ = addInput(panel, tr("Viability %:"), state_->_viabilityController, true);
+    viableCellCount_ = addResult(panel, tr("Viable Cell Count [billions]:"));
+}
+
+void Tavrin::_buildDmeCalculatorCard() {
+    Panel* panel = page_->addPanel();
+    panel->setObjectName(QStringLiteral("dmeCalculator"));
+    panel->addHeading(tr("DME Calculator"));
+    starterGravity_ = addInput(panel, tr("Gravity of Starter [SG]:"), state_->_starterGravityController);
+    starterVolume_ = addInput(panel, tr("Volume of starter:"), state_->_starterVolumeController);
+    dmeRequired_ = addResult(panel, tr("Amount of DME to add:"));
+}
+
+void Tavrin::_buildGrowthCard() {
+    Panel* panel = page_->addPanel();
+    panel->setObjectName(QStringLiteral("growth"));
+    panel->addHeading(tr("Growth"));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    panel->body()->addLayout(columns);
+    const std::array<QString, 3> titles{tr("1st Step"), tr("2nd Step"), tr("3rd Step")};
+    const std::array<ChoiceHandler, 3> handlers{&TavrinState::_onAerationMethod1Changed,
+                                                &TavrinState::_onAerationMethod2Changed,
+                                                &TavrinState::_onAerationMethod3Changed};
+    const std::array<TextController*, 3> volumes{&state_->_step1VolumeController, &state_->_step2VolumeController,
+                                                 &state_->_step3VolumeController};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* column = new QWidget(panel);
+        column->setObjectName(QStringLiteral("growthStep%1").arg(i + 1));
+        growth_[i] = _buildGrowthStep(column, titles[i], handlers[i], *volumes[i]);
+        columns->addWidget(column, 1);
+    }
+}
+
+Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& title, ChoiceHandler onChoice,
+                                              TextController& volume) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto* heading = new QLabel(title, parent);
+    heading->setTextFormat(Qt::PlainText);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    // Screen readers hear which column a field belongs to.
+    const auto named = [&](const QString& label) { return title + QLatin1Char(' ') + label; };
+    GrowthColumn column;
+    const QString methodLabel = tr("Method of Aeration:");
+    column.method = addChoice(parent, layout, methodLabel, kAerationMethods, named(methodLabel));
+    QComboBox* method = column.method;
+    connect(method, &QComboBox::activated, this,
+            [this, method, onChoice](int index) { (state_.get()->*onChoice)(method->itemData(index).toString()); });
+
+    const auto field = [&](const QString& label, bool readOnly) {
+        auto* caption = fieldLabel(label, parent);
+        auto* edit = new SuffixLineEdit(parent);
+        edit->setReadOnly(readOnly);
+        edit->setAccessibleName(named(label));
+        caption->setBuddy(edit);
+        layout->addWidget(caption);
+        layout->addWidget(edit);
+        layout->addSpacing(6);
+        return edit;
+    };
+    column.volume = field(tr("Starter Volume:"), false);
+    column.volume->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    inputs_.append({column.volume, &volume});
+    column.inoculationRate = field(tr("Inoculation Rate [Millions/ml]:"), true);
+    column.newCells = field(tr("New cells created [billions]:"), true);
+    column.totalCells = field(tr("Total cells at Finish [billions]:"), true);
+    column.growthFactor = field(tr("Growth Factor:"), true);
+    layout->addStretch(1);
+    return column;
+}
+
+void Tavrin::_buildSideMenu() {
+    sideMenu_ = new SideMenu(tr("Orvanel Tavrin"), this);
+    QAbstractButton* calculator = sideMenu_->addEntry(Icons::Glyph::Calculator, tr("Calculator"), true);
+    connect(calculator, &QAbstractButton::clicked, sideMenu_, &SideMenu::close);
+    QAbstractButton* report = sideMenu_->addEntry(Icons::Glyph::Document, tr("Report"));
+    connect(report, &QAbstractButton::clicked, this, &Tavrin::openReport);
+    QAbstractButton* about = sideMenu_->addEntry(Icons::Glyph::Information, tr("About"));
+    connect(about, &QAbstractButton::clicked, this, &Tavrin::openAbout);
+}
+
+void Tavrin::openPreferences() {
+    sideMenu_->close();
+    navigator_.push(QStringLiteral("/preferences"), {}, [state = QPointer<TavrinState>(state_.get())] {
+        if (state)
+            state->_loadPreferences();
+    });
+}
+
+void Tavrin::openReport() {
+    sideMenu_->close();
+    navigator_.push(QStringLiteral("/report"), state_->reportArguments());
+}
+
+void Tavrin::openAbout() {
+    sideMenu_->close();
+    navigator_.push(QStringLiteral("/about"));
+}
+
+void Tavrin::_redraw() {
+    const TavrinState& s = *state_;
+    for (const auto& [edit, controller] : inputs_)
+        edit->setTextKeepingCursor(controller->text());
+
+    selectValue(fermentationType_, s._fermentationType);
+    batchVolume_->setSuffix(s._batchVolUnit);
+    pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
+    cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded, 0));
+
+    {
+        const QSignalBlocker quiet(viabilityFromDate_);
+        viabilityFromDate_->setChecked(s._calculateViabilityFromDate);
+    }
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    productionDate_->setText(english.toString(TavrinState::localDate(s._productionDate), QStringLiteral("dd/MM/yyyy")));
+    productionDate_->setEnabled(s._calculateViabilityFromDate);
+    // While the date decides, the viability is shown but cannot be reached.
+    viability_->setReadOnly(s._calculateViabilityFromDate);
+    viability_->setEnabled(!s._calculateViabilityFromDate);
+    viableCellCount_->setTextKeepingCursor(shown(s._viableCellCount, 2));
+
+    starterVolume_->setSuffix(s._starterVolUnit);
+    dmeRequired_->setSuffix(s._starterDmeUnit);
+    dmeRequired_->setTextKeepingCursor(shown(s._dmeRequired, 2));
+
+    _drawGrowthStep(growth_[0], s._aerationMethod1, s._step1Result);
+    _drawGrowthStep(growth_[1], s._aerationMethod2, s._step2Result);
+    _drawGrowthStep(growth_[2], s._aerationMethod3, s._step3Result);
+}
+
+void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result) {
+    selectValue(column.method, aerationMethod);
+    column.volume->setSuffix(state_->_starterVolUnit);
+    column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));
+    column.newCells->setTextKeepingCursor(shown(result.newCells, 0));
+    column.totalCells->setTextKeepingCursor(shown(result.totalCells, 0));
+    column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
+    // Compared unrounded; a comparison with NaN is false, so NaN never tints.
+    const bool reached = result.totalCells >= state_->_batchYeastCellsNeeded;
+    const QVariant tint = reached ? QVariant(Theme::targetTint()) : QVariant();
+    if (column.totalCells->property("tint") != tint) {
+        column.totalCells->setProperty("tint", tint);
+        column.totalCells->setAccessibleDescription(reached ? tr("Enough cells for the batch") : QString());
+        column.totalCells->update();
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "calculator/tavrin_state.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class DateBox;
+class Navigator;
+class Panel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QToolButton;
+class ScreenPage;
+class SideMenu;
+class SuffixLineEdit;
+class TextController;
+
+// The calculator: every input and result on one scrolling page. It keeps
+// nothing of its own but the inputs' texts and draws itself again from the
+// state after every change.
+class Tavrin : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state = {}, QWidget* parent = nullptr);
+    ~Tavrin() override;
+
+    TavrinState& state() { return *state_; }
+    SideMenu* sideMenu() const { return sideMenu_; }
+    ScreenPage* page() const { return page_; }
+
+    QSize sizeHint() const override { return QSize(980, 900); }
+
+    // The settings action: opens the preferences and reloads them once that
+    // screen has closed.
+    void openPreferences();
+    void openReport();
+    void openAbout();
+
+private:
+    struct GrowthColumn {
+        QComboBox* method = nullptr;
+        SuffixLineEdit* volume = nullptr;
+        SuffixLineEdit* inoculationRate = nullptr;
+        SuffixLineEdit* newCells = nullptr;
+        SuffixLineEdit* totalCells = nullptr;
+        SuffixLineEdit* growthFactor = nullptr;
+    };
+    using ChoiceHandler = void (TavrinState::*)(std::optional<QString>);
+
+    void _buildWortPropertiesCard();
+    void _buildLiquidYeastCard();
+    void _buildDmeCalculatorCard();
+    void _buildGrowthCard();
+    GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, ChoiceHandler onChoice,
+                                  TextController& volume);
+    void _buildSideMenu();
+    void _redraw();
+    void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result);
+
+    SuffixLineEdit* addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber = false);
+    SuffixLineEdit* addResult(Panel* panel, const QString& label);
+    QComboBox* addChoice(QWidget* parent, class QBoxLayout* layout, const QString& label,
+                         const QList<std::pair<QString, QString>>& entries, const QString& accessibleName);
+
+    Navigator& navigator_;
+    std::unique_ptr<TavrinState> state_;
+    ScreenPage* page_ = nullptr;
+    SideMenu* sideMenu_ = nullptr;
+
+    QComboBox* fermentationType_ = nullptr;
+    SuffixLineEdit* batchVolume_ = nullptr;
+    SuffixLineEdit* originalGravity_ = nullptr;
+    SuffixLineEdit* pitchingRate_ = nullptr;
+    SuffixLineEdit* cellsNeeded_ = nullptr;
+    QCheckBox* viabilityFromDate_ = nullptr;
+    SuffixLineEdit* initialCellCount_ = nullptr;
+    DateBox* productionDate_ = nullptr;
+    SuffixLineEdit* viability_ = nullptr;
+    SuffixLineEdit* viableCellCount_ = nullptr;
+    SuffixLineEdit* starterGravity_ = nullptr;
+    SuffixLineEdit* starterVolume_ = nullptr;
+    SuffixLineEdit* dmeRequired_ = nullptr;
+    std::array<GrowthColumn, 3> growth_;
+    // Each input with the text model it shows.
+    QList<std::pair<SuffixLineEdit*, TextController*>> inputs_;
+};

@@ -1,0 +1,157 @@
+#include "platform/side_menu.h"
+
+#include "platform/theme.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDrawerWidth = 304;
+}
+
+SideMenu::SideMenu(const QString& title, QWidget* host)
+    : QWidget(host)
+    , title_(title) {
+    setObjectName(QStringLiteral("sideMenu"));
+    setAccessibleName(title);
+    drawer_ = new QWidget(this);
+    drawer_->setObjectName(QStringLiteral("drawer"));
+    drawer_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(drawer_);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(0);
+
+    auto* header = new QLabel(title, drawer_);
+    header->setObjectName(QStringLiteral("drawerHeader"));
+    header->setTextFormat(Qt::PlainText);
+    header->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    header->setMinimumHeight(120);
+    header->setContentsMargins(16, 16, 16, 16);
+    header->setAutoFillBackground(true);
+    QFont font = header->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    header->setFont(font);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Window, Theme::amber());
+    palette.setColor(QPalette::WindowText, Theme::onAmber());
+    header->setPalette(palette);
+    layout->addWidget(header);
+    layout->addSpacing(8);
+
+    entries_ = new QVBoxLayout;
+    entries_->setSpacing(0);
+    layout->addLayout(entries_);
+    layout->addStretch(1);
+
+    host->installEventFilter(this);
+    hide();
+}
+
+QAbstractButton* SideMenu::addEntry(Icons::Glyph glyph, const QString& text, bool selected) {
+    auto* entry = new SideMenuEntry(glyph, text, selected, drawer_);
+    entries_->addWidget(entry);
+    return entry;
+}
+
+void SideMenu::open() {
+    focusBeforeOpening_ = QApplication::focusWidget();
+    setGeometry(parentWidget()->rect());
+    drawer_->setGeometry(0, 0, qMin(kDrawerWidth, width() - 56), height());
+    show();
+    raise();
+    if (QLayoutItem* first = entries_->itemAt(0); first && first->widget())
+        first->widget()->setFocus(Qt::PopupFocusReason);
+}
+
+void SideMenu::close() {
+    if (!isVisible())
+        return;
+    hide();
+    if (focusBeforeOpening_)
+        focusBeforeOpening_->setFocus(Qt::PopupFocusReason);
+}
+
+bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
+        setGeometry(parentWidget()->rect());
+        drawer_->setGeometry(0, 0, qMin(kDrawerWidth, width() - 56), height());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SideMenu::mousePressEvent(QMouseEvent* event) {
+    // Anything that reaches the menu itself, not the drawer, is the scrim.
+    if (!drawer_->geometry().contains(event->position().toPoint()))
+        close();
+}
+
+void SideMenu::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SideMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 138));
+}
+
+SideMenuEntry::SideMenuEntry(Icons::Glyph glyph, const QString& text, bool selected, QWidget* parent)
+    : QAbstractButton(parent)
+    , glyph_(glyph)
+    , selected_(selected) {
+    setText(text);
+    setAccessibleName(text);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setCheckable(false);
+}
+
+QSize SideMenuEntry::sizeHint() const { return QSize(kDrawerWidth, 48); }
+
+void SideMenuEntry::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void SideMenuEntry::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF row = QRectF(rect()).adjusted(8, 2, -8, -2);
+    if (selected_) {
+        QColor tint = Theme::amber();
+        tint.setAlpha(60);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint);
+        painter.drawRoundedRect(row, 6, 6);
+    }
+    if (hasFocus() || underMouse()) {
+        QColor ring = palette().color(QPalette::Text);
+        ring.setAlpha(hasFocus() ? 160 : 40);
+        painter.setPen(QPen(ring, hasFocus() ? 2 : 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(row, 6, 6);
+    }
+    const QColor text = palette().color(QPalette::Text);
+    // Drawn in the current text colour so it follows the theme.
+    Icons::icon(glyph_, text).paint(&painter, QRect(24, (height() - 24) / 2, 24, 24));
+    QFont font = painter.font();
+    font.setBold(selected_);
+    painter.setFont(font);
+    painter.setPen(text);
+    painter.drawText(rect().adjusted(72, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, this->text());
+}

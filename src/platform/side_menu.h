@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/icons.h"
+
+class QVBoxLayout;
+
+// A drawer that slides over its host page: a header, then entries. A tap
+// outside it or Escape closes it.
+class SideMenu : public QWidget {
+    Q_OBJECT
+public:
+    SideMenu(const QString& title, QWidget* host);
+
+    QAbstractButton* addEntry(Icons::Glyph glyph, const QString& text, bool selected = false);
+    QString title() const { return title_; }
+
+    void open();
+    void close();
+    bool isOpen() const { return isVisible(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* drawer_;
+    QVBoxLayout* entries_;
+    QString title_;
+    QPointer<QWidget> focusBeforeOpening_;
+};
+
+// One entry of the drawer: icon and text, the selected one highlighted.
+class SideMenuEntry : public QAbstractButton {
+    Q_OBJECT
+public:
+    SideMenuEntry(Icons::Glyph glyph, const QString& text, bool selected, QWidget* parent);
+    bool isSelected() const { return selected_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Icons::Glyph glyph_;
+    bool selected_;
+};

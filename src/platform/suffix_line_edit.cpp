@@ -1,0 +1,50 @@
+#include "platform/suffix_line_edit.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+SuffixLineEdit::SuffixLineEdit(QWidget* parent)
+    : QLineEdit(parent) {}
+
+void SuffixLineEdit::setSuffix(const QString& suffix) {
+    if (suffix == suffix_)
+        return;
+    suffix_ = suffix;
+    const int width = suffix_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(suffix_) + 12;
+    setTextMargins(0, 0, width, 0);
+    updateGeometry();
+    update();
+}
+
+void SuffixLineEdit::setTextKeepingCursor(const QString& text) {
+    if (text == this->text())
+        return;
+    const int cursor = cursorPosition();
+    setText(text);
+    if (hasFocus())
+        setCursorPosition(qMin(cursor, static_cast<int>(text.size())));
+}
+
+QSize SuffixLineEdit::sizeHint() const {
+    QSize size = QLineEdit::sizeHint();
+    return QSize(qMax(size.width(), 120), qMax(size.height(), 34));
+}
+
+QSize SuffixLineEdit::minimumSizeHint() const {
+    QSize size = QLineEdit::minimumSizeHint();
+    const int suffixWidth = suffix_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(suffix_) + 12;
+    return QSize(qMax(size.width(), 48 + suffixWidth), qMax(size.height(), 34));
+}
+
+void SuffixLineEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (suffix_.isEmpty())
+        return;
+    QPainter painter(this);
+    QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+    colour.setAlphaF(colour.alphaF() * 0.6);
+    painter.setPen(colour);
+    const QRect area = rect().adjusted(0, 0, -10, 0);
+    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, suffix_);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A line edit with a unit drawn at its trailing end, inside the outline, as
+// part of the field rather than a separate label that could drift away.
+class SuffixLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SuffixLineEdit(QWidget* parent = nullptr);
+
+    QString suffix() const { return suffix_; }
+    void setSuffix(const QString& suffix);
+
+    // Replaces the text without moving the cursor of a user typing here, and
+    // without touching the undo history when nothing changes.
+    void setTextKeepingCursor(const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString suffix_;
+};
