@@ -1,0 +1,123 @@
+#include "preferences/preferences_screen.h"
+
+#include "platform/navigator.h"
+#include "platform/panel.h"
+#include "platform/screen_page.h"
+#include "platform/top_bar.h"
+#include "platform/transient_message.h"
+#include "preferences/preferences_screen_state.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+QComboBox* addList(Panel* panel, const QString& labelText) {
+    auto* label = new QLabel(labelText, panel);
+    label->setTextFormat(Qt::PlainText);
+    auto* list = new QComboBox(panel);
+    list->setAccessibleName(labelText);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(list);
+    panel->body()->addSpacing(8);
+    panel->body()->addWidget(label);
+    panel->body()->addWidget(list);
+    return list;
+}
+
+// Shows `choices` with `current` selected, without it counting as a choice
+// of the user.
+void fill(QComboBox* list, const QStringList& choices, const QString& current) {
+    const QSignalBlocker blocker(list);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown.append(list->itemData(i).toString());
+    if (shown != choices) {
+        list->clear();
+        for (const QString& choice : choices)
+            list->addItem(choice, choice);
+    }
+    list->setCurrentIndex(list->findData(current));
+}
+
+std::optional<QString> chosen(const QComboBox* list, int index) {
+    if (index < 0)
+        return std::nullopt;
+    return list->itemData(index).toString();
+}
+
+} // namespace
+
+PreferencesScreen::PreferencesScreen(Navigator& navigator, TransientMessage& message, QWidget* parent)
+    : QWidget(parent)
+    , navigator_(navigator) {
+    setObjectName(QStringLiteral("preferencesScreen"));
+    // The message belongs to the window and outlives this screen, so holding
+    // it by pointer here is safe.
+    TransientMessage* messageBox = &message;
+    state_ = new PreferencesScreenState([messageBox](const QString& text) { messageBox->showMessage(text); },
+                                        [this] { _close(); }, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* topBar = new TopBar(QStringLiteral("Preferences"), TopBar::Leading::Back);
+    page_ = new ScreenPage(topBar, this);
+    layout->addWidget(page_);
+
+    Panel* panel = page_->addPanel();
+    panel->addHeading(QStringLiteral("Preferences"), 18);
+    batchVolList_ = addList(panel, QStringLiteral("Batch Volume Units:"));
+    starterVolList_ = addList(panel, QStringLiteral("Starter Volume Units:"));
+    starterDmeList_ = addList(panel, QStringLiteral("DME Weight Units:"));
+
+    saveButton_ = new QPushButton(QStringLiteral("Save"), panel);
+    clearButton_ = new QPushButton(QStringLiteral("Clear"), panel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(saveButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(clearButton_);
+    buttons->addStretch(1);
+    panel->body()->addSpacing(16);
+    panel->body()->addLayout(buttons);
+
+    connect(batchVolList_, &QComboBox::activated, state_,
+            [this](int index) { state_->_onBatchVolUnitChanged(chosen(batchVolList_, index)); });
+    connect(starterVolList_, &QComboBox::activated, state_,
+            [this](int index) { state_->_onStarterVolUnitChanged(chosen(starterVolList_, index)); });
+    connect(starterDmeList_, &QComboBox::activated, state_,
+            [this](int index) { state_->_onStarterDmeUnitChanged(chosen(starterDmeList_, index)); });
+    connect(saveButton_, &QPushButton::clicked, state_, [this] { state_->_savePreferences(); });
+    connect(clearButton_, &QPushButton::clicked, state_, [this] { state_->_clearPreferences(); });
+    connect(topBar, &TopBar::leadingTriggered, this, [this] {
+        state_->_screenClosed();
+        _close();
+    });
+    // Nothing is ever opened over this screen, so once another screen is on
+    // top this one has been closed, however that happened.
+    connect(&navigator_, &Navigator::topChanged, state_, [this](QWidget* top) {
+        if (top != this)
+            state_->_screenClosed();
+    });
+    connect(state_, &PreferencesScreenState::changed, this, &PreferencesScreen::_redraw);
+
+    _redraw();
+    state_->_loadPreferences();
+}
+
+void PreferencesScreen::_close() {
+    if (navigator_.top() == this)
+        navigator_.pop();
+}
+
+void PreferencesScreen::_redraw() {
+    fill(batchVolList_, state_->batchVolChoices(), state_->batchVolUnit());
+    fill(starterVolList_, state_->starterVolChoices(), state_->starterVolUnit());
+    fill(starterDmeList_, state_->starterDmeChoices(), state_->starterDmeUnit());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class Navigator;
+class PreferencesScreenState;
+class QComboBox;
+class QPushButton;
+class ScreenPage;
+class TransientMessage;
+
+// Chooses, saves and clears the three unit preferences. Everything it shows
+// is drawn from its state; the lists keep no value of their own.
+class PreferencesScreen : public QWidget {
+    Q_OBJECT
+public:
+    PreferencesScreen(Navigator& navigator, TransientMessage& message, QWidget* parent = nullptr);
+
+    PreferencesScreenState& state() const { return *state_; }
+    ScreenPage* page() const { return page_; }
+    QComboBox* batchVolList() const { return batchVolList_; }
+    QComboBox* starterVolList() const { return starterVolList_; }
+    QComboBox* starterDmeList() const { return starterDmeList_; }
+    QPushButton* saveButton() const { return saveButton_; }
+    QPushButton* clearButton() const { return clearButton_; }
+
+private:
+    // Pops the navigator only while this screen is the one on top, so a late
+    // close can never take away the screen beneath.
+    void _close();
+    void _redraw();
+
+    Navigator& navigator_;
+    PreferencesScreenState* state_;
+    ScreenPage* page_;
+    QComboBox* batchVolList_;
+    QComboBox* starterVolList_;
+    QComboBox* starterDmeList_;
+    QPushButton* saveButton_;
+    QPushButton* clearButton_;
+};

@@ -1,0 +1,482 @@
+#include "platform/folder_locator.h"
+#include "platform/key_value_store.h"
+#include "platform/navigator.h"
+#include "platform/screen_page.h"
+#include "platform/store_back_end.h"
+#include "platform/top_bar.h"
+#include "platform/transient_message.h"
+#include "platform/uncaught_error_handler.h"
+#include "preferences/preferences_screen.h"
+#include "preferences/preferences_screen_state.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The store's folder must point into a sandbox before QApplication exists.
+QTemporaryDir& sandbox() {
+    static QTemporaryDir dir;
+    return dir;
+}
+const bool sandboxed = [] {
+    qputenv("XDG_DATA_HOME", sandbox().filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", sandbox().filePath(QStringLiteral("config")).toUtf8());
+    return true;
+}();
+
+const QString kLiters = QStringLiteral("Liters");
+const QString kGrams = QStringLiteral("Grams");
+
+QString storeFile() {
+    return StoreBackEnd::dataFilePath().value();
+}
+
+void writeStoreFile(const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(storeFile()).absolutePath()));
+    QFile file(storeFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray storeBytes() {
+    QFile file(storeFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject storeObject() {
+    return QJsonDocument::fromJson(storeBytes()).object();
+}
+
+QByteArray unitsJson(const char* batch, const char* starter, const char* dme) {
+    QJsonObject object;
+    object.insert(QStringLiteral("tavrin.batchVolUnit"), QString::fromUtf8(batch));
+    object.insert(QStringLiteral("tavrin.starterVolUnit"), QString::fromUtf8(starter));
+    object.insert(QStringLiteral("tavrin.starterDmeUnit"), QString::fromUtf8(dme));
+    return QJsonDocument(object).toJson();
+}
+
+// Our entries in the data file, without the prefix.
+QJsonObject ourEntries() {
+    QJsonObject ours;
+    const QJsonObject all = storeObject();
+    const QString prefix = QLatin1String(KeyValueStore::kKeyPrefix);
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it.key().startsWith(prefix))
+            ours.insert(it.key().mid(prefix.size()), it.value());
+    return ours;
+}
+
+QJsonObject units(const QString& batch, const QString& starter, const QString& dme) {
+    return {{QStringLiteral("batchVolUnit"), batch},
+            {QStringLiteral("starterVolUnit"), starter},
+            {QStringLiteral("starterDmeUnit"), dme}};
+}
+
+// The state as the screen wires it, with what it asked the screen to do.
+struct Harness {
+    QStringList messages;
+    int closes = 0;
+    std::unique_ptr<PreferencesScreenState> state;
+
+    Harness() {
+        state = std::make_unique<PreferencesScreenState>(
+            [this](const QString& text) { messages.append(text); }, [this] { ++closes; });
+    }
+    QStringList fields() const {
+        return {state->batchVolUnit(), state->starterVolUnit(), state->starterDmeUnit()};
+    }
+    bool load() {
+        QSignalSpy spy(state.get(), &PreferencesScreenState::changed);
+        state->_loadPreferences();
+        return spy.wait(1000);
+    }
+};
+
+// The real stack: a bottom screen with the preferences screen pushed over it.
+struct Window {
+    QWidget window;
+    QStackedWidget* stack;
+    Navigator* navigator;
+    TransientMessage* message;
+    int closedCount = 0;
+
+    Window() {
+        auto* layout = new QVBoxLayout(&window);
+        stack = new QStackedWidget(&window);
+        layout->addWidget(stack);
+        navigator = new Navigator(stack, &window);
+        message = new TransientMessage(&window);
+        navigator->addRoute(QStringLiteral("/"), [](const std::any&) { return new QWidget; });
+        navigator->addRoute(QStringLiteral("/preferences"),
+                            [this](const std::any&) { return new PreferencesScreen(*navigator, *message); });
+        navigator->push(QStringLiteral("/"));
+        window.resize(480, 640);
+        window.show();
+    }
+    PreferencesScreen* open() {
+        return static_cast<PreferencesScreen*>(
+            navigator->push(QStringLiteral("/preferences"), {}, [this] { ++closedCount; }));
+    }
+};
+
+} // namespace
+
+class TestPreferencesScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void loadShowsStoredValuesOrDefaults_data();
+    void loadShowsStoredValuesOrDefaults();
+    void saveStoresThreeTextValuesAndCloses_data();
+    void saveStoresThreeTextValuesAndCloses();
+    void clearRemovesKeysAndStaysOpen_data();
+    void clearRemovesKeysAndStaysOpen();
+    void unreadableStoreStopsWithoutMessage_data();
+    void unreadableStoreStopsWithoutMessage();
+    void unwrittenFileIsNotReportedAsSuccess_data();
+    void unwrittenFileIsNotReportedAsSuccess();
+    void closedScreenDropsTheRestOfTheSequence_data();
+    void closedScreenDropsTheRestOfTheSequence();
+    void pressingSaveTwiceClosesOnce();
+
+    void screenShowsOddStoredTextAndSavesAChoice();
+    void backArrowStoresNothing_data();
+    void backArrowStoresNothing();
+
+private:
+    QStringList errors_;
+};
+
+void TestPreferencesScreen::init() {
+    FolderLocator::registerPlugin();
+    StoreBackEnd::registerPlugin();
+    KeyValueStore::resetForTesting();
+    QFile::remove(storeFile());
+    errors_.clear();
+    UncaughtErrorHandler::setSinkForTesting([this](const QString& error) { errors_.append(error); });
+}
+
+void TestPreferencesScreen::cleanup() {
+    UncaughtErrorHandler::setSinkForTesting({});
+    FolderLocator::registerPlugin();
+    QVERIFY(errors_.isEmpty() ||
+            QTest::currentTestFunction() == QByteArray("unreadableStoreStopsWithoutMessage"));
+}
+
+void TestPreferencesScreen::loadShowsStoredValuesOrDefaults_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("batchChoices");
+
+    const QStringList regularBatch{kLiters, QStringLiteral("Gallons")};
+    QTest::newRow("nothing stored") << QByteArray() << QStringList{kLiters, kLiters, kGrams} << regularBatch;
+    QTest::newRow("empty file") << QByteArray("\n") << QStringList{kLiters, kLiters, kGrams} << regularBatch;
+    QTest::newRow("saved units") << unitsJson("Gallons", "Quarts", "Ounces")
+                                 << QStringList{QStringLiteral("Gallons"), QStringLiteral("Quarts"),
+                                                QStringLiteral("Ounces")}
+                                 << regularBatch;
+    QTest::newRow("one key, others absent")
+        << QByteArray(R"({"tavrin.starterVolUnit": "ml"})")
+        << QStringList{kLiters, QStringLiteral("ml"), kGrams} << regularBatch;
+    QTest::newRow("key without our prefix") << QByteArray(R"({"batchVolUnit": "Gallons"})")
+                                            << QStringList{kLiters, kLiters, kGrams} << regularBatch;
+    QTest::newRow("value that is not text")
+        << QByteArray(R"({"tavrin.batchVolUnit": 5, "tavrin.starterDmeUnit": null})")
+        << QStringList{kLiters, kLiters, kGrams} << regularBatch;
+    QTest::newRow("text outside the choices")
+        << QByteArray(R"({"tavrin.batchVolUnit": "ml"})")
+        << QStringList{QStringLiteral("ml"), kLiters, kGrams}
+        << QStringList{kLiters, QStringLiteral("Gallons"), QStringLiteral("ml")};
+}
+
+void TestPreferencesScreen::loadShowsStoredValuesOrDefaults() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, batchChoices);
+    if (!file.isEmpty())
+        writeStoreFile(file);
+
+    Harness harness;
+    QSignalSpy changes(harness.state.get(), &PreferencesScreenState::changed);
+    harness.state->_loadPreferences();
+    // Until the store answers, the lists show the initial values.
+    QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
+    QVERIFY(changes.wait(1000));
+    QCOMPARE(harness.fields(), expected);
+    QCOMPARE(harness.state->batchVolChoices(), batchChoices);
+    QTest::qWait(20);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void TestPreferencesScreen::saveStoresThreeTextValuesAndCloses_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("untouched defaults, nothing stored before")
+        << QByteArray() << QStringList() << QStringList{kLiters, kLiters, kGrams};
+    QTest::newRow("new choices") << QByteArray()
+                                 << QStringList{QStringLiteral("Gallons"), QStringLiteral("Quarts"),
+                                                QStringLiteral("Ounces")}
+                                 << QStringList{QStringLiteral("Gallons"), QStringLiteral("Quarts"),
+                                                QStringLiteral("Ounces")};
+    QTest::newRow("foreign entries kept")
+        << QByteArray(R"({"other.key": "kept", "tavrin.starterVolUnit": "Gallons"})")
+        << QStringList{QString(), QStringLiteral("ml"), QString()}
+        << QStringList{kLiters, QStringLiteral("ml"), kGrams};
+}
+
+void TestPreferencesScreen::saveStoresThreeTextValuesAndCloses() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, expected);
+    if (!file.isEmpty())
+        writeStoreFile(file);
+
+    Harness harness;
+    QVERIFY(harness.load());
+    auto pick = [&](int i) {
+        return choices.value(i).isEmpty() ? std::nullopt : std::optional(choices.value(i));
+    };
+    harness.state->_onBatchVolUnitChanged(pick(0));
+    harness.state->_onStarterVolUnitChanged(pick(1));
+    harness.state->_onStarterDmeUnitChanged(pick(2));
+    harness.state->_savePreferences();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.closes, 1, 1000);
+
+    QCOMPARE(harness.messages, QStringList{PreferencesScreenState::kSavedMessage});
+    QCOMPARE(ourEntries(), units(expected[0], expected[1], expected[2]));
+    if (file.contains("other.key"))
+        QCOMPARE(storeObject().value(QStringLiteral("other.key")).toString(), QStringLiteral("kept"));
+
+    // A new opening, reading the file afresh, shows what was saved.
+    KeyValueStore::resetForTesting();
+    Harness reopened;
+    QVERIFY(reopened.load());
+    QCOMPARE(reopened.fields(), expected);
+}
+
+void TestPreferencesScreen::clearRemovesKeysAndStaysOpen_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("units stored") << unitsJson("Gallons", "Quarts", "Ounces");
+    QTest::newRow("nothing stored") << QByteArray();
+}
+
+void TestPreferencesScreen::clearRemovesKeysAndStaysOpen() {
+    QFETCH(QByteArray, file);
+    if (!file.isEmpty())
+        writeStoreFile(file);
+
+    Harness harness;
+    QVERIFY(harness.load());
+    harness.state->_onStarterVolUnitChanged(QStringLiteral("ml"));
+    QSignalSpy changes(harness.state.get(), &PreferencesScreenState::changed);
+    harness.state->_clearPreferences();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.messages, QStringList{PreferencesScreenState::kClearedMessage}, 1000);
+
+    QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
+    QVERIFY(changes.count() >= 1);
+    QCOMPARE(harness.closes, 0);
+    QVERIFY(ourEntries().isEmpty());
+    QVERIFY(QFile::exists(storeFile()));
+
+    // Save right after Clear writes the defaults back.
+    harness.state->_savePreferences();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.closes, 1, 1000);
+    QCOMPARE(ourEntries(), units(kLiters, kLiters, kGrams));
+}
+
+void TestPreferencesScreen::unreadableStoreStopsWithoutMessage_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("load") << QStringLiteral("load");
+    QTest::newRow("save") << QStringLiteral("save");
+    QTest::newRow("clear") << QStringLiteral("clear");
+}
+
+void TestPreferencesScreen::unreadableStoreStopsWithoutMessage() {
+    QFETCH(QString, operation);
+    const QByteArray garbage("{\"tavrin.batchVolUnit\": \"Gallons\", oops");
+    writeStoreFile(garbage);
+
+    Harness harness;
+    QSignalSpy changes(harness.state.get(), &PreferencesScreenState::changed);
+    harness.state->_onBatchVolUnitChanged(QStringLiteral("Ounces"));
+    harness.state->_onBatchVolUnitChanged(QStringLiteral("Gallons"));
+    if (operation == QLatin1String("load"))
+        harness.state->_loadPreferences();
+    else if (operation == QLatin1String("save"))
+        harness.state->_savePreferences();
+    else
+        harness.state->_clearPreferences();
+    QTRY_COMPARE_WITH_TIMEOUT(errors_.size(), 1, 1000);
+    QTest::qWait(20);
+
+    QVERIFY(errors_.first().contains(QLatin1String("parse")));
+    QCOMPARE(harness.fields(), (QStringList{QStringLiteral("Gallons"), kLiters, kGrams}));
+    QVERIFY(harness.messages.isEmpty());
+    QCOMPARE(harness.closes, 0);
+    QCOMPARE(storeBytes(), garbage);
+    // The two choices made in one turn asked for one redraw; the failed
+    // operation for none.
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestPreferencesScreen::unwrittenFileIsNotReportedAsSuccess_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<int>("closes");
+    QTest::newRow("save still closes") << true << 1;
+    QTest::newRow("clear stays open") << false << 0;
+}
+
+void TestPreferencesScreen::unwrittenFileIsNotReportedAsSuccess() {
+    QFETCH(bool, save);
+    QFETCH(int, closes);
+    writeStoreFile(unitsJson("Gallons", "Quarts", "Ounces"));
+    Harness harness;
+    QVERIFY(harness.load());
+
+    // The store is in memory now; without a folder its file cannot be written.
+    FolderLocator::unregisterForTesting();
+    for (int write = 0; write < 3; ++write)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written to disk")));
+    if (save)
+        harness.state->_savePreferences();
+    else
+        harness.state->_clearPreferences();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.messages, QStringList{PreferencesScreenState::kNotWrittenMessage},
+                              1000);
+    QCOMPARE(harness.closes, closes);
+    FolderLocator::registerPlugin();
+    if (!save)
+        QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
+    // The file still holds what it held; the memory copy carries the change.
+    QCOMPARE(ourEntries(),
+             units(QStringLiteral("Gallons"), QStringLiteral("Quarts"), QStringLiteral("Ounces")));
+}
+
+void TestPreferencesScreen::closedScreenDropsTheRestOfTheSequence_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("deleteState");
+    QTest::newRow("save, state deleted") << QStringLiteral("save") << true;
+    QTest::newRow("save, screen left the stack") << QStringLiteral("save") << false;
+    QTest::newRow("clear, screen left the stack") << QStringLiteral("clear") << false;
+    QTest::newRow("load, screen left the stack") << QStringLiteral("load") << false;
+}
+
+void TestPreferencesScreen::closedScreenDropsTheRestOfTheSequence() {
+    QFETCH(QString, operation);
+    QFETCH(bool, deleteState);
+    const QByteArray stored = unitsJson("Gallons", "Quarts", "Ounces");
+    writeStoreFile(stored);
+
+    Harness harness;
+    QSignalSpy changes(harness.state.get(), &PreferencesScreenState::changed);
+    if (operation == QLatin1String("load"))
+        harness.state->_loadPreferences();
+    else if (operation == QLatin1String("save"))
+        harness.state->_savePreferences();
+    else
+        harness.state->_clearPreferences();
+    if (deleteState)
+        harness.state.reset();
+    else
+        harness.state->_screenClosed();
+    QTest::qWait(50);
+
+    QVERIFY(harness.messages.isEmpty());
+    QCOMPARE(harness.closes, 0);
+    QCOMPARE(storeBytes(), stored);
+    if (!deleteState) {
+        QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
+        QCOMPARE(changes.count(), 0);
+    }
+}
+
+void TestPreferencesScreen::pressingSaveTwiceClosesOnce() {
+    Harness harness;
+    QVERIFY(harness.load());
+    harness.state->_savePreferences();
+    harness.state->_onBatchVolUnitChanged(QStringLiteral("Gallons"));
+    harness.state->_savePreferences();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.closes, 1, 1000);
+    QTest::qWait(50);
+    QCOMPARE(harness.closes, 1);
+    QCOMPARE(harness.messages.size(), 1);
+    // Both runs read the field as their writes started: after the choice.
+    QCOMPARE(ourEntries(), units(QStringLiteral("Gallons"), kLiters, kGrams));
+}
+
+void TestPreferencesScreen::screenShowsOddStoredTextAndSavesAChoice() {
+    writeStoreFile(R"({"tavrin.batchVolUnit": "ml", "tavrin.starterVolUnit": "Quarts"})");
+    Window window;
+    PreferencesScreen* screen = window.open();
+    QComboBox* batch = screen->batchVolList();
+    QTRY_COMPARE_WITH_TIMEOUT(batch->currentText(), QStringLiteral("ml"), 1000);
+    QCOMPARE(batch->count(), 3);
+    QCOMPARE(screen->starterVolList()->currentText(), QStringLiteral("Quarts"));
+    QCOMPARE(screen->starterDmeList()->currentText(), kGrams);
+    QCOMPARE(batch->accessibleName(), QStringLiteral("Batch Volume Units:"));
+    QCOMPARE(screen->starterDmeList()->accessibleName(), QStringLiteral("DME Weight Units:"));
+
+    batch->setFocus();
+    QTest::keyClick(batch, Qt::Key_Up);
+    QCOMPARE(screen->state().batchVolUnit(), QStringLiteral("Gallons"));
+    // Once a regular choice is made the odd entry has nothing to stand for.
+    QTRY_COMPARE_WITH_TIMEOUT(batch->count(), 2, 1000);
+    QCOMPARE(batch->currentText(), QStringLiteral("Gallons"));
+
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window.navigator->depth(), 1, 1000);
+    QCOMPARE(window.closedCount, 1);
+    QVERIFY(window.message->isShowing());
+    QCOMPARE(window.message->text(), PreferencesScreenState::kSavedMessage);
+    QCOMPARE(ourEntries(), units(QStringLiteral("Gallons"), QStringLiteral("Quarts"), kGrams));
+}
+
+void TestPreferencesScreen::backArrowStoresNothing_data() {
+    QTest::addColumn<bool>("saveFirst");
+    QTest::newRow("back arrow") << false;
+    QTest::newRow("back arrow before Save had a turn") << true;
+}
+
+void TestPreferencesScreen::backArrowStoresNothing() {
+    QFETCH(bool, saveFirst);
+    const QByteArray stored = unitsJson("Gallons", "Quarts", "Ounces");
+    writeStoreFile(stored);
+    Window window;
+    PreferencesScreen* screen = window.open();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->starterDmeList()->currentText(), QStringLiteral("Ounces"), 1000);
+    screen->state()._onStarterDmeUnitChanged(kGrams);
+    if (saveFirst)
+        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QTest::mouseClick(screen->page()->findChild<TopBar*>()->leadingButton(), Qt::LeftButton);
+    QCOMPARE(window.navigator->depth(), 1);
+    QTest::qWait(50);
+
+    QCOMPARE(window.closedCount, 1);
+    QCOMPARE(window.navigator->depth(), 1);
+    QVERIFY(!window.message->isShowing());
+    QCOMPARE(storeBytes(), stored);
+
+    screen = window.open();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->starterDmeList()->currentText(), QStringLiteral("Ounces"), 1000);
+}
+
+QTEST_MAIN(TestPreferencesScreen)
+#include "tst_preferences_screen.moc"
