@@ -1,0 +1,114 @@
+#include "report/report_screen.h"
+
+#include "core/report_content.h"
+#include "platform/navigator.h"
+#include "platform/panel.h"
+#include "platform/screen_page.h"
+#include "platform/theme.h"
+#include "platform/top_bar.h"
+#include "report/number_circle.h"
+#include "report/verdict_banner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString fromStd(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QColor successColour() {
+    return QColor(0x4C, 0xAF, 0x50);
+}
+QColor shortfallColour() {
+    return QColor(0xF4, 0x43, 0x36);
+}
+
+// Sizes are given against a 14-unit body text; scaling them from the
+// desktop's own font keeps the hierarchy when the user picks larger text.
+qreal scaledPointSize(const QFont& body, qreal size) {
+    return body.pointSizeF() * size / 14.0;
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("reportScreen"));
+    const tavrin::ReportContent content = tavrin::buildReportContent(arguments);
+
+    auto* topBar = new TopBar(QStringLiteral("Yeast Starter Report"), TopBar::Leading::Back);
+    auto* page = new ScreenPage(topBar, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    connect(topBar, &TopBar::leadingTriggered, &navigator, &Navigator::pop);
+
+    Panel* plan = page->addPanel();
+    plan->addHeading(fromStd(tavrin::kReportHeading), scaledPointSize(font(), 20));
+    plan->body()->addSpacing(6);
+    auto* banner = new VerdictBanner(fromStd(content.verdict), content.success, plan);
+    banner->setAccessibleName(banner->text());
+    plan->body()->addWidget(banner);
+
+    plan->body()->addSpacing(10);
+    plan->addHeading(fromStd(tavrin::kSummaryHeading), scaledPointSize(font(), 18));
+    for (const std::string& line : content.summaryLines)
+        plan->addText(fromStd(line));
+
+    plan->body()->addSpacing(10);
+    plan->addHeading(fromStd(tavrin::kInstructionsHeading), scaledPointSize(font(), 18));
+    for (const tavrin::ReportInstruction& step : content.instructions)
+        plan->body()->addWidget(_buildInstructionStep(
+            step.number, fromStd(step.title), fromStd(step.description), step.finalStep, step.isSuccess));
+
+    Panel* notes = page->addPanel();
+    notes->addHeading(fromStd(tavrin::kNotesHeading), scaledPointSize(font(), 18));
+    for (const std::string& line : content.notes)
+        notes->addText(fromStd(line));
+}
+
+QWidget* ReportScreen::_buildInstructionStep(int number, const QString& title, const QString& description,
+                                             bool finalStep, bool isSuccess) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 6, 0, 6);
+    layout->setSpacing(12);
+
+    const QColor fill = !finalStep ? Theme::amber() : isSuccess ? successColour() : shortfallColour();
+    auto* circle = new NumberCircle(number, fill, row);
+    circle->setAccessibleName(QStringLiteral("Step %1").arg(number));
+    layout->addWidget(circle, 0, Qt::AlignTop);
+
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    QLabel* titleLabel = plainLabel(title, row);
+    QFont bold = titleLabel->font();
+    bold.setBold(true);
+    bold.setPointSizeF(scaledPointSize(font(), 16));
+    titleLabel->setFont(bold);
+    // Read out with its number, since the number is only drawn in the circle.
+    titleLabel->setAccessibleName(QStringLiteral("%1. %2").arg(number).arg(title));
+    text->addWidget(titleLabel);
+
+    QLabel* descriptionLabel = plainLabel(description, row);
+    descriptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->addWidget(descriptionLabel);
+    layout->addLayout(text, 1);
+
+    row->setAccessibleName(QStringLiteral("%1. %2: %3").arg(number).arg(title, description));
+    return row;
+}
+
+QString ReportScreen::_getAerationInstructions(const QString& aerationMethod) const {
+    return QString::fromStdString(tavrin::aerationInstructions(aerationMethod.toStdString()));
+}

@@ -1,0 +1,64 @@
+#include "report/verdict_banner.h"
+
+#include "platform/theme.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+QColor mix(const QColor& light, const QColor& dark, qreal t) {
+    return QColor::fromRgbF(light.redF() + (dark.redF() - light.redF()) * t,
+                            light.greenF() + (dark.greenF() - light.greenF()) * t,
+                            light.blueF() + (dark.blueF() - light.blueF()) * t);
+}
+
+// 0 on the light page, 1 on the dark one, in between while the theme fades.
+qreal darkness(const QPalette& palette) {
+    const qreal light = Theme::lightPage().lightnessF();
+    const qreal dark = Theme::darkPage().lightnessF();
+    const qreal t = (light - palette.color(QPalette::Window).lightnessF()) / (light - dark);
+    return qBound(0.0, t, 1.0);
+}
+
+} // namespace
+
+VerdictBanner::VerdictBanner(const QString& text, bool success, QWidget* parent)
+    : QLabel(text, parent)
+    , success_(success) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setMargin(12);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.1);
+    setFont(bold);
+}
+
+QColor VerdictBanner::background() const {
+    // On the dark page a pale banner glares; a deep tint carries the same
+    // meaning with light text on it.
+    return success_ ? mix(QColor(0xE8, 0xF5, 0xE9), QColor(0x1E, 0x3D, 0x22), darkness(palette()))
+                    : mix(QColor(0xFF, 0xEB, 0xEE), QColor(0x4A, 0x1C, 0x1C), darkness(palette()));
+}
+
+QColor VerdictBanner::foreground() const {
+    return success_ ? mix(QColor(0x1B, 0x5E, 0x20), QColor(0xA5, 0xD6, 0xA7), darkness(palette()))
+                    : mix(QColor(0xB7, 0x1C, 0x1C), QColor(0xFF, 0xAB, 0xAB), darkness(palette()));
+}
+
+void VerdictBanner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background());
+    painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    // The same rectangle and flags QLabel measures with, so the wrapped text
+    // fits the height the layout gave us.
+    const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    painter.setPen(foreground());
+    painter.setFont(font());
+    painter.drawText(box, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap,
+                     text());
+}
