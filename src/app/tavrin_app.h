@@ -30,7 +30,8 @@ public:
     // names (which decide the data folder), locale and style.
     static void configure(QApplication& application);
 
-    explicit TavrinApp(Options options = {}, QWidget* parent = nullptr);
+    explicit TavrinApp(QWidget* parent = nullptr);
+    explicit TavrinApp(Options options, QWidget* parent = nullptr);
     ~TavrinApp() override;
 
     Navigator& navigator() const { return *navigator_; }

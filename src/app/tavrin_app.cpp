@@ -1,0 +1,83 @@
+#include "app/tavrin_app.h"
+
+#include "about/about_screen.h"
+#include "calculator/tavrin.h"
+#include "platform/navigator.h"
+#include "platform/tavrin_style.h"
+#include "platform/theme_animator.h"
+#include "platform/theme_watcher.h"
+#include "platform/transient_message.h"
+#include "preferences/preferences_screen.h"
+#include "report/report_screen.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QLocale>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+
+void TavrinApp::configure(QApplication& application) {
+    application.setApplicationName(QStringLiteral("orvanel-tavrin"));
+    application.setApplicationDisplayName(QLatin1String(kTitle));
+    application.setApplicationVersion(QStringLiteral("0.1.0"));
+    application.setDesktopFileName(QStringLiteral("org.orvanel.Tavrin"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setStyle(new TavrinStyle);
+}
+
+TavrinApp::TavrinApp(QWidget* parent)
+    : TavrinApp(Options{}, parent) {}
+
+TavrinApp::TavrinApp(Options options, QWidget* parent)
+    : QMainWindow(parent) {
+    setWindowTitle(QLatin1String(kTitle));
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    if (options.followSystemTheme) {
+        // The watcher must look before our palette covers the platform's.
+        themeWatcher_ = new ThemeWatcher(QDBusConnection::sessionBus(), this);
+        themeAnimator_ = new ThemeAnimator(this);
+        themeAnimator_->follow(*themeWatcher_);
+    }
+
+    stack_ = new QStackedWidget(this);
+    setCentralWidget(stack_);
+    navigator_ = new Navigator(stack_, this);
+    message_ = new TransientMessage(this);
+
+    Navigator& navigator = *navigator_;
+    TransientMessage& message = *message_;
+    navigator.addRoute(QLatin1String(kInitialRoute), [&navigator, options](const std::any&) -> QWidget* {
+        return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker));
+    });
+    navigator.addRoute(QStringLiteral("/preferences"), [&navigator, &message](const std::any&) -> QWidget* {
+        return new PreferencesScreen(navigator, message);
+    });
+    navigator.addRoute(QStringLiteral("/report"), [&navigator](const std::any& arguments) -> QWidget* {
+        return new ReportScreen(std::any_cast<tavrin::ReportArguments>(arguments), navigator);
+    });
+    navigator.addRoute(QStringLiteral("/about"),
+                       [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });
+
+    // Escape and Alt+Left leave any screen opened over the calculator; on the
+    // calculator itself Escape stays free for its side menu.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back)}) {
+        auto* back = new QShortcut(keys, this);
+        back->setEnabled(false);
+        connect(back, &QShortcut::activated, navigator_, &Navigator::pop);
+        connect(navigator_, &Navigator::topChanged, back, [this, back] { back->setEnabled(navigator_->depth() > 1); });
+    }
+
+    navigator.push(QLatin1String(kInitialRoute));
+
+    // Wide enough for the three growth columns side by side, but never more
+    // than the screen offers.
+    QSize size(1000, 900);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.95);
+    resize(size);
+    setMinimumSize(480, 420);
+}
+
+TavrinApp::~TavrinApp() = default;
