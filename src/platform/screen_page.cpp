@@ -1,5 +1,6 @@
 #include "platform/screen_page.h"
 
+#include "platform/accessible_combo_box.h"
 #include "platform/panel.h"
 #include "platform/top_bar.h"
 
@@ -9,6 +10,7 @@
 ScreenPage::ScreenPage(TopBar* topBar, QWidget* parent)
     : QWidget(parent)
     , topBar_(topBar) {
+    AccessibleComboBox::install();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

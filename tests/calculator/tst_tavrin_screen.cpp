@@ -1,0 +1,326 @@
+#include "calculator/tavrin.h"
+#include "platform/date_box.h"
+#include "platform/navigator.h"
+#include "platform/screen_page.h"
+#include "platform/top_bar.h"
+#include "platform/side_menu.h"
+#include "platform/suffix_line_edit.h"
+#include "support/temporary_storage.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const std::int64_t kNow = QDateTime(QDate(2026, 12, 15), QTime(12, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
+} // namespace
+
+class TavrinScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { storage_ = std::make_unique<TemporaryStorage>(); }
+    void init();
+    void cleanup();
+
+    void showsBuiltInDefaultsThenStoredUnits();
+    void tintMarksTotalsThatReachTheNeed_data();
+    void tintMarksTotalsThatReachTheNeed();
+    void emptyBatchShowsNaN();
+    void viabilityCheckboxSwitchesDateAndInput();
+    void typingRecalculatesWithoutMovingTheCursor();
+    void settingsReloadsPreferencesWhenClosed();
+    void sideMenuOpensReportAndAbout();
+    void keyboardReachesEverything();
+    void fieldsAreNamedForScreenReaders();
+
+private:
+    template <typename T = SuffixLineEdit> T* field(const QString& name) const {
+        for (T* candidate : screen_->findChildren<T*>())
+            if (candidate->accessibleName() == name)
+                return candidate;
+        qWarning() << "no field named" << name;
+        return nullptr;
+    }
+    QString text(const QString& name) const { return field(name)->text(); }
+    bool tinted(const QString& name) const { return field(name)->property("tint").isValid(); }
+    void waitForPreferences() {
+        bool done = false;
+        screen_->state()._loadPreferences([&](bool) { done = true; });
+        QTRY_VERIFY(done);
+        QCoreApplication::processEvents(); // the redraw follows the event
+    }
+
+    std::unique_ptr<TemporaryStorage> storage_;
+    std::unique_ptr<QStackedWidget> stack_;
+    std::unique_ptr<Navigator> navigator_;
+    Tavrin* screen_ = nullptr;
+    std::optional<tavrin::ReportArguments> pushedReport_;
+    int pickerOpened_ = 0;
+};
+
+void TavrinScreenTest::init() {
+    storage_->reset();
+    stack_ = std::make_unique<QStackedWidget>();
+    navigator_ = std::make_unique<Navigator>(stack_.get());
+    pushedReport_.reset();
+    pickerOpened_ = 0;
+    navigator_->addRoute("/", [this](const std::any&) {
+        auto state = std::make_unique<TavrinState>([] { return kNow; },
+                                                   [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
+                                                       ++pickerOpened_;
+                                                       done(std::nullopt);
+                                                   });
+        screen_ = new Tavrin(*navigator_, std::move(state));
+        return screen_;
+    });
+    for (const QString name : {"/preferences", "/about"})
+        navigator_->addRoute(name, [name](const std::any&) { return new QLabel(name); });
+    navigator_->addRoute("/report", [this](const std::any& arguments) {
+        pushedReport_ = std::any_cast<tavrin::ReportArguments>(arguments);
+        return new QLabel("/report");
+    });
+    navigator_->push("/");
+    stack_->resize(1000, 900);
+}
+
+void TavrinScreenTest::cleanup() {
+    navigator_.reset();
+    stack_.reset();
+    screen_ = nullptr;
+}
+
+void TavrinScreenTest::showsBuiltInDefaultsThenStoredUnits() {
+    // Drawn before the store has answered: the built-in 21 litres.
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("21.0"));
+    QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("210"));
+    QVERIFY(!tinted("1st Step Total cells at Finish [billions]:"));
+
+    waitForPreferences();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("20.0"));
+    QCOMPARE(text("Optimal Pitching Rate [million/ml]:"), QStringLiteral("10.0"));
+    QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("200"));
+    QCOMPARE(text("Viable Cell Count [billions]:"), QStringLiteral("97.00"));
+    QCOMPARE(text("Amount of DME to add:"), QStringLiteral("201.82"));
+    QCOMPARE(field("Amount of DME to add:")->suffix(), QStringLiteral("Grams"));
+    const QStringList columns{"1st Step ", "2nd Step ", "3rd Step "};
+    const QStringList expected{"49 108 205 1.12", "0 0 0 0.00", "0 0 0 0.00"};
+    for (int i = 0; i < 3; ++i) {
+        const QString& c = columns[i];
+        const QString shown = QStringList{text(c + "Inoculation Rate [Millions/ml]:"), text(c + "New cells created [billions]:"),
+                                          text(c + "Total cells at Finish [billions]:"), text(c + "Growth Factor:")}
+                                  .join(' ');
+        QCOMPARE(shown, expected[i]);
+        QCOMPARE(tinted(c + "Total cells at Finish [billions]:"), i == 0);
+    }
+
+    storage_->writeFile(R"({"tavrin.batchVolUnit":"Gallons","tavrin.starterVolUnit":"Quarts","tavrin.starterDmeUnit":"Ounces"})");
+    waitForPreferences();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("5.5"));
+    QCOMPARE(field("Batch Volume:")->suffix(), QStringLiteral("Gallons"));
+    QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("208"));
+    QCOMPARE(text("Amount of DME to add:"), QStringLiteral("6.73"));
+    QCOMPARE(field("Amount of DME to add:")->suffix(), QStringLiteral("Ounces"));
+    // One unit choice changes every starter volume suffix at once.
+    for (const QString name : {"Volume of starter:", "1st Step Starter Volume:", "2nd Step Starter Volume:",
+                               "3rd Step Starter Volume:"})
+        QCOMPARE(field(name)->suffix(), QStringLiteral("Quarts"));
+}
+
+void TavrinScreenTest::tintMarksTotalsThatReachTheNeed_data() {
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("need");
+    QTest::addColumn<bool>("expected");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("equal counts") << 205.0 << 205.0 << true;
+    QTest::newRow("both show 200, still short") << 199.6 << 199.7 << false;
+    QTest::newRow("NaN total") << nan << 100.0 << false;
+    QTest::newRow("NaN need") << 205.0 << nan << false;
+    QTest::newRow("nothing needed") << 0.0 << -3.0 << true;
+}
+
+void TavrinScreenTest::tintMarksTotalsThatReachTheNeed() {
+    QFETCH(double, total);
+    QFETCH(double, need);
+    TavrinState& state = screen_->state();
+    state._step1Result.totalCells = total;
+    state._batchYeastCellsNeeded = need;
+    Q_EMIT state.changed();
+    QTEST(tinted("1st Step Total cells at Finish [billions]:"), "expected");
+}
+
+void TavrinScreenTest::emptyBatchShowsNaN() {
+    waitForPreferences();
+    field("Batch Volume:")->setText("0");
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Optimal Pitching Rate [million/ml]:"), QStringLiteral("NaN"));
+    QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("0"));
+    // Nothing is needed, so every column has enough, even the empty ones.
+    for (const QString c : {"1st Step ", "2nd Step ", "3rd Step "})
+        QVERIFY(tinted(c + "Total cells at Finish [billions]:"));
+}
+
+void TavrinScreenTest::viabilityCheckboxSwitchesDateAndInput() {
+    stack_->show();
+    auto* checkbox = field<QCheckBox>("Calculate Viability from Date");
+    auto* date = field<DateBox>("Production Date:");
+    SuffixLineEdit* viability = field("Viability %:");
+    QCOMPARE(date->text(), QStringLiteral("15/12/2026"));
+    QVERIFY(checkbox->isChecked());
+
+    // On: the date decides, the viability cannot be reached.
+    viability->setFocus();
+    QVERIFY(!viability->hasFocus());
+    QTest::mouseClick(date, Qt::LeftButton);
+    QCOMPARE(pickerOpened_, 1);
+
+    QTest::mouseClick(checkbox, Qt::LeftButton, {}, QPoint(10, checkbox->height() / 2));
+    QCoreApplication::processEvents();
+    QVERIFY(!screen_->state()._calculateViabilityFromDate);
+    QVERIFY(!date->isEnabled());
+    QTest::mouseClick(date, Qt::LeftButton);
+    QCOMPARE(pickerOpened_, 1); // taps do nothing while off
+    QVERIFY(viability->isEnabled() && !viability->isReadOnly());
+    viability->setFocus();
+    viability->selectAll();
+    QTest::keyClicks(viability, "50");
+    QCOMPARE(screen_->state()._viability, 50);
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Viable Cell Count [billions]:"), QStringLiteral("50.00"));
+}
+
+void TavrinScreenTest::typingRecalculatesWithoutMovingTheCursor() {
+    stack_->show();
+    waitForPreferences();
+    SuffixLineEdit* gravity = field("Original Gravity [SG]:");
+    gravity->setFocus();
+    gravity->setCursorPosition(gravity->text().size());
+    QTest::keyClick(gravity, Qt::Key_Backspace);
+    QTest::keyClicks(gravity, "60");
+    QCOMPARE(screen_->state()._originalGravity, 1.0560);
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("207"));
+
+    // A text the state writes into the input being edited keeps its cursor.
+    SuffixLineEdit* batch = field("Batch Volume:");
+    batch->setFocus();
+    batch->setText("25.0");
+    batch->setCursorPosition(1);
+    waitForPreferences();
+    QCOMPARE(batch->text(), QStringLiteral("20.0"));
+    QCOMPARE(batch->cursorPosition(), 1);
+}
+
+void TavrinScreenTest::settingsReloadsPreferencesWhenClosed() {
+    waitForPreferences();
+    field("Batch Volume:")->setText("25");
+    field("Original Gravity [SG]:")->setText("1.060");
+    auto* settings = screen_->findChild<QToolButton*>("settingsAction");
+    QTest::mouseClick(settings, Qt::LeftButton);
+    QCOMPARE(navigator_->topRoute(), QStringLiteral("/preferences"));
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("25")); // untouched while it is open
+    navigator_->pop();
+    QTRY_COMPARE(text("Batch Volume:"), QStringLiteral("20.0"));
+    QCOMPARE(text("Original Gravity [SG]:"), QStringLiteral("1.060"));
+}
+
+void TavrinScreenTest::sideMenuOpensReportAndAbout() {
+    stack_->show();
+    waitForPreferences();
+    SideMenu* menu = screen_->sideMenu();
+    auto entry = [&](const QString& name) { return field<QAbstractButton>(name); };
+
+    QTest::mouseClick(screen_->page()->topBar()->leadingButton(), Qt::LeftButton);
+    QVERIFY(menu->isOpen());
+    entry("Calculator")->click();
+    QVERIFY(!menu->isOpen());
+    QCOMPARE(navigator_->depth(), 1);
+
+    menu->open();
+    QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu, Qt::Key_Escape);
+    QVERIFY(!menu->isOpen());
+    menu->open();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() - 10, menu->height() / 2)); // outside the drawer
+    QVERIFY(!menu->isOpen());
+
+    menu->open();
+    entry("Report")->click();
+    QVERIFY(!menu->isOpen());
+    QCOMPARE(navigator_->topRoute(), QStringLiteral("/report"));
+    QVERIFY(pushedReport_);
+    QCOMPARE(*pushedReport_, screen_->state().reportArguments());
+    QCOMPARE(pushedReport_->entries().size(), std::size_t(15));
+    QCOMPARE(pushedReport_->number("aerationTotalCells1"), screen_->state()._step1Result.totalCells);
+    navigator_->pop();
+
+    menu->open();
+    entry("About")->click();
+    QCOMPARE(navigator_->topRoute(), QStringLiteral("/about"));
+}
+
+void TavrinScreenTest::keyboardReachesEverything() {
+    stack_->show();
+    stack_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
+    // Space on the date box opens the picker.
+    auto* date = field<DateBox>("Production Date:");
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Space);
+    QCOMPARE(pickerOpened_, 1);
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(pickerOpened_, 2);
+
+    QTest::keyClick(date, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(navigator_->topRoute(), QStringLiteral("/report"));
+    navigator_->pop();
+    QTest::keyClick(field("Batch Volume:"), Qt::Key_Comma, Qt::ControlModifier);
+    QCOMPARE(navigator_->topRoute(), QStringLiteral("/preferences"));
+    navigator_->pop();
+
+    // Tab walks the page from top to bottom.
+    QStringList order;
+    QWidget* current = field<QComboBox>("Type of Fermentation:");
+    current->setFocus();
+    for (int i = 0; i < 40 && order.size() < 6; ++i) {
+        if (!current->accessibleName().isEmpty())
+            order << current->accessibleName();
+        current = current->nextInFocusChain();
+        while (!(current->focusPolicy() & Qt::TabFocus) || !current->isEnabled())
+            current = current->nextInFocusChain();
+    }
+    QCOMPARE(order, (QStringList{"Type of Fermentation:", "Batch Volume:", "Original Gravity [SG]:",
+                                 "Optimal Pitching Rate [million/ml]:", "Yeast Cells needed [billions]:",
+                                 "Calculate Viability from Date"}));
+}
+
+void TavrinScreenTest::fieldsAreNamedForScreenReaders() {
+    waitForPreferences();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(screen_);
+    QVERIFY(root);
+    // Walk the accessibility tree the way an outside client would.
+    QHash<QString, QString> byName;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node)
+            return;
+        const QString name = node->text(QAccessible::Name);
+        if (!name.isEmpty())
+            byName.insert(name, node->text(QAccessible::Value));
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(root);
+    QCOMPARE(byName.value("1st Step Total cells at Finish [billions]:"), QStringLiteral("205"));
+    QCOMPARE(byName.value("Batch Volume:"), QStringLiteral("20.0"));
+    QCOMPARE(byName.value("Yeast Cells needed [billions]:"), QStringLiteral("200"));
+    QCOMPARE(byName.value("3rd Step Method of Aeration:"), QStringLiteral("None C.White"));
+    QCOMPARE(byName.value("Type of Fermentation:"), QStringLiteral("Ale"));
+    QVERIFY(byName.contains("Production Date:"));
+    QVERIFY(byName.contains("Viability %:"));
+}
+
+QTEST_MAIN(TavrinScreenTest)
+#include "tst_tavrin_screen.moc"

@@ -1,0 +1,81 @@
+#include "platform/navigator.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+// A page that names the route it was opened for and the argument it got.
+static QWidget* page(const QString& name, const std::any& arguments) {
+    QString text = name;
+    if (const auto* value = std::any_cast<int>(&arguments))
+        text += QStringLiteral(" %1").arg(*value);
+    return new QLabel(text);
+}
+
+class NavigatorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        stack_ = std::make_unique<QStackedWidget>();
+        navigator_ = std::make_unique<Navigator>(stack_.get());
+        for (const QString name : {"/", "/preferences", "/report", "/about"})
+            navigator_->addRoute(name, [name](const std::any& arguments) { return page(name, arguments); });
+        navigator_->push("/");
+    }
+    void cleanup() {
+        navigator_.reset();
+        stack_.reset();
+    }
+
+    void bottomScreenStays();
+    void closingRunsTheWaiterOnce();
+    void everyOpeningBuildsANewScreen();
+    void unknownRoutesOpenNothing();
+
+private:
+    QString shownText() const { return qobject_cast<QLabel*>(stack_->currentWidget())->text(); }
+
+    std::unique_ptr<QStackedWidget> stack_;
+    std::unique_ptr<Navigator> navigator_;
+};
+
+void NavigatorTest::bottomScreenStays() {
+    QCOMPARE(navigator_->routeNames(), (QStringList{"/", "/preferences", "/report", "/about"}));
+    QCOMPARE(navigator_->depth(), 1);
+    navigator_->pop();
+    QCOMPARE(navigator_->depth(), 1);
+    QCOMPARE(shownText(), QStringLiteral("/"));
+}
+
+void NavigatorTest::closingRunsTheWaiterOnce() {
+    int closed = 0;
+    navigator_->push("/preferences", {}, [&] { ++closed; });
+    QCOMPARE(shownText(), QStringLiteral("/preferences"));
+    QCOMPARE(navigator_->topRoute(), QStringLiteral("/preferences"));
+    QCOMPARE(closed, 0);
+    navigator_->pop();
+    QCOMPARE(closed, 1);
+    QCOMPARE(shownText(), QStringLiteral("/"));
+    navigator_->pop();
+    QCOMPARE(closed, 1);
+}
+
+void NavigatorTest::everyOpeningBuildsANewScreen() {
+    QWidget* first = navigator_->push("/report", 1);
+    QCOMPARE(shownText(), QStringLiteral("/report 1"));
+    QPointer<QWidget> firstAlive = first;
+    navigator_->pop();
+    QWidget* second = navigator_->push("/report", 2);
+    QVERIFY(second != first);
+    QCOMPARE(shownText(), QStringLiteral("/report 2"));
+    QTRY_VERIFY(!firstAlive); // a closed screen is discarded
+}
+
+void NavigatorTest::unknownRoutesOpenNothing() {
+    QTest::ignoreMessage(QtWarningMsg, "No screen is registered for the route /settings");
+    QCOMPARE(navigator_->push("/settings"), nullptr);
+    QCOMPARE(navigator_->depth(), 1);
+}
+
+QTEST_MAIN(NavigatorTest)
+#include "tst_navigator.moc"
