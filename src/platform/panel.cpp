@@ -21,6 +21,7 @@ QLabel* Panel::addHeading(const QString& text, qreal pointSize) {
     font.setPointSizeF(pointSize > 0 ? pointSize : font.pointSizeF() * 1.3);
     label->setFont(font);
     body_->addWidget(label);
+    body_->addSpacing(6);
     return label;
 }
 

@@ -1,0 +1,218 @@
+#include "app/platform_plugins.h"
+#include "app/tavrin_app.h"
+#include "calculator/tavrin.h"
+#include "platform/navigator.h"
+#include "platform/screen_page.h"
+#include "platform/side_menu.h"
+#include "platform/suffix_line_edit.h"
+#include "platform/top_bar.h"
+#include "platform/transient_message.h"
+#include "platform/uncaught_error_handler.h"
+#include "support/temporary_storage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Finds a control the way a screen reader names it: its accessible name, or
+// a button's own text.
+template <typename T> T* named(QWidget* root, const QString& name) {
+    for (T* candidate : root->findChildren<T*>()) {
+        QString shownName = candidate->accessibleName();
+        if (auto* button = qobject_cast<QAbstractButton*>(candidate); button && shownName.isEmpty())
+            shownName = button->text();
+        if (shownName == name && candidate->isVisibleTo(root))
+            return candidate;
+    }
+    return nullptr;
+}
+
+QStringList labelTexts(QWidget* root) {
+    QStringList texts;
+    for (QLabel* label : root->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+// What a user's pick in a drop-down list amounts to.
+void choose(QComboBox* list, const QString& text) {
+    QVERIFY2(list, "no such list");
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
+} // namespace
+
+class TavrinAppTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init() { storage_->reset(); }
+
+    void startsOnTheCalculator();
+    void unitPreferencesEndToEnd();
+    void reportAndAboutFromTheSideMenu();
+    void failedPluginRegistrationStillStarts();
+
+private:
+    std::unique_ptr<TavrinApp> startApp() {
+        TavrinApp::Options options;
+        options.followSystemTheme = false;
+        options.clock = [] { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; };
+        auto app = std::make_unique<TavrinApp>(options);
+        app->show();
+        app->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(app.get())); }();
+        return app;
+    }
+    Tavrin* calculator(TavrinApp& app) { return qobject_cast<Tavrin*>(app.navigator().top()); }
+    QJsonObject storedFile() const { return QJsonDocument::fromJson(storage_->readFile()).object(); }
+
+    std::unique_ptr<TemporaryStorage> storage_;
+};
+
+void TavrinAppTest::initTestCase() {
+    storage_ = std::make_unique<TemporaryStorage>();
+    TavrinApp::configure(*qApp);
+}
+
+void TavrinAppTest::startsOnTheCalculator() {
+    auto app = startApp();
+    QCOMPARE(app->windowTitle(), QStringLiteral("Orvanel Tavrin"));
+    QCOMPARE(app->navigator().depth(), 1);
+    QCOMPARE(app->navigator().topRoute(), QStringLiteral("/"));
+    QCOMPARE(app->navigator().routeNames(), (QStringList{"/", "/preferences", "/report", "/about"}));
+    QVERIFY(calculator(*app));
+    QCOMPARE(app->locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+    // The three growth columns fit side by side at the default size.
+    auto* third = named<SuffixLineEdit>(app.get(), "3rd Step Starter Volume:");
+    QVERIFY(third);
+    QVERIFY(third->mapTo(app.get(), QPoint(third->width(), 0)).x() <= app->width());
+    QTRY_COMPARE(named<SuffixLineEdit>(app.get(), "Batch Volume:")->text(), QStringLiteral("20.0"));
+}
+
+void TavrinAppTest::unitPreferencesEndToEnd() {
+    auto app = startApp();
+    QWidget* window = app.get();
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("20.0"));
+    auto openPreferences = [&] {
+        QTest::mouseClick(window->findChild<QToolButton*>("settingsAction"), Qt::LeftButton);
+        QCOMPARE(app->navigator().topRoute(), QStringLiteral("/preferences"));
+        QTest::qWait(20); // the screen's read of the store lands before the user picks
+    };
+
+    // Choose, save: the calculator takes the new units at once.
+    openPreferences();
+    QWidget* preferences = app->navigator().top();
+    QTRY_COMPARE(named<QComboBox>(preferences, "Batch Volume Units:")->currentText(), QStringLiteral("Liters"));
+    choose(named<QComboBox>(preferences, "Batch Volume Units:"), "Gallons");
+    choose(named<QComboBox>(preferences, "Starter Volume Units:"), "Quarts");
+    choose(named<QComboBox>(preferences, "DME Weight Units:"), "Ounces");
+    QTest::mouseClick(named<QPushButton>(preferences, "Save"), Qt::LeftButton);
+    QTRY_COMPARE(app->navigator().depth(), 1);
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("5.5"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->suffix(), QStringLiteral("Gallons"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Volume of starter:")->text(), QStringLiteral("2.0"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Volume of starter:")->suffix(), QStringLiteral("Quarts"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Yeast Cells needed [billions]:")->text(), QStringLiteral("208"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Amount of DME to add:")->text(), QStringLiteral("6.73"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Amount of DME to add:")->suffix(), QStringLiteral("Ounces"));
+    // The confirmation belongs to the window and outlives the closed screen.
+    QVERIFY(app->message().isShowing());
+    QCOMPARE(app->message().text(), QStringLiteral("Preferences saved successfully!"));
+    QCOMPARE(storedFile(), QJsonObject({{"tavrin.batchVolUnit", "Gallons"},
+                                        {"tavrin.starterVolUnit", "Quarts"},
+                                        {"tavrin.starterDmeUnit", "Ounces"}}));
+
+    // Changing a list and leaving with the back arrow stores nothing.
+    named<SuffixLineEdit>(window, "Batch Volume:")->setText("6");
+    openPreferences();
+    preferences = app->navigator().top();
+    QTRY_COMPARE(named<QComboBox>(preferences, "Batch Volume Units:")->currentText(), QStringLiteral("Gallons"));
+    choose(named<QComboBox>(preferences, "Batch Volume Units:"), "Liters");
+    QTest::mouseClick(app->navigator().top()->findChild<TopBar*>()->leadingButton(), Qt::LeftButton);
+    QCOMPARE(app->navigator().depth(), 1);
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("5.5"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->suffix(), QStringLiteral("Gallons"));
+    QCOMPARE(storedFile().value("tavrin.batchVolUnit").toString(), QStringLiteral("Gallons"));
+
+    // Clear removes every key and stays open; leaving brings the defaults back.
+    openPreferences();
+    preferences = app->navigator().top();
+    QTest::mouseClick(named<QPushButton>(preferences, "Clear"), Qt::LeftButton);
+    QTRY_COMPARE(app->message().text(), QStringLiteral("Preferences cleared successfully!"));
+    QCOMPARE(app->navigator().topRoute(), QStringLiteral("/preferences"));
+    QCOMPARE(storedFile(), QJsonObject());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(app->navigator().depth(), 1);
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("20.0"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Amount of DME to add:")->suffix(), QStringLiteral("Grams"));
+}
+
+void TavrinAppTest::reportAndAboutFromTheSideMenu() {
+    auto app = startApp();
+    QWidget* window = app.get();
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("20.0"));
+    Tavrin* calc = calculator(*app);
+
+    QTest::mouseClick(calc->page()->topBar()->leadingButton(), Qt::LeftButton);
+    QVERIFY(calc->sideMenu()->isOpen());
+    QTest::mouseClick(named<QAbstractButton>(calc->sideMenu(), "Report"), Qt::LeftButton);
+    QCOMPARE(app->navigator().topRoute(), QStringLiteral("/report"));
+    const QStringList report = labelTexts(app->navigator().top());
+    QVERIFY(report.contains("Your starter will produce enough yeast cells!"));
+    QVERIFY(report.contains("• You need 200 billion cells for your batch."));
+    QVERIFY(report.contains("Prepare DME"));
+    QVERIFY(report.contains("Weigh out 201.8 Grams of DME."));
+    QVERIFY(report.contains("First Starter"));
+    QVERIFY(report.contains("Pitch Your Yeast"));
+    for (const QString number : {"1", "2", "3"})
+        QVERIFY2(report.contains(number) || std::any_of(report.begin(), report.end(),
+                                                         [&](const QString& t) { return t.startsWith(number + "."); }),
+                 qPrintable(number));
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(app->navigator().depth(), 1);
+
+    calc->sideMenu()->open();
+    QTest::mouseClick(named<QAbstractButton>(calc->sideMenu(), "About"), Qt::LeftButton);
+    QCOMPARE(app->navigator().topRoute(), QStringLiteral("/about"));
+    QVERIFY(labelTexts(app->navigator().top()).contains("Version: 0.1.0"));
+    QTest::mouseClick(app->navigator().top()->findChild<TopBar*>()->leadingButton(), Qt::LeftButton);
+    QCOMPARE(app->navigator().depth(), 1);
+    QCOMPARE(app->navigator().top(), static_cast<QWidget*>(calc));
+}
+
+void TavrinAppTest::failedPluginRegistrationStillStarts() {
+    FolderLocator::unregisterForTesting();
+    StoreBackEnd::unregisterForTesting();
+    QStringList console;
+    auto plugins = PlatformPlugins::all();
+    plugins.front().registerPlugin = [] { throw std::runtime_error("no folders here"); };
+    PluginRegistrant::registerAll(plugins, [&](const QString& line) { console << line; });
+    QCOMPARE(console.size(), 1);
+    QVERIFY(console.front().startsWith("`folder_locator` threw an error: no folders here."));
+    QVERIFY(StoreBackEnd::isRegistered());
+
+    // Without folders the store cannot be read: the app starts with its built-in units.
+    QStringList uncaught;
+    UncaughtErrorHandler::setSinkForTesting([&](const QString& error) { uncaught << error; });
+    auto app = startApp();
+    QTRY_COMPARE(uncaught.size(), 1);
+    UncaughtErrorHandler::setSinkForTesting({});
+    QCOMPARE(named<SuffixLineEdit>(app.get(), "Batch Volume:")->text(), QStringLiteral("21.0"));
+    FolderLocator::registerPlugin();
+}
+
+QTEST_MAIN(TavrinAppTest)
+#include "tst_tavrin_app.moc"
