@@ -1,28 +1,189 @@
 #include "platform/icons.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
 
-QIcon Icons::icon(Glyph glyph, const QColor& colour) {
-    // Placeholder shapes until the real glyphs are drawn.
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 4));
-    switch (glyph) {
-    case Glyph::Menu:
-        for (int y : {14, 24, 34})
-            painter.drawLine(8, y, 40, y);
-        break;
-    case Glyph::Back:
-        painter.drawLine(10, 24, 38, 24);
-        painter.drawLine(10, 24, 22, 12);
-        painter.drawLine(10, 24, 22, 36);
-        break;
-    default:
-        painter.drawEllipse(10, 10, 28, 28);
-        break;
-    }
-    return QIcon(pixmap);
+namespace {
+// Glyphs are laid out on a 24-unit grid and scaled to whatever size is asked
+// for, so they stay sharp at every size and device pixel ratio.
+constexpr qreal kGrid = 24.0;
+
+QPainterPath roundedRect(qreal x, qreal y, qreal w, qreal h, qreal r) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(x, y, w, h), r, r);
+    return path;
 }
+
+QPainterPath stroked(const QPainterPath& path, qreal width) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path).simplified();
+}
+
+QPainterPath menu() {
+    QPainterPath path;
+    for (qreal y : {6.0, 11.0, 16.0})
+        path.addRoundedRect(QRectF(3, y, 18, 2), 1, 1);
+    return path;
+}
+
+QPainterPath back() {
+    QPainterPath arrow;
+    arrow.moveTo(19.5, 12);
+    arrow.lineTo(5, 12);
+    arrow.moveTo(11.5, 5.5);
+    arrow.lineTo(5, 12);
+    arrow.lineTo(11.5, 18.5);
+    return stroked(arrow, 2.2);
+}
+
+QPainterPath cog() {
+    // Eight flat-topped teeth around a ring, with a round hole in the middle.
+    constexpr int teeth = 8;
+    constexpr qreal outer = 10.2;
+    constexpr qreal inner = 7.6;
+    constexpr qreal step = 2 * M_PI / teeth;
+    constexpr qreal tipHalf = step * 0.19;
+    constexpr qreal rootHalf = step * 0.28;
+    QPolygonF outline;
+    for (int i = 0; i < teeth; ++i) {
+        const qreal mid = i * step - M_PI / 2;
+        for (const auto& [angle, radius] : {std::pair{mid - rootHalf, inner}, std::pair{mid - tipHalf, outer},
+                                            std::pair{mid + tipHalf, outer}, std::pair{mid + rootHalf, inner}})
+            outline << QPointF(12 + radius * qCos(angle), 12 + radius * qSin(angle));
+    }
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(QPointF(12, 12), 3.3, 3.3);
+    return path.subtracted(hole);
+}
+
+QPainterPath calculator() {
+    QPainterPath body = roundedRect(4.5, 2, 15, 20, 2.2);
+    QPainterPath cutouts = roundedRect(7, 4.5, 10, 4, 0.8);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            cutouts.addRoundedRect(QRectF(7 + column * 3.6, 10.8 + row * 3.6, 2.6, 2.6), 0.6, 0.6);
+    return body.subtracted(cutouts);
+}
+
+QPainterPath document() {
+    // A page with its top-right corner folded over, and three lines of text.
+    QPainterPath page;
+    page.moveTo(6.5, 2);
+    page.lineTo(13, 2);
+    page.lineTo(13, 7.5);
+    page.quadTo(13, 9, 14.5, 9);
+    page.lineTo(20, 9);
+    page.lineTo(20, 20);
+    page.quadTo(20, 22, 18, 22);
+    page.lineTo(6, 22);
+    page.quadTo(4, 22, 4, 20);
+    page.lineTo(4, 4.5);
+    page.quadTo(4, 2, 6.5, 2);
+    page.closeSubpath();
+    QPainterPath lines;
+    for (qreal y : {12.0, 15.0, 18.0})
+        lines.addRoundedRect(QRectF(7, y, y < 13 ? 6 : 10, 1.6), 0.8, 0.8);
+    QPainterPath fold;
+    fold.moveTo(14.5, 2.6);
+    fold.lineTo(19.4, 7.5);
+    fold.lineTo(15.3, 7.5);
+    fold.quadTo(14.5, 7.5, 14.5, 6.7);
+    fold.closeSubpath();
+    return page.subtracted(lines).united(fold);
+}
+
+QPainterPath information() {
+    QPainterPath disc;
+    disc.addEllipse(QPointF(12, 12), 10, 10);
+    QPainterPath letter = roundedRect(10.9, 10.2, 2.2, 7.6, 1.1);
+    letter.addEllipse(QPointF(12, 7.3), 1.4, 1.4);
+    return disc.subtracted(letter);
+}
+
+QPainterPath calendar() {
+    QPainterPath frame = roundedRect(3, 4.5, 18, 17, 2.2);
+    frame = frame.subtracted(roundedRect(5, 9.5, 14, 10, 0.8));
+    for (qreal x : {7.0, 15.0})
+        frame = frame.united(roundedRect(x, 2, 2, 5, 1));
+    // Two rows of days, the first day marked.
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            frame = frame.united(roundedRect(7 + column * 4, 11.5 + row * 3.8, 2.2, 2.2, 0.5));
+    return frame;
+}
+
+QPainterPath glyphPath(Icons::Glyph glyph) {
+    switch (glyph) {
+    case Icons::Glyph::Menu:
+        return menu();
+    case Icons::Glyph::Back:
+        return back();
+    case Icons::Glyph::Settings:
+        return cog();
+    case Icons::Glyph::Calculator:
+        return calculator();
+    case Icons::Glyph::Document:
+        return document();
+    case Icons::Glyph::Information:
+        return information();
+    case Icons::Glyph::Calendar:
+        return calendar();
+    }
+    return {};
+}
+
+class GlyphIconEngine : public QIconEngine {
+public:
+    GlyphIconEngine(Icons::Glyph glyph, const QColor& colour)
+        : glyph_(glyph)
+        , colour_(colour)
+        , path_(glyphPath(glyph)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        // Keep the glyph square and centred in whatever box it is given.
+        const qreal side = qMin(rect.width(), rect.height());
+        const QPointF origin = QRectF(rect).center() - QPointF(side / 2, side / 2);
+        QColor colour = colour_;
+        if (mode == QIcon::Disabled)
+            colour.setAlphaF(colour.alphaF() * 0.38);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(origin);
+        painter->scale(side / kGrid, side / kGrid);
+        painter->fillPath(path_, colour);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        QPixmap pixmap(size * scale);
+        pixmap.fill(Qt::transparent);
+        pixmap.setDevicePixelRatio(scale);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new GlyphIconEngine(glyph_, colour_); }
+    QString key() const override { return QStringLiteral("TavrinGlyph"); }
+
+private:
+    Icons::Glyph glyph_;
+    QColor colour_;
+    QPainterPath path_;
+};
+} // namespace
+
+QIcon Icons::icon(Glyph glyph, const QColor& colour) { return QIcon(new GlyphIconEngine(glyph, colour)); }

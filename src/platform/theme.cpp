@@ -1,26 +1,65 @@
 #include "platform/theme.h"
 
+#include <QtGlobal>
+
 namespace {
 QColor mix(const QColor& a, const QColor& b, qreal t) {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
+
+QColor rgb(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
 } // namespace
 
 QPalette Theme::palette(bool dark) { return blend(dark ? 1.0 : 0.0); }
 
 QPalette Theme::blend(qreal darkness) {
-    // Placeholder palette; the full theme replaces it.
+    const qreal t = qBound(0.0, darkness, 1.0);
+    auto pick = [t](const QColor& light, const QColor& dark) { return mix(light, dark, t); };
+
+    // Body text is opaque (87 % black over white is #212121) so that text on
+    // shaded or tinted fills keeps its contrast.
+    const QColor text = pick(rgb(0x21, 0x21, 0x21), rgb(0xFF, 0xFF, 0xFF));
+    const QColor disabledText = pick(rgb(0x9E, 0x9E, 0x9E), rgb(0x80, 0x80, 0x80));
+    const QColor page = pick(lightPage(), darkPage());
+    // Read-only results: a grey that reads as filled next to both the white
+    // and the dark grey inputs.
+    const QColor shaded = pick(rgb(0xEB, 0xEB, 0xEB), rgb(0x52, 0x52, 0x52));
+
     QPalette palette;
-    const QColor page = mix(lightPage(), darkPage(), darkness);
-    const QColor text = mix(QColor(0, 0, 0, 222), QColor(255, 255, 255), darkness);
     palette.setColor(QPalette::Window, page);
-    palette.setColor(QPalette::Base, mix(lightPage(), darkInputFill(), darkness));
     palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, pick(lightPage(), darkInputFill()));
+    palette.setColor(QPalette::AlternateBase, shaded);
     palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::PlaceholderText, pick(rgb(0, 0, 0, 97), rgb(0xFF, 0xFF, 0xFF, 128)));
+    palette.setColor(QPalette::BrightText, rgb(0xFF, 0xFF, 0xFF));
+    palette.setColor(QPalette::ToolTipBase, rgb(0x61, 0x61, 0x61));
+    palette.setColor(QPalette::ToolTipText, rgb(0xFF, 0xFF, 0xFF));
+
     palette.setColor(QPalette::Button, amber());
     palette.setColor(QPalette::ButtonText, onAmber());
     palette.setColor(QPalette::Highlight, amber());
     palette.setColor(QPalette::HighlightedText, onAmber());
+    palette.setColor(QPalette::Link, pick(rgb(0x9A, 0x67, 0x00), amber()));
+    palette.setColor(QPalette::LinkVisited, pick(rgb(0x7A, 0x52, 0x00), rgb(0xFF, 0xD5, 0x4F)));
+
+    // The bevel roles, used by the base style for separators and grooves.
+    palette.setColor(QPalette::Light, pick(rgb(0xFF, 0xFF, 0xFF), rgb(0x5A, 0x5A, 0x5A)));
+    palette.setColor(QPalette::Midlight, pick(rgb(0xF0, 0xF0, 0xF0), rgb(0x4A, 0x4A, 0x4A)));
+    palette.setColor(QPalette::Mid, pick(rgb(0xBD, 0xBD, 0xBD), rgb(0x61, 0x61, 0x61)));
+    palette.setColor(QPalette::Dark, pick(rgb(0x9E, 0x9E, 0x9E), rgb(0x18, 0x18, 0x18)));
+    // Outlines of inputs are black in both themes.
+    palette.setColor(QPalette::Shadow, rgb(0, 0, 0));
+
+    // Controls that are switched off are grey, whatever their usual colour.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Button, pick(rgb(0xE0, 0xE0, 0xE0), rgb(0x3A, 0x3A, 0x3A)));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, pick(rgb(0xBD, 0xBD, 0xBD), rgb(0x61, 0x61, 0x61)));
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, pick(rgb(0xBD, 0xBD, 0xBD), rgb(0x3A, 0x3A, 0x3A)));
+    palette.setColor(QPalette::Disabled, QPalette::Base, shaded);
+    palette.setColor(QPalette::Disabled, QPalette::AlternateBase, shaded);
+    palette.setColor(QPalette::Disabled, QPalette::Link, disabledText);
     return palette;
 }

@@ -17,6 +17,7 @@ public:
     static QColor targetTint() { return QColor(0x4C, 0xAF, 0x50, 51); }
 
     static QPalette palette(bool dark);
-    // The palette part of the way from light (0) to dark (1).
+    // The palette part of the way from light (0) to dark (1). Every colour is
+    // interpolated on its own, so a run of blends is a smooth cross-fade.
     static QPalette blend(qreal darkness);
 };

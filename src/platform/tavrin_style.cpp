@@ -1,0 +1,501 @@
+#include "platform/tavrin_style.h"
+
+#include "platform/theme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QToolButton>
+
+namespace {
+constexpr qreal kRadius = 4.0;
+constexpr int kFieldHeight = 34;
+constexpr int kFieldPadding = 8;
+constexpr int kComboArrowWidth = 30;
+constexpr int kIndicator = 22; // the 16 px box plus room for its focus ring
+constexpr qreal kBox = 16.0;
+
+QColor mix(const QColor& a, const QColor& b, qreal t) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+}
+
+QColor withAlpha(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+// Plain amber is too faint a ring on white, so the ring leans towards the
+// text colour: darker amber on the light page, paler amber on the dark one.
+QColor focusColour(const QPalette& palette) {
+    return mix(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Text),
+               0.4);
+}
+
+// The outline of unticked boxes and radio rings: a little softer than text.
+QColor indicatorOutline(const QPalette& palette, QStyle::State state) {
+    const QColor text = palette.color(QPalette::Text);
+    if (!(state & QStyle::State_Enabled) || (state & QStyle::State_MouseOver))
+        return text;
+    return mix(text, palette.color(QPalette::Window), 0.3);
+}
+
+bool enabled(QStyle::State state) { return state & QStyle::State_Enabled; }
+
+bool keyboardFocus(QStyle::State state) {
+    return (state & QStyle::State_HasFocus) && (state & QStyle::State_KeyboardFocusChange) && enabled(state);
+}
+
+// Fusion paints scroll bars, sliders and the like in the button colour,
+// which would turn them amber; they get a quiet grey instead.
+QPalette neutralised(QPalette palette) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor window = palette.color(group, QPalette::Window);
+        const QColor text = palette.color(group, QPalette::Text);
+        palette.setColor(group, QPalette::Button, mix(window, text, window.lightnessF() < 0.5 ? 0.2 : 0.16));
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
+    return palette;
+}
+
+QPalette withTextAsButtonText(QPalette palette) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::ButtonText, palette.color(group, QPalette::Text));
+    return palette;
+}
+
+// The outlined field shared by line edits and drop-downs, so forms look
+// uniform: a thin black outline that turns into a thicker ring on focus.
+void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QStyle::State state,
+               const QBrush& fill) {
+    const bool on = enabled(state);
+    const bool focus = on && (state & QStyle::State_HasFocus);
+    const qreal width = focus ? 2.0 : 1.0;
+    const QRectF box = QRectF(rect).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    QColor border = palette.color(QPalette::Shadow);
+    if (focus)
+        border = focusColour(palette);
+    else if (on && (state & QStyle::State_MouseOver))
+        border = palette.color(QPalette::Text);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(box, kRadius, kRadius);
+    painter->setPen(QPen(border, width));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(box, kRadius, kRadius);
+    painter->restore();
+}
+
+void drawChevronDown(QPainter* painter, const QRectF& rect, const QColor& colour) {
+    const QPointF c = rect.center();
+    QPainterPath path;
+    path.moveTo(c.x() - 5, c.y() - 2.5);
+    path.lineTo(c.x(), c.y() + 2.5);
+    path.lineTo(c.x() + 5, c.y() - 2.5);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(colour, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(path);
+    painter->restore();
+}
+
+QRectF indicatorBox(const QRect& rect) {
+    const QPointF c = QRectF(rect).center();
+    return QRectF(c.x() - kBox / 2, c.y() - kBox / 2, kBox, kBox);
+}
+
+void drawCheckBox(QPainter* painter, const QStyleOption* option) {
+    const QPalette& palette = option->palette;
+    const QStyle::State state = option->state;
+    const QRectF box = indicatorBox(option->rect);
+    const bool ticked = state & (QStyle::State_On | QStyle::State_NoChange);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (keyboardFocus(state)) {
+        painter->setPen(QPen(focusColour(palette), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(box.adjusted(-2, -2, 2, 2), 4, 4);
+    }
+    if (ticked) {
+        const QColor fill = enabled(state) ? palette.color(QPalette::Highlight) : palette.color(QPalette::Text);
+        painter->setPen(enabled(state) ? QPen(focusColour(palette), 1) : Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        const QColor mark = enabled(state) ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Window);
+        painter->setPen(QPen(mark, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        const QPointF o = box.topLeft();
+        if (state & QStyle::State_NoChange) {
+            painter->drawLine(o + QPointF(4, 8), o + QPointF(12, 8));
+        } else {
+            QPainterPath tick;
+            tick.moveTo(o + QPointF(3.8, 8.3));
+            tick.lineTo(o + QPointF(6.6, 11.1));
+            tick.lineTo(o + QPointF(12.2, 5.2));
+            painter->drawPath(tick);
+        }
+    } else {
+        painter->setPen(QPen(indicatorOutline(palette, state), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(box.adjusted(1, 1, -1, -1), 2, 2);
+    }
+    painter->restore();
+}
+
+void drawRadioButton(QPainter* painter, const QStyleOption* option) {
+    const QPalette& palette = option->palette;
+    const QStyle::State state = option->state;
+    const QRectF box = indicatorBox(option->rect);
+    const bool on = state & QStyle::State_On;
+    const QColor colour =
+        on && enabled(state) ? focusColour(palette) : indicatorOutline(palette, state);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (keyboardFocus(state)) {
+        painter->setPen(QPen(focusColour(palette), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(box.adjusted(-2, -2, 2, 2));
+    }
+    painter->setPen(QPen(colour, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(box.adjusted(1, 1, -1, -1));
+    if (on) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawEllipse(box.center(), 4, 4);
+    }
+    painter->restore();
+}
+
+void drawPushButtonPanel(QPainter* painter, const QStyleOption* option) {
+    const QPalette& palette = option->palette;
+    const QStyle::State state = option->state;
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const bool flat = button && (button->features & QStyleOptionButton::Flat);
+    const bool down = state & (QStyle::State_Sunken | QStyle::State_On);
+    const bool hover = enabled(state) && (state & QStyle::State_MouseOver);
+    // Leave a pixel at the bottom for the raised edge.
+    const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -2);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    if (flat) {
+        const QColor text = palette.color(QPalette::Text);
+        if (down || hover) {
+            painter->setBrush(withAlpha(text, down ? 46 : 22));
+            painter->drawRoundedRect(box, kRadius, kRadius);
+        }
+    } else {
+        if (enabled(state) && !down) {
+            painter->setBrush(QColor(0, 0, 0, 46));
+            painter->drawRoundedRect(box.translated(0, 1), kRadius, kRadius);
+        }
+        QColor fill = palette.color(QPalette::Button);
+        if (down)
+            fill = fill.darker(118);
+        else if (hover)
+            fill = fill.darker(107);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(box, kRadius, kRadius);
+    }
+    if (keyboardFocus(state)) {
+        const QColor ring = flat ? focusColour(palette) : palette.color(QPalette::ButtonText);
+        painter->setPen(QPen(ring, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(box.adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
+    }
+    painter->restore();
+}
+
+void drawToolButtonPanel(QPainter* painter, const QStyleOption* option) {
+    const QStyle::State state = option->state;
+    const bool down = state & (QStyle::State_Sunken | QStyle::State_On);
+    const bool hover = state & QStyle::State_MouseOver;
+    if (!enabled(state) || !(down || hover))
+        return;
+    // Tool buttons sit on the amber bar: a dark wash in the button text colour
+    // reads on amber in both themes.
+    const QRectF box = QRectF(option->rect).adjusted(2, 2, -2, -2);
+    const qreal radius = qMin(box.width(), box.height()) / 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(withAlpha(option->palette.color(QPalette::ButtonText), down ? 56 : 28));
+    painter->drawRoundedRect(box, radius, radius);
+    painter->restore();
+}
+
+void drawFocusRect(QPainter* painter, const QStyleOption* option, const QWidget* widget) {
+    if (!keyboardFocus(option->state | QStyle::State_HasFocus))
+        return;
+    // These draw their own ring around the panel or the indicator.
+    if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+        qobject_cast<const QRadioButton*>(widget))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+    if (qobject_cast<const QToolButton*>(widget)) {
+        const qreal radius = qMin(box.width(), box.height()) / 2;
+        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 2));
+        painter->drawRoundedRect(box, radius, radius);
+    } else {
+        painter->setPen(QPen(focusColour(option->palette), 2));
+        painter->drawRoundedRect(box, 3, 3);
+    }
+    painter->restore();
+}
+
+bool isReadOnly(const QStyleOption* option, const QWidget* widget) {
+    if (option->state & QStyle::State_ReadOnly)
+        return true;
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit && edit->isReadOnly();
+}
+
+QBrush lineEditFill(const QStyleOption* option, const QWidget* widget) {
+    const QPalette& palette = option->palette;
+    if (!enabled(option->state))
+        return palette.brush(QPalette::AlternateBase);
+    if (widget) {
+        const QVariant tint = widget->property("tint");
+        if (tint.canConvert<QColor>()) {
+            const QColor colour = tint.value<QColor>();
+            if (colour.isValid())
+                return colour;
+        }
+    }
+    return palette.brush(isReadOnly(option, widget) ? QPalette::AlternateBase : QPalette::Base);
+}
+} // namespace
+
+TavrinStyle::TavrinStyle()
+    : QProxyStyle(QStringLiteral("Fusion")) {}
+
+QPalette TavrinStyle::standardPalette() const { return Theme::palette(false); }
+
+void TavrinStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QLineEdit*>(widget)) {
+        widget->setAttribute(Qt::WA_Hover, true);
+        widget->installEventFilter(this);
+    }
+}
+
+void TavrinStyle::unpolish(QWidget* widget) {
+    if (qobject_cast<QLineEdit*>(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool TavrinStyle::eventFilter(QObject* watched, QEvent* event) {
+    // A new tint has to show without the caller asking for a repaint.
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "tint") {
+        if (auto* widget = qobject_cast<QWidget*>(watched))
+            widget->update();
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
+    switch (element) {
+    case PE_PanelLineEdit:
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            if (frame->lineWidth > 0) {
+                drawField(painter, option->rect, option->palette, option->state, lineEditFill(option, widget));
+            } else {
+                // Frameless editors live inside another control that draws the outline.
+                painter->fillRect(option->rect, lineEditFill(option, widget));
+            }
+            return;
+        }
+        break;
+    case PE_FrameLineEdit:
+        drawField(painter, option->rect, option->palette, option->state, Qt::NoBrush);
+        return;
+    case PE_PanelButtonCommand:
+        drawPushButtonPanel(painter, option);
+        return;
+    case PE_PanelButtonTool:
+        if (option->state & State_AutoRaise) {
+            drawToolButtonPanel(painter, option);
+            return;
+        }
+        break;
+    case PE_FrameFocusRect:
+        drawFocusRect(painter, option, widget);
+        return;
+    case PE_IndicatorCheckBox:
+        drawCheckBox(painter, option);
+        return;
+    case PE_IndicatorRadioButton:
+        drawRadioButton(painter, option);
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TavrinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    switch (element) {
+    case CE_PushButtonLabel:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button && (button->features & QStyleOptionButton::Flat)) {
+            // A flat button sits on the page, not on amber.
+            QStyleOptionButton copy = *button;
+            copy.palette = withTextAsButtonText(copy.palette);
+            QProxyStyle::drawControl(element, &copy, painter, widget);
+            return;
+        }
+        break;
+    case CE_ComboBoxLabel:
+        // The label is drawn in the button text colour, meant for amber; a
+        // drop-down here is an outlined field, so it takes the field's text.
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox copy = *combo;
+            copy.palette = withTextAsButtonText(copy.palette);
+            QProxyStyle::drawControl(element, &copy, painter, widget);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TavrinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    switch (control) {
+    case CC_ComboBox:
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const QBrush fill = option->palette.brush(enabled(option->state) ? QPalette::Base : QPalette::AlternateBase);
+            if (combo->frame)
+                drawField(painter, option->rect, option->palette, option->state, fill);
+            else
+                painter->fillRect(option->rect, fill);
+            const QRect arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
+            drawChevronDown(painter, arrow, option->palette.color(QPalette::Text));
+            return;
+        }
+        break;
+    case CC_ScrollBar:
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            QStyleOptionSlider copy = *bar;
+            copy.palette = neutralised(copy.palette);
+            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+            return;
+        }
+        break;
+    case CC_Slider:
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            QStyleOptionSlider copy = *slider;
+            copy.palette = neutralised(copy.palette);
+            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+            return;
+        }
+        break;
+    case CC_SpinBox:
+        if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option)) {
+            QStyleOptionSpinBox copy = *spin;
+            copy.palette = neutralised(copy.palette);
+            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect TavrinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                  const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        const QRect r = option->rect;
+        switch (subControl) {
+        case SC_ComboBoxArrow:
+            return visualRect(option->direction, r,
+                              QRect(r.right() - kComboArrowWidth + 1, r.top(), kComboArrowWidth, r.height()));
+        case SC_ComboBoxEditField:
+            return visualRect(option->direction, r, r.adjusted(kFieldPadding + 1, 2, -kComboArrowWidth, -2));
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QRect TavrinStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
+    if (element == SE_LineEditContents) {
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0) {
+            const int w = frame->lineWidth;
+            return option->rect.adjusted(w + kFieldPadding, w, -(w + kFieldPadding), -w);
+        }
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QSize TavrinStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                    const QWidget* widget) const {
+    switch (type) {
+    case CT_LineEdit:
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0) {
+            const int w = frame->lineWidth;
+            return QSize(contentsSize.width() + 2 * (w + kFieldPadding),
+                         qMax(contentsSize.height() + 2 * w + 8, kFieldHeight));
+        }
+        break;
+    case CT_ComboBox:
+        return QSize(contentsSize.width() + kFieldPadding + kComboArrowWidth + 4,
+                     qMax(contentsSize.height() + 12, kFieldHeight));
+    case CT_MenuItem:
+        // Roomier rows in drop-down lists, closer to the height of the field.
+        if (qobject_cast<const QComboBox*>(widget)) {
+            const QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+            return QSize(size.width(), qMax(size.height(), 30));
+        }
+        break;
+    case CT_PushButton: {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+        return QSize(qMax(size.width() + 12, 88), qMax(size.height(), 36));
+    }
+    default:
+        break;
+    }
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
+int TavrinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return kIndicator;
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return 6;
+    default:
+        break;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}

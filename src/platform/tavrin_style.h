@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The app's widget style: Fusion underneath, with outlined inputs, amber
+// buttons and clear focus rings. Every colour comes from the palette, so a
+// new application palette (the theme cross-fade sets one per frame) restyles
+// all widgets without style sheets.
+//
+// A QLineEdit with a valid QColor in its dynamic property "tint" is filled
+// with that colour instead of its usual fill.
+class TavrinStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    TavrinStyle();
+
+    QPalette standardPalette() const override;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

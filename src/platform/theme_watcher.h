@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+
+class QDBusPendingCallWatcher;
+class QDBusVariant;
+
+// Tells whether the operating system asks for a dark theme. On Linux desktops
+// the answer comes from the desktop portal's "color-scheme" setting, read
+// without blocking and then followed as it changes. Without a portal, the
+// palette the application had when the watcher was made decides, so create
+// the watcher before the application's own palette is set.
+class ThemeWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit ThemeWatcher(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+
+    bool isDark() const { return dark_; }
+    // True once the first answer is in (from the portal or the fallback).
+    // The darkChanged() that the first answer may bring is emitted while this
+    // is still false, so a listener can apply it at once instead of animating.
+    bool isReady() const { return ready_; }
+
+Q_SIGNALS:
+    void darkChanged(bool dark);
+    void ready();
+
+private Q_SLOTS:
+    void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+private:
+    void read(const QString& method);
+    void onReadFinished(QDBusPendingCallWatcher* call, const QString& method);
+    void finishInitialRead(bool dark);
+    void setDark(bool dark);
+
+    QDBusConnection bus_;
+    bool fallbackDark_;
+    bool dark_;
+    bool ready_ = false;
+};

@@ -1,0 +1,231 @@
+#include "platform/tavrin_style.h"
+#include "platform/theme.h"
+#include "platform/theme_animator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+// Settings and data go to a scratch folder; set before the application exists.
+struct ScratchEnvironment {
+    QTemporaryDir dir;
+    ScratchEnvironment() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+    }
+};
+const ScratchEnvironment scratch;
+
+bool isGrey(const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); }
+
+bool near(const QColor& a, const QColor& b, int tolerance = 2) {
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor over(const QColor& top, const QColor& bottom) {
+    const qreal a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a), top.greenF() * a + bottom.greenF() * (1 - a),
+                            top.blueF() * a + bottom.blueF() * (1 - a));
+}
+
+QString name(const QColor& c) { return c.name(QColor::HexArgb); }
+} // namespace
+
+class TestTheme : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QApplication::setStyle(new TavrinStyle);
+        // Keep the pointer off the widgets so nothing is drawn hovered.
+        QCursor::setPos(5000, 5000);
+    }
+
+    void palettes_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("page");
+        QTest::addColumn<QColor>("inputFill");
+        QTest::newRow("light") << false << QColor(Qt::white) << QColor(Qt::white);
+        QTest::newRow("dark") << true << QColor(0x21, 0x21, 0x21) << QColor(0x42, 0x42, 0x42);
+    }
+
+    void palettes() {
+        QFETCH(bool, dark);
+        QFETCH(QColor, page);
+        QFETCH(QColor, inputFill);
+        const QPalette palette = Theme::palette(dark);
+        QCOMPARE(palette.color(QPalette::Window), page);
+        QCOMPARE(palette.color(QPalette::Base), inputFill);
+        // Amber buttons with a black label at 87 % in both themes.
+        QCOMPARE(palette.color(QPalette::Button), QColor(0xFF, 0xC1, 0x07));
+        QCOMPARE(palette.color(QPalette::ButtonText), QColor(0, 0, 0, 222));
+        QCOMPARE(palette.color(QPalette::Highlight), QColor(0xFF, 0xC1, 0x07));
+        // Brightness: dark text on the light page, light text on the dark one.
+        const qreal text = palette.color(QPalette::Text).lightnessF();
+        QVERIFY(dark ? text > 0.9 : text < 0.2);
+        QCOMPARE(palette.color(QPalette::WindowText), palette.color(QPalette::Text));
+        // Switched-off controls are grey.
+        for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::Button}) {
+            const QColor off = palette.color(QPalette::Disabled, role);
+            QVERIFY2(isGrey(off) && off != palette.color(QPalette::Active, role), qPrintable(name(off)));
+        }
+    }
+
+    // What the style actually paints, sampled from a grab.
+    void styledControls_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("kind");
+        for (bool dark : {false, true}) {
+            const char* theme = dark ? "dark " : "light ";
+            for (const char* kind : {"editable", "readOnly", "tinted", "disabled", "focused", "combo", "button",
+                                     "disabledButton"})
+                QTest::addRow("%s%s", theme, kind) << dark << QString::fromLatin1(kind);
+        }
+    }
+
+    void styledControls() {
+        QFETCH(bool, dark);
+        QFETCH(QString, kind);
+        QApplication::setPalette(Theme::palette(dark));
+        const QPalette palette = Theme::palette(dark);
+
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(20, 20, 20, 20);
+        QWidget* control = nullptr;
+        if (kind.contains(QLatin1String("utton"))) {
+            auto* button = new QPushButton(&window);
+            button->setEnabled(kind == QLatin1String("button"));
+            control = button;
+        } else if (kind == QLatin1String("combo")) {
+            auto* combo = new QComboBox(&window);
+            combo->addItem(QStringLiteral("Ale"));
+            control = combo;
+        } else {
+            auto* edit = new QLineEdit(&window);
+            edit->setReadOnly(kind == QLatin1String("readOnly") || kind == QLatin1String("tinted"));
+            edit->setEnabled(kind != QLatin1String("disabled"));
+            if (kind == QLatin1String("tinted"))
+                edit->setProperty("tint", Theme::targetTint());
+            control = edit;
+        }
+        control->setFixedSize(200, 36);
+        if (kind != QLatin1String("focused"))
+            control->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(control);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (kind == QLatin1String("focused")) {
+            window.activateWindow();
+            control->setFocus();
+            QTRY_VERIFY(control->hasFocus());
+        }
+
+        const QImage image = control->grab().toImage();
+        // Away from the rounded corners, the combo's text and its arrow.
+        const QColor fill = image.pixelColor(120, image.height() / 2);
+        const QColor border = image.pixelColor(120, 0);
+        const QColor base = palette.color(QPalette::Base);
+
+        if (kind == QLatin1String("editable") || kind == QLatin1String("combo")) {
+            QVERIFY2(near(fill, base), qPrintable(name(fill)));
+            QCOMPARE(border, QColor(Qt::black));
+            if (kind == QLatin1String("combo")) {
+                // The chosen entry is drawn in the text colour of the theme.
+                int extreme = dark ? 0 : 255;
+                for (int x = 4; x < 60; ++x) {
+                    for (int y = 8; y < image.height() - 8; ++y) {
+                        const int l = image.pixelColor(x, y).lightness();
+                        extreme = dark ? qMax(extreme, l) : qMin(extreme, l);
+                    }
+                }
+                QVERIFY2(dark ? extreme > 200 : extreme < 80, qPrintable(QString::number(extreme)));
+            }
+        } else if (kind == QLatin1String("readOnly")) {
+            QVERIFY2(isGrey(fill) && qAbs(fill.lightness() - base.lightness()) >= 8, qPrintable(name(fill)));
+            QCOMPARE(border, QColor(Qt::black));
+        } else if (kind == QLatin1String("tinted")) {
+            const QColor expected = over(Theme::targetTint(), palette.color(QPalette::Window));
+            QVERIFY2(near(fill, expected), qPrintable(name(fill) + QLatin1Char(' ') + name(expected)));
+        } else if (kind == QLatin1String("disabled")) {
+            QVERIFY2(isGrey(fill) && !near(fill, base, 4), qPrintable(name(fill)));
+            QVERIFY2(isGrey(border) && border != QColor(Qt::black), qPrintable(name(border)));
+        } else if (kind == QLatin1String("focused")) {
+            // A coloured ring, two pixels thick, instead of the black outline.
+            QVERIFY2(border.hsvSaturationF() > 0.5, qPrintable(name(border)));
+            QCOMPARE(image.pixelColor(120, 1), border);
+        } else if (kind == QLatin1String("button")) {
+            QVERIFY2(near(fill, Theme::amber()), qPrintable(name(fill)));
+        } else {
+            QVERIFY2(isGrey(fill) && !near(fill, palette.color(QPalette::Window), 4), qPrintable(name(fill)));
+        }
+    }
+
+    void animatorCrossFadesLinearlyWithin200ms() {
+        ThemeAnimator animator;
+        animator.setImmediately(false);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), Theme::lightPage());
+        QWidget page;
+
+        struct Sample {
+            qint64 ms;
+            qreal darkness;
+            QColor window;
+        };
+        QList<Sample> samples;
+        QElapsedTimer clock;
+        connect(&animator, &ThemeAnimator::darknessChanged, this, [&](qreal darkness) {
+            samples.append({clock.elapsed(), darkness, QApplication::palette().color(QPalette::Window)});
+        });
+        clock.start();
+        animator.apply(true);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::palette().color(QPalette::Window), Theme::darkPage(), 400);
+        QCOMPARE(QApplication::palette().color(QPalette::Base), Theme::darkInputFill());
+        QTRY_COMPARE_WITH_TIMEOUT(page.palette().color(QPalette::Window), Theme::darkPage(), 100);
+        QVERIFY2(samples.last().ms <= 260, qPrintable(QString::number(samples.last().ms)));
+
+        int between = 0;
+        qreal previous = 0;
+        for (const Sample& sample : samples) {
+            QVERIFY(sample.darkness >= previous);
+            previous = sample.darkness;
+            if (sample.darkness <= 0 || sample.darkness >= 1)
+                continue;
+            ++between;
+            // Linear in time, and the palette set is the blend for that moment.
+            QVERIFY2(qAbs(sample.darkness - sample.ms / 200.0) < 0.15,
+                     qPrintable(QStringLiteral("%1 at %2 ms").arg(sample.darkness).arg(sample.ms)));
+            QCOMPARE(sample.window, Theme::blend(sample.darkness).color(QPalette::Window));
+            QVERIFY(sample.window.lightness() < 255 && sample.window.lightness() > 0x21);
+        }
+        QVERIFY2(between >= 2, qPrintable(QString::number(between)));
+    }
+
+    void animatorTurnsBackFromWhereItIs() {
+        ThemeAnimator animator;
+        animator.setImmediately(false);
+        animator.apply(true);
+        QTRY_VERIFY_WITH_TIMEOUT(animator.darkness() > 0.3, 400);
+        QVERIFY(animator.isAnimating());
+        const qreal reached = animator.darkness();
+
+        QList<qreal> values;
+        connect(&animator, &ThemeAnimator::darknessChanged, this, [&](qreal d) { values.append(d); });
+        animator.apply(false);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::palette().color(QPalette::Window), Theme::lightPage(), 400);
+        // No jump to either end: the way back starts where the fade stood.
+        QVERIFY(!values.isEmpty());
+        QVERIFY2(values.first() <= reached + 1e-9 && values.first() > 0.2, qPrintable(QString::number(values.first())));
+        QCOMPARE(values.last(), 0.0);
+    }
+};
+
+QTEST_MAIN(TestTheme)
+#include "tst_theme.moc"
