@@ -27,21 +27,23 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DateBox::paintEvent(QPaintEvent*) {
+    // Framed by the style exactly like a text input, so fill, outline, focus
+    // ring and the disabled grey all match the fields around it.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    if (hasFocus())
+        frame.state |= QStyle::State_HasFocus;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const QColor text = palette().color(group, QPalette::Text);
-    QColor border = isEnabled() ? QColor(0, 0, 0) : palette().color(QPalette::Disabled, QPalette::Text);
-    if (isEnabled() && palette().color(QPalette::Window).lightnessF() < 0.5)
-        border = palette().color(QPalette::Text).darker(170);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(hasFocus() ? palette().color(QPalette::Highlight) : border, hasFocus() ? 2 : 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-
     painter.setPen(text);
     painter.drawText(rect().adjusted(12, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter, this->text());
-    const QIcon calendar = Icons::icon(Icons::Glyph::Calendar, text);
     const QRect iconArea(width() - 34, (height() - 22) / 2, 22, 22);
-    calendar.paint(&painter, iconArea);
+    Icons::icon(Icons::Glyph::Calendar, text).paint(&painter, iconArea);
 }

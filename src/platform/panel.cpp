@@ -12,13 +12,15 @@ Panel::Panel(QWidget* parent)
     body_->setSpacing(6);
 }
 
-QLabel* Panel::addHeading(const QString& text, qreal pointSize) {
+qreal Panel::scaledPointSize(const QFont& body, qreal designSize) { return body.pointSizeF() * designSize / 14.0; }
+
+QLabel* Panel::addHeading(const QString& text, qreal designSize) {
     auto* label = new QLabel(text, this);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(pointSize > 0 ? pointSize : font.pointSizeF() * 1.3);
+    font.setPointSizeF(scaledPointSize(font, designSize > 0 ? designSize : 18));
     label->setFont(font);
     body_->addWidget(label);
     body_->addSpacing(6);
@@ -35,17 +37,21 @@ QLabel* Panel::addText(const QString& text) {
 }
 
 void Panel::paintEvent(QPaintEvent*) {
-    // A card a shade off the page, with a soft edge standing in for elevation.
+    // A card a shade off the page, with a soft edge standing in for
+    // elevation. Both follow the page's darkness continuously, so cards fade
+    // with the theme instead of jumping halfway through.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor page = palette().color(QPalette::Window);
-    const bool dark = page.lightnessF() < 0.5;
-    const QColor card = dark ? page.lighter(135) : page;
+    const qreal darkness = 1.0 - page.lightnessF();
+    const qreal lift = 0.09 * darkness;
+    const QColor card = QColor::fromRgbF(page.redF() + (1 - page.redF()) * lift, page.greenF() + (1 - page.greenF()) * lift,
+                                         page.blueF() + (1 - page.blueF()) * lift);
     const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -2.5);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, dark ? 90 : 28));
+    painter.setBrush(QColor(0, 0, 0, int(28 + 62 * darkness)));
     painter.drawRoundedRect(box.translated(0, 1.5), 6, 6);
     painter.setBrush(card);
-    painter.setPen(QPen(QColor(0, 0, 0, dark ? 60 : 22), 1));
+    painter.setPen(QPen(QColor(0, 0, 0, int(22 + 38 * darkness)), 1));
     painter.drawRoundedRect(box, 6, 6);
 }

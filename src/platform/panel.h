@@ -13,9 +13,12 @@ public:
 
     QVBoxLayout* body() const { return body_; }
 
-    // A bold heading as the panel's first line; `pointSize` 0 keeps the
-    // default heading size.
-    QLabel* addHeading(const QString& text, qreal pointSize = 0);
+    // A bold heading. `designSize` is a type size on a 14-point body scale
+    // (20 for a screen heading, 18 for a section), scaled to the desktop's
+    // body font so headings keep their proportions and follow the user's
+    // text size; 0 gives the panel title size.
+    QLabel* addHeading(const QString& text, qreal designSize = 0);
+    static qreal scaledPointSize(const QFont& body, qreal designSize);
     // A plain-text label; outside text never turns into markup.
     QLabel* addText(const QString& text);
 

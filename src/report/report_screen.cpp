@@ -26,12 +26,6 @@ QColor shortfallColour() {
     return QColor(0xF4, 0x43, 0x36);
 }
 
-// Sizes are given against a 14-unit body text; scaling them from the
-// desktop's own font keeps the hierarchy when the user picks larger text.
-qreal scaledPointSize(const QFont& body, qreal size) {
-    return body.pointSizeF() * size / 14.0;
-}
-
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -54,25 +48,25 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
     connect(topBar, &TopBar::leadingTriggered, &navigator, &Navigator::pop);
 
     Panel* plan = page->addPanel();
-    plan->addHeading(fromStd(tavrin::kReportHeading), scaledPointSize(font(), 20));
+    plan->addHeading(fromStd(tavrin::kReportHeading), 20);
     plan->body()->addSpacing(6);
     auto* banner = new VerdictBanner(fromStd(content.verdict), content.success, plan);
     banner->setAccessibleName(banner->text());
     plan->body()->addWidget(banner);
 
     plan->body()->addSpacing(10);
-    plan->addHeading(fromStd(tavrin::kSummaryHeading), scaledPointSize(font(), 18));
+    plan->addHeading(fromStd(tavrin::kSummaryHeading), 18);
     for (const std::string& line : content.summaryLines)
         plan->addText(fromStd(line));
 
     plan->body()->addSpacing(10);
-    plan->addHeading(fromStd(tavrin::kInstructionsHeading), scaledPointSize(font(), 18));
+    plan->addHeading(fromStd(tavrin::kInstructionsHeading), 18);
     for (const tavrin::ReportInstruction& step : content.instructions)
         plan->body()->addWidget(_buildInstructionStep(
             step.number, fromStd(step.title), fromStd(step.description), step.finalStep, step.isSuccess));
 
     Panel* notes = page->addPanel();
-    notes->addHeading(fromStd(tavrin::kNotesHeading), scaledPointSize(font(), 18));
+    notes->addHeading(fromStd(tavrin::kNotesHeading), 18);
     for (const std::string& line : content.notes)
         notes->addText(fromStd(line));
 }
@@ -94,7 +88,7 @@ QWidget* ReportScreen::_buildInstructionStep(int number, const QString& title, c
     QLabel* titleLabel = plainLabel(title, row);
     QFont bold = titleLabel->font();
     bold.setBold(true);
-    bold.setPointSizeF(scaledPointSize(font(), 16));
+    bold.setPointSizeF(Panel::scaledPointSize(font(), 16));
     titleLabel->setFont(bold);
     // Read out with its number, since the number is only drawn in the circle.
     titleLabel->setAccessibleName(QStringLiteral("%1. %2").arg(number).arg(title));

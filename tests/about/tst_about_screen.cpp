@@ -1,5 +1,6 @@
 #include "about/about_screen.h"
 #include "platform/navigator.h"
+#include "platform/panel.h"
 #include "platform/screen_page.h"
 #include "platform/top_bar.h"
 
@@ -86,11 +87,13 @@ void TestAboutScreen::showsTheLinesInOrder() {
     QCOMPARE(texts, expected);
 
     const QList<QLabel*> lines = screen->lines();
-    QCOMPARE(lines[0]->font().pointSizeF(), 22.0);
+    // Title and headings keep their 22 : 18 : 14 proportions to the body text.
+    const QFont body = lines[2]->font();
+    QCOMPARE(lines[0]->font().pointSizeF(), Panel::scaledPointSize(body, 22));
     QVERIFY(lines[0]->font().bold());
     QVERIFY(lines[0]->alignment() & Qt::AlignHCenter);
     for (int heading : {1, 5, 10, 13}) {
-        QCOMPARE(lines[heading]->font().pointSizeF(), 18.0);
+        QCOMPARE(lines[heading]->font().pointSizeF(), Panel::scaledPointSize(body, 18));
         QVERIFY(lines[heading]->font().bold());
     }
     QVERIFY(!lines[2]->font().bold());
