@@ -25,9 +25,19 @@ QWidget* Navigator::push(const QString& name, std::any arguments, Closed onClose
     stack_->addWidget(screen);
     stack_->setCurrentWidget(screen);
     entries_.push_back(Entry{name, screen, focused, std::move(onClosed)});
-    screen->setFocus(Qt::OtherFocusReason);
-    if (QWidget* first = screen->nextInFocusChain(); first && !screen->isAncestorOf(QApplication::focusWidget()))
-        first->setFocus(Qt::TabFocusReason);
+    // Keyboard users land on the screen's first real control (an input or a
+    // list), not on the top bar's buttons, which stay a Tab away.
+    QWidget* first = nullptr;
+    for (QWidget* candidate = screen->nextInFocusChain(); candidate && candidate != screen;
+         candidate = candidate->nextInFocusChain()) {
+        if (!screen->isAncestorOf(candidate))
+            break;
+        if (candidate->focusPolicy() == Qt::StrongFocus && candidate->isEnabled() && candidate->isVisibleTo(screen)) {
+            first = candidate;
+            break;
+        }
+    }
+    (first ? first : screen)->setFocus(Qt::OtherFocusReason);
     Q_EMIT topChanged(screen);
     return screen;
 }
