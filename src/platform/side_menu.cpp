@@ -48,6 +48,10 @@ SideMenu::SideMenu(const QString& title, QWidget* host)
     layout->addLayout(entries_);
     layout->addStretch(1);
 
+    // The page is frozen while the drawer is open, so it is drawn from a
+    // picture taken on opening: no live widget has to repaint beneath a
+    // translucent scrim.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     host->installEventFilter(this);
     hide();
 }
@@ -58,10 +62,16 @@ QAbstractButton* SideMenu::addEntry(Icons::Glyph glyph, const QString& text, boo
     return entry;
 }
 
-void SideMenu::open() {
-    focusBeforeOpening_ = QApplication::focusWidget();
+void SideMenu::layOut() {
+    backdrop_ = parentWidget()->grab();
     setGeometry(parentWidget()->rect());
     drawer_->setGeometry(0, 0, qMin(kDrawerWidth, width() - 56), height());
+    update();
+}
+
+void SideMenu::open() {
+    focusBeforeOpening_ = QApplication::focusWidget();
+    layOut();
     show();
     raise();
     if (QLayoutItem* first = entries_->itemAt(0); first && first->widget())
@@ -72,14 +82,16 @@ void SideMenu::close() {
     if (!isVisible())
         return;
     hide();
+    backdrop_ = QPixmap();
     if (focusBeforeOpening_)
         focusBeforeOpening_->setFocus(Qt::PopupFocusReason);
 }
 
 bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
-        setGeometry(parentWidget()->rect());
-        drawer_->setGeometry(0, 0, qMin(kDrawerWidth, width() - 56), height());
+        hide();
+        layOut();
+        show();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -104,6 +116,7 @@ void SideMenu::keyPressEvent(QKeyEvent* event) {
 
 void SideMenu::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.drawPixmap(0, 0, backdrop_);
     painter.fillRect(rect(), QColor(0, 0, 0, 138));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/icons.h"
@@ -33,6 +34,8 @@ private:
     QVBoxLayout* entries_;
     QString title_;
     QPointer<QWidget> focusBeforeOpening_;
+    QPixmap backdrop_;
+    void layOut();
 };
 
 // One entry of the drawer: icon and text, the selected one highlighted.
