@@ -10,20 +10,12 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include "support/sandbox.h"
+
 #include <QtTest>
 
 namespace {
 
-// Nothing here should touch storage, but if it did it must not be the user's.
-QTemporaryDir& sandbox() {
-    static QTemporaryDir dir;
-    return dir;
-}
-const bool sandboxed = [] {
-    qputenv("XDG_DATA_HOME", sandbox().filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", sandbox().filePath(QStringLiteral("config")).toUtf8());
-    return true;
-}();
 
 struct Window {
     QStackedWidget stack;

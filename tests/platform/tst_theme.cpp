@@ -9,18 +9,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include "support/sandbox.h"
+
 #include <QtTest>
 
 namespace {
-// Settings and data go to a scratch folder; set before the application exists.
-struct ScratchEnvironment {
-    QTemporaryDir dir;
-    ScratchEnvironment() {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-    }
-};
-const ScratchEnvironment scratch;
 
 bool isGrey(const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); }
 

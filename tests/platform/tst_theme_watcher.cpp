@@ -8,20 +8,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "support/sandbox.h"
+
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-struct ScratchEnvironment {
-    QTemporaryDir dir;
-    ScratchEnvironment() {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
-    }
-};
-const ScratchEnvironment scratch;
-
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kNamespace = QStringLiteral("org.freedesktop.appearance");

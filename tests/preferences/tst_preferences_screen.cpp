@@ -19,22 +19,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "support/sandbox.h"
+
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-// The store's folder must point into a sandbox before QApplication exists.
-QTemporaryDir& sandbox() {
-    static QTemporaryDir dir;
-    return dir;
-}
-const bool sandboxed = [] {
-    qputenv("XDG_DATA_HOME", sandbox().filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", sandbox().filePath(QStringLiteral("config")).toUtf8());
-    return true;
-}();
 
 const QString kLiters = QStringLiteral("Liters");
 const QString kGrams = QStringLiteral("Grams");
