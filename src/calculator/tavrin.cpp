@@ -177,8 +177,10 @@ void Tavrin::_buildLiquidYeastCard() {
     panel->addHeading(tr("Liquid Yeast Properties"));
     viabilityFromDate_ = new QCheckBox(tr("Calculate Viability from Date"), panel);
     viabilityFromDate_->setAccessibleName(viabilityFromDate_->text());
+    // Only the box and its words toggle, not the empty width beside them.
+    viabilityFromDate_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(viabilityFromDate_, &QCheckBox::clicked, this, [this](bool checked) { state_->_toggleDateViability(checked); });
-    panel->body()->addWidget(viabilityFromDate_);
+    panel->body()->addWidget(viabilityFromDate_, 0, Qt::AlignLeft);
     panel->body()->addSpacing(6);
     initialCellCount_ = addInput(panel, tr("Initial Cell Count [billions]:"), state_->_initialCellCountController);
 
