@@ -2,7 +2,11 @@
 
 #include "platform/key_value_store.h"
 
+#include <QPointer>
 #include <QTimer>
+
+#include <array>
+#include <memory>
 
 #include <utility>
 
@@ -50,10 +54,13 @@ QStringList PreferencesScreenState::starterDmeChoices() const {
     return withCurrent({kGrams, QStringLiteral("Ounces")}, _starterDmeUnit);
 }
 
-// Every store callback below uses this object as its context, so once the
-// state is deleted (the screen went away) the rest of a sequence is dropped.
-// No `failed` callback is given: an unreadable store is nobody's to handle
-// here and goes to the uncaught-error handler.
+// The read uses this object as its context, so it is dropped once the state
+// is gone. Save and Clear are dropped too when the screen is gone before the
+// store has opened; but once their first write has started they carry out
+// all three even if the screen goes away meanwhile, so the file never ends up
+// with a mix of old and new units. Only the confirmation, the redraw and the
+// closing need the screen. No `failed` callback is given: an unreadable
+// store is nobody's to handle here and goes to the uncaught-error handler.
 
 void PreferencesScreenState::_loadPreferences() {
     KeyValueStore::open(this, [this](KeyValueStore& store) {
@@ -67,58 +74,65 @@ void PreferencesScreenState::_loadPreferences() {
 }
 
 void PreferencesScreenState::_savePreferences() {
-    KeyValueStore::open(this, [this](KeyValueStore& store) {
+    const QPointer<PreferencesScreenState> self(this);
+    // The units as last seen while the screen was there; they stand for the
+    // writes that start after it has gone.
+    auto units = std::make_shared<std::array<QString, 3>>(
+        std::array<QString, 3>{_batchVolUnit, _starterVolUnit, _starterDmeUnit});
+    KeyValueStore::open(nullptr, [self, units](KeyValueStore& store) {
+        if (!self || self->_closed)
+            return;
         // Each value is read when its own write starts, so a choice made while
         // an earlier write is pending still goes into the later ones.
-        auto setter = [this](const QString& key, const QString PreferencesScreenState::*field) -> Request {
-            return [this, key, field](KeyValueStore& s, std::function<void(bool)> done) {
-                s.set(key, this->*field, this, std::move(done));
+        auto setter = [self, units](const QString& key, std::size_t index) -> Request {
+            return [self, units, key, index](KeyValueStore& s, std::function<void(bool)> done) {
+                if (self)
+                    *units = {self->_batchVolUnit, self->_starterVolUnit, self->_starterDmeUnit};
+                s.set(key, (*units)[index], nullptr, std::move(done));
             };
         };
-        _runInOrder(store,
-                    {setter(kBatchVolUnitKey, &PreferencesScreenState::_batchVolUnit),
-                     setter(kStarterVolUnitKey, &PreferencesScreenState::_starterVolUnit),
-                     setter(kStarterDmeUnitKey, &PreferencesScreenState::_starterDmeUnit)},
-                    0, true, [this](bool allReached) {
+        _runInOrder(store, {setter(kBatchVolUnitKey, 0), setter(kStarterVolUnitKey, 1), setter(kStarterDmeUnitKey, 2)},
+                    0, true, [self](bool allReached) {
+                        if (!self || self->_closed)
+                            return;
                         // The values are in effect in memory either way, so the
                         // screen closes; it just must not claim they were saved.
-                        _showMessage(allReached ? kSavedMessage : kNotWrittenMessage);
-                        _closed = true;
-                        _close();
+                        self->_showMessage(allReached ? kSavedMessage : kNotWrittenMessage);
+                        self->_closed = true;
+                        self->_close();
                     });
     });
 }
 
 void PreferencesScreenState::_clearPreferences() {
-    KeyValueStore::open(this, [this](KeyValueStore& store) {
-        auto remover = [this](const QString& key) -> Request {
-            return [this, key](KeyValueStore& s, std::function<void(bool)> done) {
-                s.remove(key, this, std::move(done));
-            };
+    const QPointer<PreferencesScreenState> self(this);
+    KeyValueStore::open(nullptr, [self](KeyValueStore& store) {
+        if (!self || self->_closed)
+            return;
+        auto remover = [](const QString& key) -> Request {
+            return [key](KeyValueStore& s, std::function<void(bool)> done) { s.remove(key, nullptr, std::move(done)); };
         };
-        _runInOrder(store,
-                    {remover(kBatchVolUnitKey), remover(kStarterVolUnitKey), remover(kStarterDmeUnitKey)}, 0,
-                    true, [this](bool allReached) {
-                        _batchVolUnit = kLiters;
-                        _starterVolUnit = kLiters;
-                        _starterDmeUnit = kGrams;
-                        _markChanged();
-                        _showMessage(allReached ? kClearedMessage : kNotWrittenMessage);
+        _runInOrder(store, {remover(kBatchVolUnitKey), remover(kStarterVolUnitKey), remover(kStarterDmeUnitKey)}, 0,
+                    true, [self](bool allReached) {
+                        if (!self || self->_closed)
+                            return;
+                        self->_batchVolUnit = kLiters;
+                        self->_starterVolUnit = kLiters;
+                        self->_starterDmeUnit = kGrams;
+                        self->_markChanged();
+                        self->_showMessage(allReached ? kClearedMessage : kNotWrittenMessage);
                     });
     });
 }
 
-void PreferencesScreenState::_runInOrder(KeyValueStore& store, std::vector<Request> requests,
-                                         std::size_t next, bool allReached,
-                                         std::function<void(bool)> finished) {
-    if (_closed)
-        return;
+void PreferencesScreenState::_runInOrder(KeyValueStore& store, std::vector<Request> requests, std::size_t next,
+                                         bool allReached, std::function<void(bool)> finished) {
     if (next == requests.size()) {
         finished(allReached);
         return;
     }
     const Request request = requests[next];
-    request(store, [this, &store, requests = std::move(requests), next, allReached,
+    request(store, [&store, requests = std::move(requests), next, allReached,
                     finished = std::move(finished)](bool reachedFile) mutable {
         _runInOrder(store, std::move(requests), next + 1, allReached && reachedFile, std::move(finished));
     });

@@ -51,10 +51,10 @@ public:
     void _onStarterVolUnitChanged(const std::optional<QString>& value);
     void _onStarterDmeUnitChanged(const std::optional<QString>& value);
 
-    // The screen has left the stack. Requests already under way still finish,
-    // but nothing after them runs: the screen may be deleted only on the next
-    // turn of the event loop, and a late confirmation or a second close must
-    // not reach the screen beneath.
+    // The screen has left the stack. A started Save or Clear still carries
+    // out all its writes, but nothing after them runs: the screen may be
+    // deleted only on the next turn of the event loop, and a late
+    // confirmation or a second close must not reach the screen beneath.
     void _screenClosed() { _closed = true; }
 
 Q_SIGNALS:
@@ -67,8 +67,8 @@ private:
     // Runs `requests` one after the other, each waiting for the previous
     // write to finish, then `finished` with whether all of them reached the
     // data file.
-    void _runInOrder(KeyValueStore& store, std::vector<Request> requests, std::size_t next, bool allReached,
-                     std::function<void(bool allReached)> finished);
+    static void _runInOrder(KeyValueStore& store, std::vector<Request> requests, std::size_t next, bool allReached,
+                            std::function<void(bool allReached)> finished);
     void _markChanged();
 
     ShowMessage _showMessage;

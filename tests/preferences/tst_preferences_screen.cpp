@@ -142,8 +142,8 @@ private Q_SLOTS:
     void unreadableStoreStopsWithoutMessage();
     void unwrittenFileIsNotReportedAsSuccess_data();
     void unwrittenFileIsNotReportedAsSuccess();
-    void closedScreenDropsTheRestOfTheSequence_data();
-    void closedScreenDropsTheRestOfTheSequence();
+    void closedScreenFinishesWritesButNothingElse_data();
+    void closedScreenFinishesWritesButNothingElse();
     void pressingSaveTwiceClosesOnce();
 
     void screenShowsOddStoredTextAndSavesAChoice();
@@ -277,6 +277,7 @@ void TestPreferencesScreen::clearRemovesKeysAndStaysOpen() {
 
     Harness harness;
     QVERIFY(harness.load());
+    harness.state->_onBatchVolUnitChanged(kLiters);
     harness.state->_onStarterVolUnitChanged(QStringLiteral("ml"));
     QSignalSpy changes(harness.state.get(), &PreferencesScreenState::changed);
     harness.state->_clearPreferences();
@@ -362,29 +363,38 @@ void TestPreferencesScreen::unwrittenFileIsNotReportedAsSuccess() {
              units(QStringLiteral("Gallons"), QStringLiteral("Quarts"), QStringLiteral("Ounces")));
 }
 
-void TestPreferencesScreen::closedScreenDropsTheRestOfTheSequence_data() {
+void TestPreferencesScreen::closedScreenFinishesWritesButNothingElse_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("deleteState");
     QTest::newRow("save, state deleted") << QStringLiteral("save") << true;
     QTest::newRow("save, screen left the stack") << QStringLiteral("save") << false;
     QTest::newRow("clear, screen left the stack") << QStringLiteral("clear") << false;
+    QTest::newRow("clear, state deleted") << QStringLiteral("clear") << true;
     QTest::newRow("load, screen left the stack") << QStringLiteral("load") << false;
 }
 
-void TestPreferencesScreen::closedScreenDropsTheRestOfTheSequence() {
+void TestPreferencesScreen::closedScreenFinishesWritesButNothingElse() {
     QFETCH(QString, operation);
     QFETCH(bool, deleteState);
     const QByteArray stored = unitsJson("Gallons", "Quarts", "Ounces");
     writeStoreFile(stored);
 
     Harness harness;
+    QVERIFY(harness.load());
+    harness.state->_onBatchVolUnitChanged(kLiters);
+    harness.state->_onStarterVolUnitChanged(QStringLiteral("ml"));
     QSignalSpy changes(harness.state.get(), &PreferencesScreenState::changed);
+    QCoreApplication::processEvents();
+    changes.clear();
     if (operation == QLatin1String("load"))
         harness.state->_loadPreferences();
     else if (operation == QLatin1String("save"))
         harness.state->_savePreferences();
     else
         harness.state->_clearPreferences();
+    // Leave right after the first write has reached the file.
+    if (operation != QLatin1String("load"))
+        QTRY_VERIFY_WITH_TIMEOUT(ourEntries().value("batchVolUnit") != QJsonValue("Gallons"), 1000);
     if (deleteState)
         harness.state.reset();
     else
@@ -393,9 +403,15 @@ void TestPreferencesScreen::closedScreenDropsTheRestOfTheSequence() {
 
     QVERIFY(harness.messages.isEmpty());
     QCOMPARE(harness.closes, 0);
-    QCOMPARE(storeBytes(), stored);
+    // A started Save or Clear is never left half done in the file.
+    if (operation == QLatin1String("save"))
+        QCOMPARE(ourEntries(), units(kLiters, QStringLiteral("ml"), QStringLiteral("Ounces")));
+    else if (operation == QLatin1String("clear"))
+        QCOMPARE(ourEntries(), QJsonObject());
+    else
+        QCOMPARE(storeBytes(), stored);
     if (!deleteState) {
-        QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
+        QCOMPARE(harness.fields(), (QStringList{kLiters, "ml", "Ounces"}));
         QCOMPARE(changes.count(), 0);
     }
 }
