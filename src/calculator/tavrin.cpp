@@ -110,9 +110,11 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget
 }
 
 Tavrin::~Tavrin() {
-    // The widgets go before the state, so none of them can reach a dead state.
-    for (const auto& [edit, controller] : inputs_)
-        edit->disconnect(controller);
+    // Members go before the base class deletes the children, so the widgets
+    // (whose handlers reach into the state) are deleted here, while the state
+    // is still alive.
+    delete sideMenu_;
+    delete page_;
 }
 
 SuffixLineEdit* Tavrin::addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber) {
@@ -314,7 +316,11 @@ void Tavrin::_redraw() {
         viabilityFromDate_->setChecked(s._calculateViabilityFromDate);
     }
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    productionDate_->setText(english.toString(TavrinState::localDate(s._productionDate), QStringLiteral("dd/MM/yyyy")));
+    const QString productionDate =
+        english.toString(TavrinState::localDate(s._productionDate), QStringLiteral("dd/MM/yyyy"));
+    productionDate_->setText(productionDate);
+    // The name says what the box is; screen readers hear the date itself too.
+    productionDate_->setAccessibleDescription(productionDate);
     productionDate_->setEnabled(s._calculateViabilityFromDate);
     // While the date decides, the viability is shown but cannot be reached.
     viability_->setReadOnly(s._calculateViabilityFromDate);

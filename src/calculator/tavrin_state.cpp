@@ -14,8 +14,10 @@
 
 namespace {
 
+// Qt knows every Unicode blank, such as the no-break space a value pasted
+// from a web page may carry; the number reader itself only needs ASCII.
 double readNumber(const TextController& input, double fallback) {
-    return tavrin::parseDecimal(input.text().toStdString(), fallback);
+    return tavrin::parseDecimal(input.text().trimmed().toStdString(), fallback);
 }
 
 QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
@@ -89,7 +91,7 @@ void TavrinState::_updateCalculations() {
     _step2Volume = readNumber(_step2VolumeController, 0.0);
     _step3Volume = readNumber(_step3VolumeController, 0.0);
     if (!_calculateViabilityFromDate)
-        _viability = tavrin::parseWholeNumber(_viabilityController.text().toStdString());
+        _viability = tavrin::parseWholeNumber(_viabilityController.text().trimmed().toStdString());
     setState([this] { _calculateAndUpdateAll(); });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/navigator.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDebug>
 #include <QStackedWidget>
@@ -32,11 +33,17 @@ QWidget* Navigator::push(const QString& name, std::any arguments, Closed onClose
          candidate = candidate->nextInFocusChain()) {
         if (!screen->isAncestorOf(candidate))
             break;
-        if (candidate->focusPolicy() == Qt::StrongFocus && candidate->isEnabled() && candidate->isVisibleTo(screen)) {
+        // Scroll areas take focus too, but only to scroll; lists take wheel focus.
+        const bool control = (candidate->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus &&
+                             !qobject_cast<QAbstractScrollArea*>(candidate);
+        if (control && candidate->isEnabled() && candidate->isVisibleTo(screen)) {
             first = candidate;
             break;
         }
     }
+    // A screen with nothing to edit still scrolls with the arrow keys.
+    if (!first)
+        first = screen->findChild<QAbstractScrollArea*>();
     (first ? first : screen)->setFocus(Qt::OtherFocusReason);
     Q_EMIT topChanged(screen);
     return screen;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,6 +60,7 @@ SideMenu::SideMenu(const QString& title, QWidget* host)
 QAbstractButton* SideMenu::addEntry(Icons::Glyph glyph, const QString& text, bool selected) {
     auto* entry = new SideMenuEntry(glyph, text, selected, drawer_);
     entries_->addWidget(entry);
+    entryButtons_.append(entry);
     return entry;
 }
 
@@ -88,12 +90,41 @@ void SideMenu::close() {
 }
 
 bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
-        hide();
-        layOut();
-        show();
-    }
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        refreshBackdrop();
     return QWidget::eventFilter(watched, event);
+}
+
+void SideMenu::refreshBackdrop() {
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    hide(); // out of its own picture
+    layOut();
+    show();
+    raise();
+    if (focused && isAncestorOf(focused))
+        focused->setFocus(Qt::OtherFocusReason);
+    else if (!entryButtons_.isEmpty())
+        entryButtons_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void SideMenu::changeEvent(QEvent* event) {
+    // A theme change while open: the page beneath has new colours.
+    if (event->type() == QEvent::PaletteChange && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                refreshBackdrop();
+        });
+    QWidget::changeEvent(event);
+}
+
+bool SideMenu::focusNextPrevChild(bool next) {
+    if (entryButtons_.isEmpty())
+        return false;
+    const int count = static_cast<int>(entryButtons_.size());
+    int index = static_cast<int>(entryButtons_.indexOf(QApplication::focusWidget()));
+    index = index < 0 ? 0 : (index + (next ? 1 : count - 1)) % count;
+    entryButtons_[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void SideMenu::mousePressEvent(QMouseEvent* event) {

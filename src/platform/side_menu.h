@@ -28,9 +28,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Tab and the arrow keys go round the entries; the frozen page beneath
+    // must not take the keyboard.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Takes a new picture of the page, keeping the keyboard where it was.
+    void refreshBackdrop();
+
     QWidget* drawer_;
+    QList<QAbstractButton*> entryButtons_;
     QVBoxLayout* entries_;
     QString title_;
     QPointer<QWidget> focusBeforeOpening_;

@@ -11,6 +11,8 @@ void SuffixLineEdit::setSuffix(const QString& suffix) {
     if (suffix == suffix_)
         return;
     suffix_ = suffix;
+    // The unit is painted, so screen readers need it said: 5.5 what?
+    setAccessibleDescription(suffix_);
     const int width = suffix_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(suffix_) + 12;
     setTextMargins(0, 0, width, 0);
     updateGeometry();

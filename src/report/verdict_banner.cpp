@@ -37,15 +37,14 @@ VerdictBanner::VerdictBanner(const QString& text, bool success, QWidget* parent)
 }
 
 QColor VerdictBanner::background() const {
-    // On the dark page a pale banner glares; a deep tint carries the same
-    // meaning with light text on it.
-    return success_ ? mix(QColor(0xE8, 0xF5, 0xE9), QColor(0x1E, 0x3D, 0x22), darkness(palette()))
-                    : mix(QColor(0xFF, 0xEB, 0xEE), QColor(0x4A, 0x1C, 0x1C), darkness(palette()));
+    // A light banner with dark text in both themes, so the verdict reads the
+    // same everywhere; on the dark page it is toned down a little to glare less.
+    return success_ ? mix(QColor(0xE8, 0xF5, 0xE9), QColor(0xC8, 0xE6, 0xC9), darkness(palette()))
+                    : mix(QColor(0xFF, 0xEB, 0xEE), QColor(0xFF, 0xCD, 0xD2), darkness(palette()));
 }
 
 QColor VerdictBanner::foreground() const {
-    return success_ ? mix(QColor(0x1B, 0x5E, 0x20), QColor(0xA5, 0xD6, 0xA7), darkness(palette()))
-                    : mix(QColor(0xB7, 0x1C, 0x1C), QColor(0xFF, 0xAB, 0xAB), darkness(palette()));
+    return success_ ? QColor(0x1B, 0x5E, 0x20) : QColor(0xB7, 0x1C, 0x1C);
 }
 
 void VerdictBanner::paintEvent(QPaintEvent*) {

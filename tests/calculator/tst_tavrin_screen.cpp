@@ -8,6 +8,7 @@
 #include "support/temporary_storage.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -117,6 +118,11 @@ void TavrinScreenTest::showsBuiltInDefaultsThenStoredUnits() {
         QCOMPARE(shown, expected[i]);
         QCOMPARE(tinted(c + "Total cells at Finish [billions]:"), i == 0);
     }
+
+    storage_->writeFile(R"({"tavrin.batchVolUnit":"Barrels"})");
+    waitForPreferences();
+    QCOMPARE(field("Batch Volume:")->suffix(), QStringLiteral("Barrels")); // shown as stored, computed as gallons
+    QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("208"));
 
     storage_->writeFile(R"({"tavrin.batchVolUnit":"Gallons","tavrin.starterVolUnit":"Quarts","tavrin.starterDmeUnit":"Ounces"})");
     waitForPreferences();
@@ -230,6 +236,8 @@ void TavrinScreenTest::settingsReloadsPreferencesWhenClosed() {
 
 void TavrinScreenTest::sideMenuOpensReportAndAbout() {
     stack_->show();
+    stack_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
     waitForPreferences();
     SideMenu* menu = screen_->sideMenu();
     auto entry = [&](const QString& name) { return field<QAbstractButton>(name); };
@@ -241,7 +249,13 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
     QCOMPARE(navigator_->depth(), 1);
 
     menu->open();
-    QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu, Qt::Key_Escape);
+    // The keyboard goes round the entries and never reaches the page beneath.
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Down : Qt::Key_Tab);
+        QVERIFY(menu->isAncestorOf(QApplication::focusWidget()));
+    }
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Report"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!menu->isOpen());
     menu->open();
     QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() - 10, menu->height() / 2)); // outside the drawer
@@ -315,6 +329,10 @@ void TavrinScreenTest::fieldsAreNamedForScreenReaders() {
     walk(root);
     QCOMPARE(byName.value("1st Step Total cells at Finish [billions]:"), QStringLiteral("205"));
     QCOMPARE(byName.value("Batch Volume:"), QStringLiteral("20.0"));
+    // Painted units and the date are said too, not only shown.
+    QCOMPARE(field("Batch Volume:")->accessibleDescription(), QStringLiteral("Liters"));
+    QCOMPARE(field("Amount of DME to add:")->accessibleDescription(), QStringLiteral("Grams"));
+    QCOMPARE(field<DateBox>("Production Date:")->accessibleDescription(), QStringLiteral("15/12/2026"));
     QCOMPARE(byName.value("Yeast Cells needed [billions]:"), QStringLiteral("200"));
     QCOMPARE(byName.value("3rd Step Method of Aeration:"), QStringLiteral("None C.White"));
     QCOMPARE(byName.value("Type of Fermentation:"), QStringLiteral("Ale"));

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void pickingADate();
     void choicesAlwaysRecalculate();
     void oneRedrawPerChange();
+    void lateAnswersFindNoCalculator();
     void storeThatCannotBeReadKeepsBuiltInUnits();
     void reportRecordCopiesTheState();
 
@@ -158,6 +159,9 @@ void TavrinStateTest::unreadableInputsTakeTheirFallbacks() {
     QCOMPARE(state->_starterGravity, 1.0);
     QCOMPARE(state->_dmeRequired, 0.0);
     QCOMPARE(state->_starterGravityController.text(), QStringLiteral("abc")); // the typed text stays
+
+    state->_batchVolumeController.setText(QStringLiteral("21\u00A0")); // pasted with a no-break space
+    QCOMPARE(state->_batchVolume, 21.0);
 
     state->_batchVolumeController.setText(QString());
     QCOMPARE(state->_batchVolume, 0.0);
@@ -289,6 +293,17 @@ void TavrinStateTest::oneRedrawPerChange() {
     QCOMPARE(redraws.count(), 1);
     QCOMPARE(state->_viability, 86);
     QCOMPARE(state->_viableCellCount, 86.0);
+}
+
+void TavrinStateTest::lateAnswersFindNoCalculator() {
+    // The store and the date picker may answer after the calculator is gone.
+    DatePicker::Picked pending;
+    auto state = started([&](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) { pending = std::move(done); });
+    state->_selectDate(nullptr);
+    state->_loadPreferences();
+    state.reset();
+    pending(QDate(2026, 1, 1));
+    QTest::qWait(20); // the store's answer would land here
 }
 
 void TavrinStateTest::storeThatCannotBeReadKeepsBuiltInUnits() {

@@ -1,6 +1,12 @@
 #include "platform/navigator.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -31,6 +37,7 @@ private Q_SLOTS:
     void closingRunsTheWaiterOnce();
     void everyOpeningBuildsANewScreen();
     void unknownRoutesOpenNothing();
+    void keyboardLandsOnTheFirstControl();
 
 private:
     QString shownText() const { return qobject_cast<QLabel*>(stack_->currentWidget())->text(); }
@@ -75,6 +82,42 @@ void NavigatorTest::unknownRoutesOpenNothing() {
     QTest::ignoreMessage(QtWarningMsg, "No screen is registered for the route /settings");
     QCOMPARE(navigator_->push("/settings"), nullptr);
     QCOMPARE(navigator_->depth(), 1);
+}
+
+void NavigatorTest::keyboardLandsOnTheFirstControl() {
+    // A screen like the preferences: a bar button, a scrolling page, then lists.
+    navigator_->addRoute("/form", [](const std::any&) {
+        auto* screen = new QWidget;
+        auto* layout = new QVBoxLayout(screen);
+        auto* barButton = new QToolButton(screen);
+        barButton->setFocusPolicy(Qt::TabFocus);
+        layout->addWidget(barButton);
+        auto* scroll = new QScrollArea(screen);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        auto* list = new QComboBox(content);
+        list->setObjectName("firstList");
+        column->addWidget(list);
+        column->addWidget(new QLineEdit(content));
+        scroll->setWidget(content);
+        layout->addWidget(scroll);
+        return screen;
+    });
+    stack_->show();
+    stack_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
+    navigator_->push("/form");
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("firstList"));
+    navigator_->pop();
+    // Nothing to edit: the page itself, so the arrow keys still scroll.
+    navigator_->addRoute("/text", [](const std::any&) {
+        auto* screen = new QWidget;
+        auto* layout = new QVBoxLayout(screen);
+        layout->addWidget(new QScrollArea(screen));
+        return screen;
+    });
+    navigator_->push("/text");
+    QVERIFY(qobject_cast<QScrollArea*>(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(NavigatorTest)

@@ -186,7 +186,7 @@ void TestReportScreen::colours() {
     QCOMPARE(hueOf(fill), verdict);
     // The banner's text has to stand out from its fill in either theme.
     QVERIFY(qAbs(fill.lightness() - banner->foreground().lightness()) > 100);
-    QCOMPARE(fill.lightness() > 128, !dark);
+    QVERIFY(fill.lightness() > 128); // light green or light red, dark text, in both themes
 }
 
 void TestReportScreen::outsideTextStaysPlain() {
