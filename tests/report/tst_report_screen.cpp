@@ -3,6 +3,7 @@
 #include "report/number_circle.h"
 #include "report/report_screen.h"
 #include "report/verdict_banner.h"
+#include "support/sandbox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,14 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Storage goes to a throw-away folder before the application exists.
-const std::unique_ptr<QTemporaryDir> storage = [] {
-    auto dir = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", dir->path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
-    return dir;
-}();
 
 struct Record {
     double needed = 180.0;

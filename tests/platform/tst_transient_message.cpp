@@ -1,0 +1,48 @@
+#include "platform/transient_message.h"
+
+#include <QLabel>
+#include <QTest>
+
+class TransientMessageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsForFourSecondsAndARepeatStartsAgain();
+    void staysAboveScreensOpenedAfterIt();
+};
+
+void TransientMessageTest::showsForFourSecondsAndARepeatStartsAgain() {
+    QWidget window;
+    window.resize(600, 400);
+    TransientMessage message(&window);
+    window.show();
+
+    message.showMessage("<b>Preferences saved successfully!</b>");
+    QVERIFY(message.isShowing());
+    QCOMPARE(message.findChild<QLabel*>()->textFormat(), Qt::PlainText);
+    QVERIFY(message.geometry().bottom() < window.height());
+    QVERIFY(message.geometry().top() > window.height() / 2); // at the bottom of the window
+
+    QTest::qWait(2000);
+    message.showMessage("Preferences cleared successfully!");
+    QTest::qWait(2500); // 4.5 s after the first, 2.5 s after the second
+    QVERIFY(message.isShowing());
+    QCOMPARE(message.text(), QStringLiteral("Preferences cleared successfully!"));
+    QTRY_VERIFY_WITH_TIMEOUT(!message.isShowing(), 2000);
+}
+
+void TransientMessageTest::staysAboveScreensOpenedAfterIt() {
+    QWidget window;
+    window.resize(600, 400);
+    TransientMessage message(&window);
+    window.show();
+    message.showMessage("Preferences saved successfully!");
+    auto* screen = new QWidget(&window);
+    screen->setGeometry(window.rect());
+    screen->show();
+    QCoreApplication::processEvents();
+    // Siblings paint in the order of the children list: the message must come last.
+    QCOMPARE(window.children().last(), static_cast<QObject*>(&message));
+}
+
+QTEST_MAIN(TransientMessageTest)
+#include "tst_transient_message.moc"
