@@ -198,33 +198,18 @@ void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {
     });
 }
 
-void TavrinState::_onFermentationTypeChanged(std::optional<QString> value) {
+void TavrinState::applyChoice(QString& field, const std::optional<QString>& value) {
     if (!value)
         return;
-    setState([&] { _fermentationType = *value; });
+    // No comparison with the current value: a repeated choice recalculates too.
+    setState([&] { field = *value; });
     _updateCalculations();
 }
 
-void TavrinState::_onAerationMethod1Changed(std::optional<QString> value) {
-    if (!value)
-        return;
-    setState([&] { _aerationMethod1 = *value; });
-    _updateCalculations();
-}
-
-void TavrinState::_onAerationMethod2Changed(std::optional<QString> value) {
-    if (!value)
-        return;
-    setState([&] { _aerationMethod2 = *value; });
-    _updateCalculations();
-}
-
-void TavrinState::_onAerationMethod3Changed(std::optional<QString> value) {
-    if (!value)
-        return;
-    setState([&] { _aerationMethod3 = *value; });
-    _updateCalculations();
-}
+void TavrinState::_onFermentationTypeChanged(std::optional<QString> value) { applyChoice(_fermentationType, value); }
+void TavrinState::_onAerationMethod1Changed(std::optional<QString> value) { applyChoice(_aerationMethod1, value); }
+void TavrinState::_onAerationMethod2Changed(std::optional<QString> value) { applyChoice(_aerationMethod2, value); }
+void TavrinState::_onAerationMethod3Changed(std::optional<QString> value) { applyChoice(_aerationMethod3, value); }
 
 tavrin::ReportArguments TavrinState::reportArguments() const {
     tavrin::ReportArguments record;

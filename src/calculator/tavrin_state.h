@@ -102,6 +102,8 @@ Q_SIGNALS:
 private:
     // Runs `steps` and asks for one redraw after the current event.
     void setState(const std::function<void()>& steps);
+    // A drop-down choice: a choice without a value is ignored.
+    void applyChoice(QString& field, const std::optional<QString>& value);
 
     DatePicker::Function datePicker_;
     bool redrawPending_ = false;
