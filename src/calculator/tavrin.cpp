@@ -117,29 +117,28 @@ Tavrin::~Tavrin() {
     delete page_;
 }
 
+SuffixLineEdit* Tavrin::addField(QWidget* parent, QBoxLayout* layout, const QString& label,
+                                 const QString& accessibleName, bool readOnly) {
+    auto* caption = fieldLabel(label, parent);
+    auto* field = new SuffixLineEdit(parent);
+    field->setReadOnly(readOnly);
+    field->setAccessibleName(accessibleName);
+    caption->setBuddy(field);
+    layout->addWidget(caption);
+    layout->addWidget(field);
+    layout->addSpacing(6);
+    return field;
+}
+
 SuffixLineEdit* Tavrin::addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber) {
-    auto* caption = fieldLabel(label, panel);
-    auto* edit = new SuffixLineEdit(panel);
-    edit->setAccessibleName(label);
+    SuffixLineEdit* edit = addField(panel, panel->body(), label, label, false);
     edit->setInputMethodHints(wholeNumber ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
-    caption->setBuddy(edit);
-    panel->body()->addWidget(caption);
-    panel->body()->addWidget(edit);
-    panel->body()->addSpacing(6);
     inputs_.append({edit, &controller});
     return edit;
 }
 
 SuffixLineEdit* Tavrin::addResult(Panel* panel, const QString& label) {
-    auto* caption = fieldLabel(label, panel);
-    auto* field = new SuffixLineEdit(panel);
-    field->setReadOnly(true);
-    field->setAccessibleName(label);
-    caption->setBuddy(field);
-    panel->body()->addWidget(caption);
-    panel->body()->addWidget(field);
-    panel->body()->addSpacing(6);
-    return field;
+    return addField(panel, panel->body(), label, label, true);
 }
 
 QComboBox* Tavrin::addChoice(QWidget* parent, QBoxLayout* layout, const QString& label,
@@ -252,15 +251,7 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
             [this, method, onChoice](int index) { (state_.get()->*onChoice)(method->itemData(index).toString()); });
 
     const auto field = [&](const QString& label, bool readOnly) {
-        auto* caption = fieldLabel(label, parent);
-        auto* edit = new SuffixLineEdit(parent);
-        edit->setReadOnly(readOnly);
-        edit->setAccessibleName(named(label));
-        caption->setBuddy(edit);
-        layout->addWidget(caption);
-        layout->addWidget(edit);
-        layout->addSpacing(6);
-        return edit;
+        return addField(parent, layout, label, named(label), readOnly);
     };
     column.volume = field(tr("Starter Volume:"), false);
     column.volume->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

@@ -61,6 +61,8 @@ private:
     void _redraw();
     void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result);
 
+    SuffixLineEdit* addField(QWidget* parent, class QBoxLayout* layout, const QString& label,
+                             const QString& accessibleName, bool readOnly);
     SuffixLineEdit* addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber = false);
     SuffixLineEdit* addResult(Panel* panel, const QString& label);
     QComboBox* addChoice(QWidget* parent, class QBoxLayout* layout, const QString& label,
