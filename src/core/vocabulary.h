@@ -1,0 +1,165 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every word of the brewing domain the app knows, each defined once as a
+// table row. Formulas switch over the enums, so a new row makes the compiler
+// point at every formula it needs; texts are looked up here and nowhere else.
+//
+// A text that names no row (a unit typed into a preferences file by hand, say)
+// computes as the last row of the list it is read against, and keeps being
+// shown as typed.
+
+namespace tavrin {
+
+// ---- Volume units -------------------------------------------------------
+
+enum class VolumeUnit { Liters, Millilitres, Gallons, Quarts };
+
+struct VolumeUnitRow {
+    VolumeUnit unit;
+    std::string_view text;
+    double litres;           // one unit in litres, for the growth model's inoculation rate
+    double growthGallons;    // one unit in US gallons, as the growth model's extract counts it
+    double dmeGallons;       // one unit in US gallons, as the DME formula counts it (rounder on purpose)
+    bool batchUnit;          // offered for the batch volume
+    double batchMillilitres; // only for batch units: one unit in millilitres
+    double defaultBatchVolume;
+    double defaultStarterVolume; // also the planner's largest vessel: 2 litres in this unit
+    double volumeIncrement;      // the planner's step between volumes
+};
+
+// Each model keeps the factors its authors published, hence two gallon
+// factors per unit.
+inline constexpr std::array<VolumeUnitRow, 4> kVolumeUnits{{
+    {VolumeUnit::Liters, "Liters", 1.0, 0.264172, 0.264, true, 1000.0, 20.0, 2.0, 0.1},
+    {VolumeUnit::Millilitres, "ml", 0.001, 0.000264172, 0.000264, false, 0.0, 0.0, 2000.0, 100.0},
+    {VolumeUnit::Gallons, "Gallons", 3.78541, 1.0, 1.0, true, 3785.4, 5.5, 0.5, 0.05},
+    {VolumeUnit::Quarts, "Quarts", 0.946353, 0.25, 0.25, false, 0.0, 0.0, 2.0, 0.1},
+}};
+
+const VolumeUnitRow& volumeUnitRow(VolumeUnit unit);
+// The row whose text is exactly `text`, if any.
+const VolumeUnitRow* findVolumeUnit(std::string_view text);
+// A starter volume unit: unknown texts compute as the last unit, "Quarts".
+const VolumeUnitRow& starterVolumeUnit(std::string_view text);
+// A batch volume unit: unknown texts compute as the last batch unit, "Gallons".
+const VolumeUnitRow& batchVolumeUnit(std::string_view text);
+
+// ---- DME weight units ---------------------------------------------------
+
+enum class WeightUnit { Grams, Ounces };
+
+struct WeightUnitRow {
+    WeightUnit unit;
+    std::string_view text;
+    double pounds; // one unit in pounds, as the DME formula counts it
+};
+
+inline constexpr std::array<WeightUnitRow, 2> kWeightUnits{{
+    {WeightUnit::Grams, "Grams", 0.0022},
+    {WeightUnit::Ounces, "Ounces", 0.0625},
+}};
+
+const WeightUnitRow& weightUnitRow(WeightUnit unit);
+const WeightUnitRow* findWeightUnit(std::string_view text);
+// Unknown texts compute as the last unit, "Ounces".
+const WeightUnitRow& dmeWeightUnit(std::string_view text);
+
+// ---- Fermentation types -------------------------------------------------
+
+enum class FermentationType { Ale, Hybrid, Lager };
+
+struct FermentationTypeRow {
+    FermentationType type;
+    std::string_view text;
+    double pitchRate; // cells per ml per degree Plato
+};
+
+inline constexpr std::array<FermentationTypeRow, 3> kFermentationTypes{{
+    {FermentationType::Ale, "Ale", 750'000.0},
+    {FermentationType::Hybrid, "Hybrid", 1'000'000.0},
+    {FermentationType::Lager, "Lager", 1'500'000.0},
+}};
+
+const FermentationTypeRow& fermentationTypeRow(FermentationType type);
+const FermentationTypeRow* findFermentationType(std::string_view text);
+// Unknown texts compute as the last type, "Lager".
+const FermentationTypeRow& fermentationType(std::string_view text);
+
+// ---- Aeration methods ---------------------------------------------------
+
+enum class AerationMethod { None, IntermittentShaking, StirplateZainasheff, StirplateTroester };
+
+// The power model scales growth by the aeration factor; the extract model
+// grows cells from the starter's extract instead.
+enum class GrowthModel { Power, Extract };
+
+struct AerationMethodRow {
+    AerationMethod method;
+    std::string_view id;          // the value stored, handed to the report and matched exactly
+    std::string_view displayText; // what the drop-down shows
+    GrowthModel model;
+    double factor;
+    std::string_view reportAdvice; // completes "Use " in a starter instruction
+};
+
+inline constexpr std::array<AerationMethodRow, 4> kAerationMethods{{
+    {AerationMethod::None, "None C.White", "None C.White", GrowthModel::Power, 1.0,
+     "no additional aeration. Simply let it ferment."},
+    {AerationMethod::IntermittentShaking, "Intermittent Shaking (J.Zainasheff)", "Intermittent Shaking",
+     GrowthModel::Power, 1.25,
+     "intermittent shaking throughout the day. Shake the vessel gently every few hours during the day."},
+    {AerationMethod::StirplateZainasheff, "Stirplate (J.Zainasheff)", "Stirplate (J.Zainasheff)", GrowthModel::Power,
+     1.5, "a stir plate set to a moderate speed. Ensure a constant vortex without splashing."},
+    {AerationMethod::StirplateTroester, "Stirplate (K. Troester)", "Stirplate (K. Troester)", GrowthModel::Extract,
+     2.0, "a stir plate set to create a deep vortex without splashing."},
+}};
+
+// An identifier outside the table computes like the first method and is
+// reported with this advice.
+inline constexpr std::string_view kUnknownAerationAdvice = "standard aeration procedures.";
+
+const AerationMethodRow& aerationMethodRow(AerationMethod method);
+const AerationMethodRow* findAerationMethod(std::string_view id);
+// Unknown identifiers compute as the first method, "None C.White".
+const AerationMethodRow& aerationMethod(std::string_view id);
+
+// ---- Growth steps -------------------------------------------------------
+
+// How many chained starter steps the calculator offers. Everything that
+// repeats per step loops up to this.
+inline constexpr std::size_t kGrowthStepCount = 3;
+
+// "1st", "2nd", "3rd", "4th" ...: the ordinal a step is named by.
+std::string stepOrdinal(std::size_t index);
+
+// ---- Unit preferences ---------------------------------------------------
+
+// The three unit choices, as stored texts (kept as typed, so a hand-edited
+// file still shows what it says).
+struct UnitPreferences {
+    std::string batchVolUnit{volumeUnitRow(VolumeUnit::Liters).text};
+    std::string starterVolUnit{volumeUnitRow(VolumeUnit::Liters).text};
+    std::string starterDmeUnit{weightUnitRow(WeightUnit::Grams).text};
+
+    bool operator==(const UnitPreferences&) const = default;
+};
+
+// Each stored unit's key, once. Reading and writing loop over this table.
+struct UnitPreferenceKey {
+    std::string_view key;
+    std::string UnitPreferences::*field;
+};
+
+inline const std::array<UnitPreferenceKey, 3> kUnitPreferenceKeys{{
+    {"batchVolUnit", &UnitPreferences::batchVolUnit},
+    {"starterVolUnit", &UnitPreferences::starterVolUnit},
+    {"starterDmeUnit", &UnitPreferences::starterDmeUnit},
+}};
+
+} // namespace tavrin
