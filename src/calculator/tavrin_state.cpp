@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
+#include "platform/unit_preferences_store.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -141,9 +142,10 @@ void TavrinState::_loadPreferences(std::function<void(bool)> done) {
         this,
         [this, done](KeyValueStore& store) {
             setState([this, &store] {
-                _batchVolUnit = store.get(QStringLiteral("batchVolUnit")).value_or(QStringLiteral("Liters"));
-                _starterVolUnit = store.get(QStringLiteral("starterVolUnit")).value_or(QStringLiteral("Liters"));
-                _starterDmeUnit = store.get(QStringLiteral("starterDmeUnit")).value_or(QStringLiteral("Grams"));
+                const tavrin::UnitPreferences units = UnitPreferencesStore::read(store);
+                _batchVolUnit = QString::fromStdString(units.batchVolUnit);
+                _starterVolUnit = QString::fromStdString(units.starterVolUnit);
+                _starterDmeUnit = QString::fromStdString(units.starterDmeUnit);
                 _batchVolume = tavrin::defaultBatchVolume(_batchVolUnit.toStdString());
                 if (const auto starter = tavrin::defaultStarterVolume(_starterVolUnit.toStdString()))
                     _starterVolume = *starter;

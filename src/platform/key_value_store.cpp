@@ -18,37 +18,36 @@ std::unique_ptr<KeyValueStore>& instance() {
 
 QString prefixed(const QString& key) { return QLatin1String(KeyValueStore::kKeyPrefix) + key; }
 
-// Runs `work` on the user-interface thread once the current event is handled,
-// unless `context` has been destroyed by then.
-void later(QObject* context, std::function<void()> work) {
-    QObject* receiver = context ? context : QCoreApplication::instance();
-    QTimer::singleShot(0, receiver, std::move(work));
-}
-
 } // namespace
 
 void KeyValueStore::open(QObject* context, Ready ready, Failed failed) {
-    later(context, [ready = std::move(ready), failed = std::move(failed)] {
-        auto& store = instance();
-        if (!store) {
-            QString error;
-            std::optional<QJsonObject> contents;
-            if (!StoreBackEnd::isRegistered())
-                error = QStringLiteral("the preference store has no back end registered");
-            else
-                contents = StoreBackEnd::read(&error);
-            if (!contents) {
-                if (failed)
-                    failed(error);
-                else
-                    UncaughtErrorHandler::report(error);
-                return;
-            }
-            store.reset(new KeyValueStore);
-            store->contents_ = *contents;
-        }
-        ready(*store);
+    QObject* receiver = context ? context : QCoreApplication::instance();
+    QTimer::singleShot(0, receiver, [ready = std::move(ready), failed = std::move(failed)] {
+        QString error;
+        KeyValueStore* store = openNow(&error);
+        if (store)
+            ready(*store);
+        else if (failed)
+            failed(error);
+        else
+            UncaughtErrorHandler::report(error);
     });
+}
+
+KeyValueStore* KeyValueStore::openNow(QString* error) {
+    auto& store = instance();
+    if (store)
+        return store.get();
+    if (!StoreBackEnd::isRegistered()) {
+        *error = QStringLiteral("the preference store has no back end registered");
+        return nullptr;
+    }
+    std::optional<QJsonObject> contents = StoreBackEnd::read(error);
+    if (!contents)
+        return nullptr;
+    store.reset(new KeyValueStore);
+    store->contents_ = std::move(*contents);
+    return store.get();
 }
 
 std::optional<QString> KeyValueStore::get(const QString& key) const {
@@ -58,27 +57,18 @@ std::optional<QString> KeyValueStore::get(const QString& key) const {
     return value.toString();
 }
 
-void KeyValueStore::set(const QString& key, const QString& value, QObject* context, Written done) {
-    contents_.insert(prefixed(key), value);
-    persist(context, std::move(done));
-}
-
-void KeyValueStore::remove(const QString& key, QObject* context, Written done) {
-    contents_.remove(prefixed(key));
-    persist(context, std::move(done));
-}
-
-void KeyValueStore::persist(QObject* context, Written done) {
-    // The file is small, so it is rewritten at once and never lags behind
-    // memory; the caller still hears back only after it has returned.
+bool KeyValueStore::update(const Changes& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value)
+            contents_.insert(prefixed(key), *value);
+        else
+            contents_.remove(prefixed(key));
+    }
     QString error;
     const bool reached = StoreBackEnd::write(contents_, &error);
     if (!reached)
         qWarning().noquote() << "Preferences were not written to disk:" << error;
-    later(context, [done = std::move(done), reached] {
-        if (done)
-            done(reached);
-    });
+    return reached;
 }
 
 void KeyValueStore::resetForTesting() { instance().reset(); }

@@ -2,44 +2,51 @@
 
 #include <QJsonObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The per-user store of texts behind the unit preferences. The first open in
 // the process reads the whole data file; later opens share that memory copy.
-// Every request completes on the user-interface thread after its caller has
-// returned, and a callback whose `context` is gone by then is dropped, so a
-// screen closed mid-request is never touched.
+// Writing is synchronous: a set of changes is one rewrite of the file, which
+// lands whole or not at all.
 class KeyValueStore {
 public:
     using Ready = std::function<void(KeyValueStore&)>;
     using Failed = std::function<void(const QString& error)>;
-    // `reachedFile` is false when the memory copy changed but the file could
-    // not be written.
-    using Written = std::function<void(bool reachedFile)>;
+    // A key with the text to store under it, or with nothing to remove it.
+    using Changes = std::vector<std::pair<QString, std::optional<QString>>>;
 
     // Our keys live behind this prefix so the file can be shared safely.
     static constexpr auto kKeyPrefix = "tavrin.";
 
-    // Without `failed`, an error goes to the uncaught-error handler.
+    // Answers on the user-interface thread once the caller has returned, so
+    // a screen can be drawn before the file is read; dropped when `context`
+    // is gone by then. Without `failed`, an error goes to the uncaught-error
+    // handler.
     static void open(QObject* context, Ready ready, Failed failed = {});
+    // The same at once: the store, or nullptr with the reason in `error`.
+    static KeyValueStore* openNow(QString* error);
 
     // Answered from memory at once. A value that is not a JSON string reads
     // as absent.
     std::optional<QString> get(const QString& key) const;
 
-    void set(const QString& key, const QString& value, QObject* context, Written done = {});
-    void remove(const QString& key, QObject* context, Written done = {});
+    // Changes the memory copy, then rewrites the file once with all the
+    // changes. Returns whether they reached the file; when they did not, the
+    // file keeps what it held and the memory copy keeps the changes.
+    bool update(const Changes& changes);
+    bool set(const QString& key, const QString& value) { return update({{key, value}}); }
+    bool remove(const QString& key) { return update({{key, std::nullopt}}); }
 
     // Drops the memory copy so the next open reads the file again.
     static void resetForTesting();
 
 private:
     KeyValueStore() = default;
-    void persist(QObject* context, Written done);
 
     QJsonObject contents_;
 };

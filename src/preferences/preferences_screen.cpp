@@ -58,11 +58,7 @@ PreferencesScreen::PreferencesScreen(Navigator& navigator, TransientMessage& mes
     : QWidget(parent)
     , navigator_(navigator) {
     setObjectName(QStringLiteral("preferencesScreen"));
-    // The message belongs to the window and outlives this screen, so holding
-    // it by pointer here is safe.
-    TransientMessage* messageBox = &message;
-    state_ = new PreferencesScreenState([messageBox](const QString& text) { messageBox->showMessage(text); },
-                                        [this] { _close(); }, this);
+    state_ = new PreferencesScreenState(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,18 +89,20 @@ PreferencesScreen::PreferencesScreen(Navigator& navigator, TransientMessage& mes
             [this](int index) { state_->_onStarterVolUnitChanged(chosen(starterVolList_, index)); });
     connect(starterDmeList_, &QComboBox::activated, state_,
             [this](int index) { state_->_onStarterDmeUnitChanged(chosen(starterDmeList_, index)); });
-    connect(saveButton_, &QPushButton::clicked, state_, [this] { state_->_savePreferences(); });
-    connect(clearButton_, &QPushButton::clicked, state_, [this] { state_->_clearPreferences(); });
-    connect(topBar, &TopBar::leadingTriggered, this, [this] {
-        state_->_screenClosed();
-        _close();
+    // A click still on its way when Save has closed the screen must not
+    // save again or confirm twice.
+    connect(saveButton_, &QPushButton::clicked, state_, [this] {
+        if (navigator_.top() == this)
+            state_->_savePreferences();
     });
-    // Nothing is ever opened over this screen, so once another screen is on
-    // top this one has been closed, however that happened.
-    connect(&navigator_, &Navigator::topChanged, state_, [this](QWidget* top) {
-        if (top != this)
-            state_->_screenClosed();
+    connect(clearButton_, &QPushButton::clicked, state_, [this] {
+        if (navigator_.top() == this)
+            state_->_clearPreferences();
     });
+    connect(topBar, &TopBar::leadingTriggered, this, &PreferencesScreen::_close);
+    // The message belongs to the window and outlives this screen.
+    connect(state_, &PreferencesScreenState::messageShown, &message, &TransientMessage::showMessage);
+    connect(state_, &PreferencesScreenState::closeRequested, this, &PreferencesScreen::_close);
     connect(state_, &PreferencesScreenState::changed, this, &PreferencesScreen::_redraw);
 
     _redraw();

@@ -1,10 +1,13 @@
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
+#include "platform/unit_preferences_store.h"
+#include "support/file_size_limit.h"
 #include "support/temporary_storage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -35,16 +38,6 @@ KeyValueStore* openAndWait(QString* error = nullptr) {
     return opened;
 }
 
-bool setAndWait(KeyValueStore& store, const QString& key, const QString& value) {
-    bool reached = false;
-    bool answered = false;
-    store.set(key, value, nullptr, [&](bool ok) {
-        reached = ok;
-        answered = true;
-    });
-    return QTest::qWaitFor([&] { return answered; }, 2000) && reached;
-}
-
 } // namespace
 
 class KeyValueStoreTest : public QObject {
@@ -59,7 +52,9 @@ private Q_SLOTS:
 
     void emptyOrMissingFileIsAnEmptyStore_data();
     void emptyOrMissingFileIsAnEmptyStore();
-    void writesPrefixedStringsAndAnswersLater();
+    void writesPrefixedStringsAtOnce();
+    void openAnswersAfterTheCallerReturns();
+    void unitPreferencesAreOneRewrite();
     void laterOpensShareTheMemoryCopy();
     void unreadableFileFailsAndStaysUntouched_data();
     void unreadableFileFailsAndStaysUntouched();
@@ -91,28 +86,60 @@ void KeyValueStoreTest::emptyOrMissingFileIsAnEmptyStore() {
     QCOMPARE(store->get("batchVolUnit"), std::nullopt);
 }
 
-void KeyValueStoreTest::writesPrefixedStringsAndAnswersLater() {
+void KeyValueStoreTest::writesPrefixedStringsAtOnce() {
     KeyValueStore* store = openAndWait();
     QVERIFY(store);
-    bool answered = false;
-    store->set("batchVolUnit", "Gallons", nullptr, [&](bool) { answered = true; });
-    QCOMPARE(store->get("batchVolUnit"), std::optional<QString>("Gallons")); // memory changes at once
-    QVERIFY(!answered);                                                       // the caller returns first
-    QTRY_VERIFY(answered);
-
+    QVERIFY(store->set("batchVolUnit", "Gallons"));
+    QCOMPARE(store->get("batchVolUnit"), std::optional<QString>("Gallons"));
     const QJsonObject onDisk = QJsonDocument::fromJson(storage_->readFile()).object();
     QCOMPARE(onDisk, QJsonObject({{"tavrin.batchVolUnit", "Gallons"}}));
 
-    answered = false;
-    store->remove("batchVolUnit", nullptr, [&](bool) { answered = true; });
+    QVERIFY(store->remove("batchVolUnit"));
     QCOMPARE(store->get("batchVolUnit"), std::nullopt);
-    QTRY_VERIFY(answered);
     QCOMPARE(QJsonDocument::fromJson(storage_->readFile()).object(), QJsonObject());
+}
+
+void KeyValueStoreTest::openAnswersAfterTheCallerReturns() {
+    bool answered = false;
+    KeyValueStore::open(nullptr, [&](KeyValueStore&) { answered = true; });
+    QVERIFY(!answered);
+    QTRY_VERIFY(answered);
+}
+
+void KeyValueStoreTest::unitPreferencesAreOneRewrite() {
+    storage_->writeFile(R"({"other.app":"keep me","tavrin.batchVolUnit":"Gallons"})");
+    KeyValueStore* store = openAndWait();
+    QVERIFY(store);
+    QCOMPARE(UnitPreferencesStore::read(*store), (tavrin::UnitPreferences{"Gallons", "Liters", "Grams"}));
+
+    // A write that cannot land changes nothing on disk, but memory keeps it.
+    const QByteArray before = storage_->readFile();
+    const tavrin::UnitPreferences chosen{"Liters", "ml", "Ounces"};
+    bool written = true;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not written to disk"));
+    {
+        const FileSizeLimit full(0);
+        written = UnitPreferencesStore::write(*store, chosen);
+    }
+    QVERIFY(!written);
+    QCOMPARE(storage_->readFile(), before);
+    QCOMPARE(UnitPreferencesStore::read(*store), chosen);
+
+    // The next write that lands carries all three, and leaves others' keys.
+    QVERIFY(UnitPreferencesStore::write(*store, chosen));
+    QCOMPARE(QJsonDocument::fromJson(storage_->readFile()).object(),
+             QJsonObject({{"other.app", "keep me"},
+                          {"tavrin.batchVolUnit", "Liters"},
+                          {"tavrin.starterVolUnit", "ml"},
+                          {"tavrin.starterDmeUnit", "Ounces"}}));
+    QVERIFY(UnitPreferencesStore::clear(*store));
+    QCOMPARE(QJsonDocument::fromJson(storage_->readFile()).object(), QJsonObject({{"other.app", "keep me"}}));
+    QCOMPARE(UnitPreferencesStore::read(*store), tavrin::UnitPreferences{});
 }
 
 void KeyValueStoreTest::laterOpensShareTheMemoryCopy() {
     KeyValueStore* first = openAndWait();
-    QVERIFY(first && setAndWait(*first, "starterVolUnit", "ml"));
+    QVERIFY(first && first->set("starterVolUnit", "ml"));
     // Another program changing the file is not seen: the file is read once.
     storage_->readFile();
     QFile file(storage_->filePath());
@@ -167,7 +194,7 @@ void KeyValueStoreTest::keepsEntriesThatAreNotOurs() {
     KeyValueStore* store = openAndWait();
     QVERIFY(store);
     QCOMPARE(store->get("batchVolUnit"), std::nullopt); // only prefixed keys are ours
-    QVERIFY(setAndWait(*store, "batchVolUnit", "Liters"));
+    QVERIFY(store->set("batchVolUnit", "Liters"));
     const QJsonObject onDisk = QJsonDocument::fromJson(storage_->readFile()).object();
     QCOMPARE(onDisk.value("other.app").toString(), QStringLiteral("keep me"));
     QCOMPARE(onDisk.value("tavrin.batchVolUnit").toString(), QStringLiteral("Liters"));
@@ -197,7 +224,7 @@ void KeyValueStoreTest::killedWriterLeavesOldOrNewFile() {
     // A writer killed at arbitrary moments: after each kill the file must
     // parse and hold one complete generation of values.
     KeyValueStore* store = openAndWait();
-    QVERIFY(store && setAndWait(*store, "batchVolUnit", "generation 0"));
+    QVERIFY(store && store->set("batchVolUnit", "generation 0"));
     const QString padding(200'000, QLatin1Char('x')); // long writes widen the window
     for (int round = 0; round < 25; ++round) {
         const pid_t child = fork();

@@ -19,11 +19,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "support/file_size_limit.h"
 #include "support/sandbox.h"
 
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -83,9 +85,12 @@ struct Harness {
     std::unique_ptr<PreferencesScreenState> state;
 
     Harness() {
-        state = std::make_unique<PreferencesScreenState>(
-            [this](const QString& text) { messages.append(text); }, [this] { ++closes; });
+        state = std::make_unique<PreferencesScreenState>();
+        QObject::connect(state.get(), &PreferencesScreenState::messageShown,
+                         [this](const QString& text) { messages.append(text); });
+        QObject::connect(state.get(), &PreferencesScreenState::closeRequested, [this] { ++closes; });
     }
+    Harness(const Harness&) = delete;
     QStringList fields() const {
         return {state->batchVolUnit(), state->starterVolUnit(), state->starterDmeUnit()};
     }
@@ -142,12 +147,13 @@ private Q_SLOTS:
     void unreadableStoreStopsWithoutMessage();
     void unwrittenFileIsNotReportedAsSuccess_data();
     void unwrittenFileIsNotReportedAsSuccess();
-    void closedScreenFinishesWritesButNothingElse_data();
-    void closedScreenFinishesWritesButNothingElse();
-    void pressingSaveTwiceClosesOnce();
+    void saveAndClearFinishBeforeReturning_data();
+    void saveAndClearFinishBeforeReturning();
+    void readAnsweredAfterTheStateIsGoneIsDropped();
+    void lateClicksOnAClosedScreenDoNothing();
+    void failedSaveShowsNotWrittenInTheWindow();
 
     void screenShowsOddStoredTextAndSavesAChoice();
-    void backArrowStoresNothing_data();
     void backArrowStoresNothing();
 
 private:
@@ -332,102 +338,120 @@ void TestPreferencesScreen::unreadableStoreStopsWithoutMessage() {
 
 void TestPreferencesScreen::unwrittenFileIsNotReportedAsSuccess_data() {
     QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("diskFull");
     QTest::addColumn<int>("closes");
-    QTest::newRow("save still closes") << true << 1;
-    QTest::newRow("clear stays open") << false << 0;
+    QTest::newRow("save without a folder still closes") << true << false << 1;
+    QTest::newRow("clear without a folder stays open") << false << false << 0;
+    QTest::newRow("save on a full disk still closes") << true << true << 1;
+    QTest::newRow("clear on a full disk stays open") << false << true << 0;
 }
 
 void TestPreferencesScreen::unwrittenFileIsNotReportedAsSuccess() {
     QFETCH(bool, save);
+    QFETCH(bool, diskFull);
     QFETCH(int, closes);
-    writeStoreFile(unitsJson("Gallons", "Quarts", "Ounces"));
-    Harness harness;
-    QVERIFY(harness.load());
-
-    // The store is in memory now; without a folder its file cannot be written.
-    FolderLocator::unregisterForTesting();
-    for (int write = 0; write < 3; ++write)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written to disk")));
-    if (save)
-        harness.state->_savePreferences();
-    else
-        harness.state->_clearPreferences();
-    QTRY_COMPARE_WITH_TIMEOUT(harness.messages, QStringList{PreferencesScreenState::kNotWrittenMessage},
-                              1000);
-    QCOMPARE(harness.closes, closes);
-    FolderLocator::registerPlugin();
-    if (!save)
-        QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
-    // The file still holds what it held; the memory copy carries the change.
-    QCOMPARE(ourEntries(),
-             units(QStringLiteral("Gallons"), QStringLiteral("Quarts"), QStringLiteral("Ounces")));
-}
-
-void TestPreferencesScreen::closedScreenFinishesWritesButNothingElse_data() {
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<bool>("deleteState");
-    QTest::newRow("save, state deleted") << QStringLiteral("save") << true;
-    QTest::newRow("save, screen left the stack") << QStringLiteral("save") << false;
-    QTest::newRow("clear, screen left the stack") << QStringLiteral("clear") << false;
-    QTest::newRow("clear, state deleted") << QStringLiteral("clear") << true;
-    QTest::newRow("load, screen left the stack") << QStringLiteral("load") << false;
-}
-
-void TestPreferencesScreen::closedScreenFinishesWritesButNothingElse() {
-    QFETCH(QString, operation);
-    QFETCH(bool, deleteState);
     const QByteArray stored = unitsJson("Gallons", "Quarts", "Ounces");
     writeStoreFile(stored);
+    Harness harness;
+    QVERIFY(harness.load());
+    harness.state->_onStarterVolUnitChanged(QStringLiteral("ml"));
 
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written to disk")));
+    {
+        // The store is in memory now; its file cannot be written.
+        std::optional<FileSizeLimit> full;
+        if (diskFull)
+            full.emplace(0);
+        else
+            FolderLocator::unregisterForTesting();
+        if (save)
+            harness.state->_savePreferences();
+        else
+            harness.state->_clearPreferences();
+    }
+    FolderLocator::registerPlugin();
+    QCOMPARE(harness.messages, QStringList{PreferencesScreenState::kNotWrittenMessage});
+    QCOMPARE(harness.closes, closes);
+    if (!save)
+        QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
+    // The file still holds what it held, byte for byte.
+    QCOMPARE(storeBytes(), stored);
+}
+
+void TestPreferencesScreen::saveAndClearFinishBeforeReturning_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("save") << QStringLiteral("save");
+    QTest::newRow("clear") << QStringLiteral("clear");
+}
+
+void TestPreferencesScreen::saveAndClearFinishBeforeReturning() {
+    QFETCH(QString, operation);
+    writeStoreFile(unitsJson("Gallons", "Quarts", "Ounces"));
     Harness harness;
     QVERIFY(harness.load());
     harness.state->_onBatchVolUnitChanged(kLiters);
     harness.state->_onStarterVolUnitChanged(QStringLiteral("ml"));
-    QSignalSpy changes(harness.state.get(), &PreferencesScreenState::changed);
-    QCoreApplication::processEvents();
-    changes.clear();
-    if (operation == QLatin1String("load"))
-        harness.state->_loadPreferences();
-    else if (operation == QLatin1String("save"))
-        harness.state->_savePreferences();
-    else
-        harness.state->_clearPreferences();
-    // Leave right after the first write has reached the file.
-    if (operation != QLatin1String("load"))
-        QTRY_VERIFY_WITH_TIMEOUT(ourEntries().value("batchVolUnit") != QJsonValue("Gallons"), 1000);
-    if (deleteState)
-        harness.state.reset();
-    else
-        harness.state->_screenClosed();
-    QTest::qWait(50);
 
-    QVERIFY(harness.messages.isEmpty());
-    QCOMPARE(harness.closes, 0);
-    // A started Save or Clear is never left half done in the file.
-    if (operation == QLatin1String("save"))
+    // No turn of the event loop in between: the three units change together
+    // in one rewrite, so there is no moment at which the file mixes them.
+    if (operation == QLatin1String("save")) {
+        harness.state->_savePreferences();
         QCOMPARE(ourEntries(), units(kLiters, QStringLiteral("ml"), QStringLiteral("Ounces")));
-    else if (operation == QLatin1String("clear"))
+        QCOMPARE(harness.messages, QStringList{PreferencesScreenState::kSavedMessage});
+        QCOMPARE(harness.closes, 1);
+    } else {
+        harness.state->_clearPreferences();
         QCOMPARE(ourEntries(), QJsonObject());
-    else
-        QCOMPARE(storeBytes(), stored);
-    if (!deleteState) {
-        QCOMPARE(harness.fields(), (QStringList{kLiters, "ml", "Ounces"}));
-        QCOMPARE(changes.count(), 0);
+        QCOMPARE(harness.messages, QStringList{PreferencesScreenState::kClearedMessage});
+        QCOMPARE(harness.closes, 0);
     }
 }
 
-void TestPreferencesScreen::pressingSaveTwiceClosesOnce() {
+void TestPreferencesScreen::readAnsweredAfterTheStateIsGoneIsDropped() {
+    const QByteArray stored = unitsJson("Gallons", "Quarts", "Ounces");
+    writeStoreFile(stored);
     Harness harness;
-    QVERIFY(harness.load());
-    harness.state->_savePreferences();
-    harness.state->_onBatchVolUnitChanged(QStringLiteral("Gallons"));
-    harness.state->_savePreferences();
-    QTRY_COMPARE_WITH_TIMEOUT(harness.closes, 1, 1000);
+    harness.state->_loadPreferences();
+    harness.state.reset();
     QTest::qWait(50);
-    QCOMPARE(harness.closes, 1);
-    QCOMPARE(harness.messages.size(), 1);
-    // Both runs read the field as their writes started: after the choice.
+    QVERIFY(harness.messages.isEmpty());
+    QCOMPARE(storeBytes(), stored);
+}
+
+void TestPreferencesScreen::lateClicksOnAClosedScreenDoNothing() {
+    Window window;
+    PreferencesScreen* screen = window.open();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->batchVolList()->currentText(), kLiters, 1000);
+    QSignalSpy confirmations(&screen->state(), &PreferencesScreenState::messageShown);
+    screen->state()._onBatchVolUnitChanged(QStringLiteral("Gallons"));
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QCOMPARE(window.navigator->depth(), 1);
+    // Clicks that were already on their way reach a screen that has gone.
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QTest::mouseClick(screen->page()->findChild<TopBar*>()->leadingButton(), Qt::LeftButton);
+    QCOMPARE(confirmations.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(window.closedCount, 1);
+    QCOMPARE(window.navigator->depth(), 1);
+    QCOMPARE(window.message->text(), PreferencesScreenState::kSavedMessage);
     QCOMPARE(ourEntries(), units(QStringLiteral("Gallons"), kLiters, kGrams));
+}
+
+void TestPreferencesScreen::failedSaveShowsNotWrittenInTheWindow() {
+    const QByteArray stored = unitsJson("Gallons", "Quarts", "Ounces");
+    writeStoreFile(stored);
+    Window window;
+    PreferencesScreen* screen = window.open();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->starterDmeList()->currentText(), QStringLiteral("Ounces"), 1000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written to disk")));
+    {
+        const FileSizeLimit full(0);
+        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    }
+    QVERIFY(window.message->isShowing());
+    QCOMPARE(window.message->text(), PreferencesScreenState::kNotWrittenMessage);
+    QCOMPARE(window.navigator->depth(), 1);
+    QCOMPARE(storeBytes(), stored);
 }
 
 void TestPreferencesScreen::screenShowsOddStoredTextAndSavesAChoice() {
@@ -457,22 +481,13 @@ void TestPreferencesScreen::screenShowsOddStoredTextAndSavesAChoice() {
     QCOMPARE(ourEntries(), units(QStringLiteral("Gallons"), QStringLiteral("Quarts"), kGrams));
 }
 
-void TestPreferencesScreen::backArrowStoresNothing_data() {
-    QTest::addColumn<bool>("saveFirst");
-    QTest::newRow("back arrow") << false;
-    QTest::newRow("back arrow before Save had a turn") << true;
-}
-
 void TestPreferencesScreen::backArrowStoresNothing() {
-    QFETCH(bool, saveFirst);
     const QByteArray stored = unitsJson("Gallons", "Quarts", "Ounces");
     writeStoreFile(stored);
     Window window;
     PreferencesScreen* screen = window.open();
     QTRY_COMPARE_WITH_TIMEOUT(screen->starterDmeList()->currentText(), QStringLiteral("Ounces"), 1000);
     screen->state()._onStarterDmeUnitChanged(kGrams);
-    if (saveFirst)
-        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
     QTest::mouseClick(screen->page()->findChild<TopBar*>()->leadingButton(), Qt::LeftButton);
     QCOMPARE(window.navigator->depth(), 1);
     QTest::qWait(50);

@@ -1,0 +1,274 @@
+#include "platform/store_back_end.h"
+#include "support/file_size_limit.h"
+#include "support/temporary_storage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kOldFile = R"({
+    "other.app": "keep me",
+    "tavrin.batchVolUnit": "Gallons",
+    "tavrin.starterDmeUnit": "Ounces",
+    "tavrin.starterVolUnit": "Quarts"
+}
+)";
+
+// Runs `work` in a child process and says whether it ended within a few
+// seconds; a child still running then is killed. Hangs show up as a failure
+// instead of a stuck test.
+template <typename Work>
+bool endsAtOnce(Work work) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    for (int waited = 0; waited < 500; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status);
+        usleep(10'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+// The file type as the directory entry has it, without following links.
+QString entryType(const QString& path) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    if (S_ISREG(status.st_mode))
+        return QStringLiteral("file");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("directory");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("socket");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("link to ") + QFileInfo(path).symLinkTarget();
+    return QStringLiteral("other");
+}
+
+bool bindSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= static_cast<qsizetype>(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd); // the socket file stays behind, which is all we need
+    return bound;
+}
+
+} // namespace
+
+class StoreBackEndTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { storage_ = std::make_unique<TemporaryStorage>(); }
+    void init() {
+        storage_->reset();
+        QDir().mkpath(folder());
+    }
+    void cleanup() {
+        QFile::remove(path());
+        QDir(path()).removeRecursively();
+    }
+
+    void nothingButARegularFileIsRead_data();
+    void nothingButARegularFileIsRead();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void symlinksAreFollowed_data();
+    void symlinksAreFollowed();
+    void parseTakesAnyBytes_data();
+    void parseTakesAnyBytes();
+
+private:
+    QString path() const { return storage_->filePath(); }
+    QString folder() const { return QFileInfo(path()).absolutePath(); }
+    std::unique_ptr<TemporaryStorage> storage_;
+};
+
+void StoreBackEndTest::nothingButARegularFileIsRead_data() {
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<QString>("errorWord");
+    QTest::newRow("fifo") << "fifo" << "not a regular file";
+    QTest::newRow("symlink to /dev/zero") << "zero" << "not a regular file";
+    QTest::newRow("directory") << "directory" << "not a regular file";
+    QTest::newRow("socket") << "socket" << "not a regular file";
+    QTest::newRow("file over the size bound") << "large" << "larger than";
+}
+
+void StoreBackEndTest::nothingButARegularFileIsRead() {
+    QFETCH(QString, thing);
+    QFETCH(QString, errorWord);
+    const QByteArray name = QFile::encodeName(path());
+    QByteArray large;
+    if (thing == "fifo") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (thing == "zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path()));
+    } else if (thing == "directory") {
+        QVERIFY(QDir().mkdir(path()));
+    } else if (thing == "socket") {
+        QVERIFY(bindSocket(path()));
+    } else {
+        // Valid JSON, so only its size can turn it away.
+        large = "{\"tavrin.batchVolUnit\":\"Gallons\",\"pad\":\"" +
+                QByteArray(StoreBackEnd::kMaxFileSize, 'x') + "\"}";
+        storage_->writeFile(large);
+    }
+    const QString before = entryType(path());
+
+    QVERIFY2(endsAtOnce([] {
+                 QString error;
+                 StoreBackEnd::read(&error);
+             }),
+             "reading hung or crashed");
+    QString error;
+    QVERIFY(!StoreBackEnd::read(&error));
+    QVERIFY2(error.contains(path()) && error.contains(errorWord), qPrintable(error));
+
+    if (thing == "large") {
+        QVERIFY(storage_->readFile() == large);
+    } else {
+        // Nor is anything put in its place.
+        QVERIFY2(endsAtOnce([] {
+                     QString ignored;
+                     StoreBackEnd::write(QJsonObject{{"tavrin.batchVolUnit", "Liters"}}, &ignored);
+                 }),
+                 "writing hung or crashed");
+        QVERIFY(!StoreBackEnd::write(QJsonObject{{"tavrin.batchVolUnit", "Liters"}}, &error));
+        QVERIFY2(error.contains("not a regular file"), qPrintable(error));
+    }
+    QCOMPARE(entryType(path()), before);
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QString::fromLatin1(StoreBackEnd::kFileName)});
+}
+
+void StoreBackEndTest::failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("padding");
+    // A file-size limit fails writes the way a full disk does.
+    QTest::newRow("disk full at once") << 0 << 0;
+    QTest::newRow("disk full mid-file") << 40 << 0;
+    QTest::newRow("disk full after the first buffer") << 4096 << 20'000;
+}
+
+void StoreBackEndTest::failedWriteKeepsTheOldFile() {
+    QFETCH(int, limit);
+    QFETCH(int, padding);
+    storage_->writeFile(kOldFile);
+    const QJsonObject contents{{"tavrin.batchVolUnit", "Liters"},
+                               {"tavrin.starterVolUnit", "ml"},
+                               {"tavrin.starterDmeUnit", "Grams"},
+                               {"other.app", QString(padding, QLatin1Char('p'))}};
+    QString error;
+    bool written = true;
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(limit));
+        QVERIFY(full.active());
+        written = StoreBackEnd::write(contents, &error);
+    }
+    QVERIFY(!written);
+    QVERIFY2(error.contains(path()), qPrintable(error));
+    QCOMPARE(storage_->readFile(), kOldFile);
+    // No half-written temporary file is left behind either.
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QString::fromLatin1(StoreBackEnd::kFileName)});
+
+    // With room again the same write lands whole.
+    QVERIFY(StoreBackEnd::write(contents, &error));
+    QCOMPARE(QJsonDocument::fromJson(storage_->readFile()).object(), contents);
+}
+
+void StoreBackEndTest::symlinksAreFollowed_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("to a file") << "elsewhere.json" << true << true;
+    QTest::newRow("to nowhere") << "elsewhere.json" << false << true;
+    QTest::newRow("to nowhere in a missing folder") << "missing/elsewhere.json" << false << false;
+}
+
+void StoreBackEndTest::symlinksAreFollowed() {
+    QFETCH(QString, target);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, writable);
+    const QString targetPath = QDir(folder()).filePath(target);
+    if (targetExists) {
+        QFile file(targetPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kOldFile);
+    }
+    QVERIFY(QFile::link(targetPath, path()));
+
+    QString error;
+    const auto contents = StoreBackEnd::read(&error);
+    QVERIFY2(contents, qPrintable(error));
+    QCOMPARE(contents->value("tavrin.batchVolUnit").toString(),
+             targetExists ? QStringLiteral("Gallons") : QString());
+
+    const QJsonObject saved{{"tavrin.batchVolUnit", "Liters"}};
+    QCOMPARE(StoreBackEnd::write(saved, &error), writable);
+    // The link stays a link; what it points at holds the new contents.
+    QCOMPARE(entryType(path()), QStringLiteral("link to ") + targetPath);
+    if (writable) {
+        QFile file(targetPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object(), saved);
+    } else {
+        QVERIFY2(error.contains(path()), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(targetPath));
+    }
+    QFile::remove(targetPath);
+}
+
+void StoreBackEndTest::parseTakesAnyBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("parses");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("blank") << QByteArray(" \n\t") << true;
+    QTest::newRow("object") << QByteArray(R"({"tavrin.batchVolUnit":"ml"})") << true;
+    QTest::newRow("array") << QByteArray("[1]") << false;
+    QTest::newRow("string") << QByteArray("\"Liters\"") << false;
+    QTest::newRow("cut short") << QByteArray(R"({"tavrin.batchVolUnit":"m)") << false;
+    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe\x00{", 4) << false;
+    QTest::newRow("NUL inside a text") << QByteArray("{\"a\":\"b\0c\"}", 11) << true;
+    QTest::newRow("deep nesting") << QByteArray(100'000, '[') << false;
+}
+
+void StoreBackEndTest::parseTakesAnyBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, parses);
+    QString error;
+    const auto contents = StoreBackEnd::parse(bytes, &error);
+    QCOMPARE(contents.has_value(), parses);
+    QCOMPARE(error.isEmpty(), parses);
+}
+
+QTEST_GUILESS_MAIN(StoreBackEndTest)
+#include "tst_store_back_end.moc"
