@@ -290,7 +290,7 @@ void TestPreferencesScreen::clearRemovesKeysAndStaysOpen() {
     QTRY_COMPARE_WITH_TIMEOUT(harness.messages, QStringList{PreferencesScreenState::kClearedMessage}, 1000);
 
     QCOMPARE(harness.fields(), (QStringList{kLiters, kLiters, kGrams}));
-    QVERIFY(changes.count() >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(changes.count() >= 1, 1000); // one redraw, after the confirmation
     QCOMPARE(harness.closes, 0);
     QVERIFY(ourEntries().isEmpty());
     QVERIFY(QFile::exists(storeFile()));
