@@ -67,7 +67,17 @@ bool cheaper(const Candidate& a, const Candidate& b) {
     return false;
 }
 
-// The best `stepCount`-step plan whose last total reaches the target.
+// Larger final total first; among equal totals the cheaper plan.
+bool closer(const Candidate& a, const Candidate& b) {
+    if (a.finalCells != b.finalCells)
+        return a.finalCells > b.finalCells;
+    return cheaper(a, b);
+}
+
+// The best `stepCount`-step plan whose last total reaches the target. Until
+// one is found no combination is pruned and the last step's first and last
+// volumes are both grown, which are the candidates for coming closest: so
+// the search also yields the closest plan when nothing reaches.
 class ReachSearch {
 public:
     ReachSearch(const Chain& chain, std::size_t stepCount, double target)
@@ -79,6 +89,9 @@ public:
         descend(0, 0.0, 0);
         return _best;
     }
+
+    // Meaningful only when `run` found nothing.
+    const Candidate& closest() const { return _closest; }
 
 private:
     void descend(std::size_t step, double carried, std::size_t spent) {
@@ -107,10 +120,12 @@ private:
         const auto total = [&](std::size_t k) { return _chain.grow(step, k, carried).totalCells; };
         std::size_t found = 0;
         double foundTotal = total(1);
+        noteClosest(step, 1, foundTotal, spent);
         if (foundTotal >= _target) {
             found = 1;
         } else {
             double highTotal = total(highest);
+            noteClosest(step, highest, highTotal, spent);
             if (!(highTotal >= _target))
                 return;
             std::size_t low = 1; // misses
@@ -134,25 +149,34 @@ private:
         _best = _current;
     }
 
+    void noteClosest(std::size_t step, std::size_t k, double total, std::size_t spent) {
+        if (_best)
+            return;
+        Candidate candidate = _current;
+        candidate.ks[step] = k;
+        candidate.sum = spent + k;
+        candidate.finalCells = total;
+        if (!_haveClosest || closer(candidate, _closest)) {
+            _closest = candidate;
+            _haveClosest = true;
+        }
+    }
+
     const Chain& _chain;
     std::size_t _stepCount;
     double _target;
     Candidate _current;
     std::optional<Candidate> _best;
+    Candidate _closest;
+    bool _haveClosest = false;
 };
 
-// Larger final total first; among equal totals the cheaper plan.
-bool closer(const Candidate& a, const Candidate& b) {
-    if (a.finalCells != b.finalCells)
-        return a.finalCells > b.finalCells;
-    return cheaper(a, b);
-}
-
-// The plan of 1 .. mostSteps steps with the largest final total. With
-// `target` given, stops at the first plan that reaches it.
+// Whether any plan of `fewestSteps` .. `mostSteps` steps reaches the target:
+// the largest final total, found as in ReachSearch, stopping at the first
+// plan that reaches.
 class ClosestSearch {
 public:
-    ClosestSearch(const Chain& chain, std::optional<double> target) : _chain(chain), _target(target) {}
+    ClosestSearch(const Chain& chain, double target) : _chain(chain), _target(target) {}
 
     Candidate run(std::size_t fewestSteps, std::size_t mostSteps) {
         for (std::size_t steps = fewestSteps; steps <= mostSteps && !reached(); ++steps) {
@@ -162,7 +186,7 @@ public:
         return _best;
     }
 
-    bool reached() const { return _target && _found && _best.finalCells >= *_target; }
+    bool reached() const { return _found && _best.finalCells >= _target; }
 
 private:
     void descend(std::size_t step, double carried, std::size_t spent) {
@@ -191,7 +215,7 @@ private:
     }
 
     const Chain& _chain;
-    std::optional<double> _target;
+    double _target;
     Candidate _current;
     Candidate _best;
     bool _found = false;
@@ -276,8 +300,20 @@ PlanLimit bindingLimit(const PlannerInputs& inputs, const Chain& chain, double t
             continue;
         Chain uniform = chain;
         uniform.methods.fill(&id);
-        if (ClosestSearch(uniform, target).run(1, inputs.mostSteps).finalCells >= target)
+        if (row.model == GrowthModel::Power) {
+            // On the power model a step's total rises with its start and its
+            // volume, and it is the next step's start: for each step count
+            // the largest volumes grow the most.
+            double carried = 0.0;
+            for (std::size_t step = 0; step < inputs.mostSteps; ++step) {
+                const GrowthResult grown = uniform.grow(step, uniform.volumeCount, carried);
+                if (grown.totalCells >= target)
+                    return PlanLimit::Method;
+                carried += grown.newCells;
+            }
+        } else if (ClosestSearch(uniform, target).run(1, inputs.mostSteps).finalCells >= target) {
             return PlanLimit::Method;
+        }
     }
     return PlanLimit::Vessel;
 }
@@ -340,10 +376,15 @@ PlannerResult planStarter(const PlannerInputs& inputs) {
     chain.increment = inputs.volumeIncrement;
     chain.volumeCount = volumeCount;
 
+    std::optional<Candidate> closest;
     for (std::size_t steps = 1; steps <= inputs.mostSteps; ++steps) {
-        const std::optional<Candidate> best = ReachSearch(chain, steps, target).run();
-        if (!best)
+        ReachSearch search(chain, steps, target);
+        const std::optional<Candidate> best = search.run();
+        if (!best) {
+            if (!closest || closer(search.closest(), *closest))
+                closest = search.closest();
             continue;
+        }
         if (result.outcome == PlanOutcome::Reached) {
             result.alternatives.push_back(planFrom(inputs, chain, *best));
         } else {
@@ -354,7 +395,7 @@ PlannerResult planStarter(const PlannerInputs& inputs) {
 
     if (result.outcome != PlanOutcome::Reached) {
         result.outcome = PlanOutcome::Short;
-        result.plan = planFrom(inputs, chain, ClosestSearch(chain, std::nullopt).run(1, inputs.mostSteps));
+        result.plan = planFrom(inputs, chain, *closest);
         result.shortfall = target - result.plan.finalCells;
         result.limit = bindingLimit(inputs, chain, target);
     }

@@ -1,5 +1,6 @@
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
+#include "core/number_text.h"
 #include "core/starter_planner.h"
 
 #include <QTest>
@@ -12,9 +13,9 @@
 
 using namespace tavrin;
 
-Q_DECLARE_METATYPE(std::vector<double>)
-
 namespace {
+
+QString shown(double value, int decimals) { return QString::fromStdString(displayText(value, decimals)); }
 
 const std::string kNone{kAerationMethods[0].id};
 const std::string kShaking{kAerationMethods[1].id};
@@ -104,7 +105,7 @@ QByteArray describe(const std::vector<std::size_t>& ks) {
 }
 
 // Holds the planner's answer for `target` against the ordering applied to
-// every starter. Returns false (after QCOMPARE/QVERIFY fails) on a mismatch.
+// every starter.
 void checkAgainstEveryStarter(PlannerInputs inputs, double target, const std::vector<Tuple>& all) {
     inputs.cellsNeeded = target;
     const PlannerResult result = planStarter(inputs);
@@ -272,7 +273,7 @@ void StarterPlannerTest::planIsWhatTheCalculatorGrows() {
     QVERIFY(result.plan.finalCells >= 600.0);
     QCOMPARE(result.plan.finalCells, calculatorTotal(inputs, volumes));
 
-    // Each step as the calculator shows it, the last one 0-padded calculator chain included.
+    // Each step as the calculator computes it.
     const GrowthInputs growth{97.0, "Liters", 1.037};
     double carried = 0.0;
     for (std::size_t i = 0; i < result.plan.steps.size(); ++i) {
@@ -419,9 +420,12 @@ void StarterPlannerTest::bindingLimit_data() {
     const QString extract = QString::fromStdString(kExtract);
     // With 97 billion cells and 2 litres at 1.037 the most that one, two and
     // three steps grow is 205, 308 and 384 without aeration, 257, 435 and 578
-    // with shaking, 308, 576 and 808 on the power model's stir plate.
+    // with shaking, 308, 576 and 808 on the power model's stir plate, and
+    // 380, 596 and 667 on the extract model.
     QTest::newRow("more steps would do") << QStringList{none} << 1 << 300.0 << int(PlanLimit::Steps);
     QTest::newRow("another method would do") << QStringList{none} << 3 << 500.0 << int(PlanLimit::Method);
+    // The extract model grows 596 in two steps, beyond any power method.
+    QTest::newRow("only the extract model would do") << QStringList{none} << 2 << 590.0 << int(PlanLimit::Method);
     QTest::newRow("steps are named before the method") << QStringList{none} << 2 << 350.0 << int(PlanLimit::Steps);
     QTest::newRow("only a bigger vessel") << QStringList{none} << 3 << 900.0 << int(PlanLimit::Vessel);
     QTest::newRow("the extract model tops out") << QStringList{extract} << 3 << 5000.0 << int(PlanLimit::Vessel);
@@ -441,6 +445,44 @@ void StarterPlannerTest::bindingLimit() {
 }
 
 void StarterPlannerTest::workedExamples() {
+    // The calculator's defaults: 20 litres of ale at 1.054 and one fresh pack.
+    PlannerInputs ale = defaultPlannerInputs("Liters");
+    ale.cellsNeeded = tavrin::cellsNeeded(20.0, "Liters", "Ale", 1.054).batchYeastCellsNeeded;
+    ale.viableCellCount = 97.0;
+    const PlannerResult aleResult = planStarter(ale);
+    QCOMPARE(aleResult.outcome, PlanOutcome::Reached);
+    QCOMPARE(incrementsOf(aleResult.plan), (std::vector<std::size_t>{19}));
+    QCOMPARE(shown(aleResult.plan.finalCells, 4), QStringLiteral("200.4631"));
+    QCOMPARE(shown(aleResult.plan.totalDme, 2), QStringLiteral("191.73"));
+    QCOMPARE(aleResult.alternatives.size(), std::size_t(2));
+    QCOMPARE(incrementsOf(aleResult.alternatives[0]), (std::vector<std::size_t>{6, 15}));
+    QCOMPARE(incrementsOf(aleResult.alternatives[1]), (std::vector<std::size_t>{3, 7, 15}));
+
+    // 20 litres of lager at 1.080 from a two-month-old pack: three full
+    // vessels without aeration fall short; a stir plate would do.
+    PlannerInputs lager = ale;
+    lager.cellsNeeded = tavrin::cellsNeeded(20.0, "Liters", "Lager", 1.080).batchYeastCellsNeeded;
+    lager.viableCellCount = 59.0;
+    const PlannerResult lagerResult = planStarter(lager);
+    QCOMPARE(lagerResult.outcome, PlanOutcome::Short);
+    QCOMPARE(incrementsOf(lagerResult.plan), (std::vector<std::size_t>{20, 20, 20}));
+    QCOMPARE(shown(lagerResult.plan.finalCells, 4), QStringLiteral("354.7075"));
+    QCOMPARE(shown(lagerResult.shortfall, 4), QStringLiteral("225.2183"));
+    QCOMPARE(lagerResult.limit, PlanLimit::Method);
+    QVERIFY(lagerResult.methodComparison[2].reachesTarget && lagerResult.methodComparison[3].reachesTarget);
+
+    lager.aerationMethods.fill(kStirplate);
+    const PlannerResult stirred = planStarter(lager);
+    QCOMPARE(incrementsOf(stirred.plan), (std::vector<std::size_t>{6, 14, 20}));
+    QCOMPARE(shown(stirred.plan.finalCells, 4), QStringLiteral("581.2058"));
+    QVERIFY(stirred.alternatives.empty());
+
+    lager.aerationMethods.fill(kExtract);
+    const PlannerResult extract = planStarter(lager);
+    QCOMPARE(incrementsOf(extract.plan), (std::vector<std::size_t>{20, 20}));
+    QCOMPARE(shown(extract.plan.finalCells, 4), QStringLiteral("583.3135"));
+    QCOMPARE(extract.alternatives.size(), std::size_t(1));
+    QCOMPARE(incrementsOf(extract.alternatives[0]), (std::vector<std::size_t>{4, 16, 20}));
 }
 
 QTEST_APPLESS_MAIN(StarterPlannerTest)
