@@ -108,8 +108,11 @@ struct PlannerResult {
 
 // Beyond this many volumes per step, or this many combinations of the
 // volumes of all steps before the last, the increment counts as too fine.
+// The second bound keeps the slowest plan (nothing reaches, every earlier
+// combination searched twice) well under a second: three steps of up
+// to 500 volumes each, such as 5 litres in 10 ml.
 inline constexpr std::size_t kMaxPlannerVolumesPerStep = 100'000;
-inline constexpr std::size_t kMaxPlannerEarlierCombinations = 1'000'000;
+inline constexpr std::size_t kMaxPlannerEarlierCombinations = 250'000;
 
 // How many volumes a step may take: floor(vessel / increment), robust against
 // the rounding of the division (0.3 / 0.1 counts 3 volumes). 0 when invalid.
