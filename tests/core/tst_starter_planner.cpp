@@ -1,0 +1,489 @@
+#include "core/batch_formulas.h"
+#include "core/growth_model.h"
+#include "core/number_text.h"
+#include "core/starter_planner.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+using namespace tavrin;
+
+namespace {
+
+QString shown(double value, int decimals) { return QString::fromStdString(displayText(value, decimals)); }
+
+const std::string kNone{kAerationMethods[0].id};
+const std::string kShaking{kAerationMethods[1].id};
+const std::string kStirplate{kAerationMethods[2].id};
+const std::string kExtract{kAerationMethods[3].id};
+
+PlannerInputs inputsFor(double viable, double gravity, const std::string& unit, const QStringList& methods,
+                        double vessel, double increment, int mostSteps) {
+    PlannerInputs inputs = defaultPlannerInputs(unit);
+    inputs.viableCellCount = viable;
+    inputs.starterGravity = gravity;
+    for (std::size_t i = 0; i < kGrowthStepCount; ++i)
+        inputs.aerationMethods[i] = methods.value(int(i), methods.last()).toStdString();
+    inputs.largestVessel = vessel;
+    inputs.volumeIncrement = increment;
+    inputs.mostSteps = std::size_t(mostSteps);
+    return inputs;
+}
+
+// The calculator's own chain, written out as the calculator runs it: each
+// step carries the new cells of all steps before it.
+double calculatorTotal(const PlannerInputs& inputs, const std::vector<double>& volumes) {
+    const GrowthInputs growth{inputs.viableCellCount, inputs.starterVolUnit, inputs.starterGravity};
+    double carried = 0.0;
+    double total = 0.0;
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        const GrowthResult step = calculateGrowth(growth, inputs.aerationMethods[i], volumes[i], carried);
+        carried += step.newCells;
+        total = step.totalCells;
+    }
+    return total;
+}
+
+struct Tuple {
+    std::vector<std::size_t> ks;
+    std::size_t sum = 0;
+    double total = 0.0;
+};
+
+// Fewest steps, least wort, then the smaller first volume, second, ...
+bool cheaper(const Tuple& a, const Tuple& b) {
+    if (a.ks.size() != b.ks.size())
+        return a.ks.size() < b.ks.size();
+    if (a.sum != b.sum)
+        return a.sum < b.sum;
+    return a.ks < b.ks;
+}
+
+// Every starter the limits allow, grown in full.
+std::vector<Tuple> everyStarter(const PlannerInputs& inputs) {
+    const std::size_t count = plannerVolumeCount(inputs.largestVessel, inputs.volumeIncrement);
+    std::vector<Tuple> all;
+    for (std::size_t steps = 1; steps <= inputs.mostSteps; ++steps) {
+        std::vector<std::size_t> ks(steps, 1);
+        for (;;) {
+            Tuple tuple;
+            tuple.ks = ks;
+            std::vector<double> volumes;
+            for (std::size_t k : ks) {
+                volumes.push_back(double(k) * inputs.volumeIncrement);
+                tuple.sum += k;
+            }
+            tuple.total = calculatorTotal(inputs, volumes);
+            all.push_back(tuple);
+            std::size_t digit = 0;
+            while (digit < steps && ++ks[digit] > count)
+                ks[digit++] = 1;
+            if (digit == steps)
+                break;
+        }
+    }
+    return all;
+}
+
+std::vector<std::size_t> incrementsOf(const StarterPlan& plan) {
+    std::vector<std::size_t> ks;
+    for (const PlannedStep& step : plan.steps)
+        ks.push_back(step.increments);
+    return ks;
+}
+
+QByteArray describe(const std::vector<std::size_t>& ks) {
+    QByteArray text;
+    for (std::size_t k : ks)
+        text += QByteArray::number(qulonglong(k)) + ' ';
+    return text;
+}
+
+// Holds the planner's answer for `target` against the ordering applied to
+// every starter.
+void checkAgainstEveryStarter(PlannerInputs inputs, double target, const std::vector<Tuple>& all) {
+    inputs.cellsNeeded = target;
+    const PlannerResult result = planStarter(inputs);
+    const QByteArray where = "target " + QByteArray::number(target, 'g', 17);
+
+    if (inputs.viableCellCount >= target) {
+        QVERIFY2(result.outcome == PlanOutcome::NoStarterNeeded, where);
+        return;
+    }
+    std::vector<std::optional<Tuple>> bestOf(inputs.mostSteps + 1);
+    const Tuple* closest = nullptr;
+    for (const Tuple& tuple : all) {
+        if (tuple.total >= target) {
+            std::optional<Tuple>& best = bestOf[tuple.ks.size()];
+            if (!best || cheaper(tuple, *best))
+                best = tuple;
+        }
+        if (!closest || tuple.total > closest->total || (tuple.total == closest->total && cheaper(tuple, *closest)))
+            closest = &tuple;
+    }
+    std::vector<Tuple> reaching;
+    for (const auto& best : bestOf)
+        if (best)
+            reaching.push_back(*best);
+
+    if (reaching.empty()) {
+        QVERIFY2(result.outcome == PlanOutcome::Short, where);
+        QVERIFY2(incrementsOf(result.plan) == closest->ks, where + " closest " + describe(closest->ks) + "got " +
+                                                               describe(incrementsOf(result.plan)));
+        QVERIFY2(result.plan.finalCells == closest->total, where);
+        QVERIFY2(result.shortfall == target - closest->total, where);
+        QVERIFY2(result.alternatives.empty(), where);
+        return;
+    }
+    QVERIFY2(result.outcome == PlanOutcome::Reached, where);
+    QVERIFY2(incrementsOf(result.plan) == reaching.front().ks,
+             where + " best " + describe(reaching.front().ks) + "got " + describe(incrementsOf(result.plan)));
+    QVERIFY2(result.plan.finalCells == reaching.front().total, where);
+    QVERIFY2(result.alternatives.size() + 1 == reaching.size(), where);
+    for (std::size_t i = 0; i < result.alternatives.size(); ++i) {
+        QVERIFY2(incrementsOf(result.alternatives[i]) == reaching[i + 1].ks,
+                 where + " alternative " + describe(reaching[i + 1].ks) + "got " +
+                     describe(incrementsOf(result.alternatives[i])));
+        QVERIFY2(result.alternatives[i].finalCells == reaching[i + 1].total, where);
+    }
+}
+
+} // namespace
+
+class StarterPlannerTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void matchesEveryStarter_data();
+    void matchesEveryStarter();
+    void planIsWhatTheCalculatorGrows();
+    void defaults_data();
+    void defaults();
+    void invalidLimits_data();
+    void invalidLimits();
+    void volumeCount_data();
+    void volumeCount();
+    void noStarterNeeded();
+    void bindingLimit_data();
+    void bindingLimit();
+    void workedExamples();
+};
+
+void StarterPlannerTest::matchesEveryStarter_data() {
+    QTest::addColumn<double>("viable");
+    QTest::addColumn<double>("gravity");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("methods");
+    QTest::addColumn<double>("vessel");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<int>("mostSteps");
+    const QString none = QString::fromStdString(kNone);
+    const QString shaking = QString::fromStdString(kShaking);
+    const QString stirplate = QString::fromStdString(kStirplate);
+    const QString extract = QString::fromStdString(kExtract);
+
+    QTest::newRow("power, no aeration") << 97.0 << 1.037 << "Liters" << QStringList{none} << 2.0 << 0.1 << 3;
+    QTest::newRow("power, shaking, ml") << 97.0 << 1.037 << "ml" << QStringList{shaking} << 2000.0 << 100.0 << 3;
+    QTest::newRow("power, mixed methods") << 40.0 << 1.037 << "Liters" << QStringList{none, stirplate, shaking}
+                                          << 1.5 << 0.1 << 3;
+    // At 1.037 a tenth of a litre holds about 10 g of extract: with 97
+    // billion cells the small volumes sit above a ratio of 3.5 (no growth),
+    // then the middle band with its dip just below the start, then below 1.4.
+    QTest::newRow("extract, all three bands") << 97.0 << 1.037 << "Liters" << QStringList{extract} << 2.0 << 0.1 << 3;
+    QTest::newRow("extract, middle band dominates") << 200.0 << 1.020 << "Liters" << QStringList{extract} << 2.0
+                                                    << 0.1 << 3;
+    QTest::newRow("extract, gallons") << 60.0 << 1.040 << "Gallons" << QStringList{extract} << 0.5 << 0.05 << 3;
+    QTest::newRow("extract, water grows nothing") << 97.0 << 1.0 << "Liters" << QStringList{extract} << 2.0 << 0.1
+                                                  << 3;
+    QTest::newRow("extract after power") << 97.0 << 1.030 << "Quarts" << QStringList{none, extract, extract} << 2.0
+                                         << 0.1 << 3;
+    QTest::newRow("power after extract") << 150.0 << 1.037 << "Liters" << QStringList{extract, stirplate, extract}
+                                         << 1.2 << 0.1 << 3;
+    QTest::newRow("tiny pack") << 0.5 << 1.037 << "Liters" << QStringList{none, extract} << 2.0 << 0.1 << 3;
+    QTest::newRow("huge pack") << 5000.0 << 1.037 << "Liters" << QStringList{extract, none} << 2.0 << 0.1 << 3;
+    QTest::newRow("one step allowed") << 97.0 << 1.037 << "Liters" << QStringList{extract} << 2.0 << 0.1 << 1;
+    QTest::newRow("two steps, coarse") << 97.0 << 1.037 << "Liters" << QStringList{stirplate, extract} << 2.0 << 0.5
+                                       << 2;
+    QTest::newRow("single volume") << 97.0 << 1.037 << "Liters" << QStringList{none} << 0.1 << 0.1 << 3;
+}
+
+void StarterPlannerTest::matchesEveryStarter() {
+    QFETCH(double, viable);
+    QFETCH(double, gravity);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, methods);
+    QFETCH(double, vessel);
+    QFETCH(double, increment);
+    QFETCH(int, mostSteps);
+    const PlannerInputs inputs =
+        inputsFor(viable, gravity, unit.toStdString(), methods, vessel, increment, mostSteps);
+    const std::vector<Tuple> all = everyStarter(inputs);
+
+    // Tiny, at-hand and hopeless targets, and the exact totals of a spread of
+    // starters with their neighbouring doubles, where ">=" decides.
+    std::vector<double> targets{viable * 0.5, viable, std::nextafter(viable, HUGE_VAL), viable + 1e-6,
+                                viable * 1.01, 1e7};
+    std::vector<double> totals;
+    for (const Tuple& tuple : all)
+        totals.push_back(tuple.total);
+    std::sort(totals.begin(), totals.end());
+    totals.erase(std::unique(totals.begin(), totals.end()), totals.end());
+    const std::size_t stride = std::max<std::size_t>(1, totals.size() / 60);
+    for (std::size_t i = 0; i < totals.size(); i += stride) {
+        targets.push_back(totals[i]);
+        targets.push_back(std::nextafter(totals[i], HUGE_VAL));
+        targets.push_back(std::nextafter(totals[i], -HUGE_VAL));
+    }
+    targets.push_back(totals.back());
+    targets.push_back(std::nextafter(totals.back(), HUGE_VAL));
+
+    for (double target : targets) {
+        checkAgainstEveryStarter(inputs, target, all);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void StarterPlannerTest::planIsWhatTheCalculatorGrows() {
+    PlannerInputs inputs = inputsFor(97.0, 1.037, "Liters", {QString::fromStdString(kNone),
+                                                             QString::fromStdString(kStirplate),
+                                                             QString::fromStdString(kExtract)},
+                                     2.0, 0.1, 3);
+    inputs.dmeUnit = "Ounces";
+    inputs.cellsNeeded = 500.0;
+    inputs.harvestCells = 100.0;
+    const PlannerResult result = planStarter(inputs);
+    QCOMPARE(result.outcome, PlanOutcome::Reached);
+    QCOMPARE(result.targetCells, 600.0);
+
+    std::vector<double> volumes;
+    double dme = 0.0;
+    for (const PlannedStep& step : result.plan.steps) {
+        // One multiplication, so the volume reads back into the calculator unchanged.
+        QCOMPARE(step.volume, double(step.increments) * 0.1);
+        QCOMPARE(step.dme, dmeRequired(step.volume, "Liters", 1.037, "Ounces"));
+        dme += step.dme;
+        volumes.push_back(step.volume);
+    }
+    QCOMPARE(result.plan.totalDme, dme);
+    QVERIFY(result.plan.finalCells >= 600.0);
+    QCOMPARE(result.plan.finalCells, calculatorTotal(inputs, volumes));
+
+    // Each step as the calculator computes it.
+    const GrowthInputs growth{97.0, "Liters", 1.037};
+    double carried = 0.0;
+    for (std::size_t i = 0; i < result.plan.steps.size(); ++i) {
+        const GrowthResult step = calculateGrowth(growth, inputs.aerationMethods[i], volumes[i], carried);
+        QCOMPARE(result.plan.steps[i].growth, step);
+        carried += step.newCells;
+    }
+
+    // The same volumes under each method: the rows follow the method table,
+    // and the row of a method used for every step is the plan itself.
+    QCOMPARE(result.methodComparison.size(), kAerationMethods.size());
+    for (std::size_t m = 0; m < kAerationMethods.size(); ++m) {
+        const MethodComparison& row = result.methodComparison[m];
+        QCOMPARE(row.methodId, kAerationMethods[m].id);
+        PlannerInputs uniform = inputs;
+        uniform.aerationMethods.fill(std::string(row.methodId));
+        QCOMPARE(row.finalCells, calculatorTotal(uniform, volumes));
+        QCOMPARE(row.reachesTarget, row.finalCells >= 600.0);
+        QCOMPARE(row.steps.size(), volumes.size());
+    }
+}
+
+void StarterPlannerTest::defaults_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("vessel");
+    QTest::addColumn<double>("increment");
+    QTest::newRow("litres") << "Liters" << 2.0 << 0.1;
+    QTest::newRow("millilitres") << "ml" << 2000.0 << 100.0;
+    QTest::newRow("gallons") << "Gallons" << 0.5 << 0.05;
+    QTest::newRow("quarts") << "Quarts" << 2.0 << 0.1;
+    QTest::newRow("unknown unit plans as quarts") << "Pints" << 2.0 << 0.1;
+}
+
+void StarterPlannerTest::defaults() {
+    QFETCH(QString, unit);
+    const PlannerInputs inputs = defaultPlannerInputs(unit.toStdString());
+    QCOMPARE(QString::fromStdString(inputs.starterVolUnit), unit);
+    QTEST(inputs.largestVessel, "vessel");
+    QTEST(inputs.volumeIncrement, "increment");
+    QCOMPARE(inputs.mostSteps, kGrowthStepCount);
+    QCOMPARE(inputs.harvestCells, 0.0);
+    for (const std::string& method : inputs.aerationMethods)
+        QCOMPARE(method, kNone);
+    QCOMPARE(plannerVolumeCount(inputs.largestVessel, inputs.volumeIncrement), std::size_t(unit == "Gallons" ? 10 : 20));
+}
+
+void StarterPlannerTest::invalidLimits_data() {
+    QTest::addColumn<double>("vessel");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<int>("mostSteps");
+    QTest::addColumn<double>("gravity");
+    QTest::addColumn<double>("viable");
+    QTest::addColumn<double>("cellsNeeded");
+    QTest::addColumn<double>("harvest");
+    QTest::addColumn<int>("wrong");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    const int vessel = int(PlannerInput::LargestVessel);
+    const int increment = int(PlannerInput::VolumeIncrement);
+    row("vessel 0") << 0.0 << 0.1 << 3 << 1.037 << 97.0 << 200.0 << 0.0 << vessel;
+    row("vessel negative") << -2.0 << 0.1 << 3 << 1.037 << 97.0 << 200.0 << 0.0 << vessel;
+    row("vessel not a number") << nan << 0.1 << 3 << 1.037 << 97.0 << 200.0 << 0.0 << vessel;
+    row("vessel infinite") << inf << 0.1 << 3 << 1.037 << 97.0 << 200.0 << 0.0 << vessel;
+    row("increment 0") << 2.0 << 0.0 << 3 << 1.037 << 97.0 << 200.0 << 0.0 << increment;
+    row("increment negative") << 2.0 << -0.1 << 3 << 1.037 << 97.0 << 200.0 << 0.0 << increment;
+    row("increment not a number") << 2.0 << nan << 3 << 1.037 << 97.0 << 200.0 << 0.0 << increment;
+    row("increment larger than vessel") << 2.0 << 2.5 << 3 << 1.037 << 97.0 << 200.0 << 0.0 << increment;
+    row("increment subnormal") << 2.0 << 5e-324 << 1 << 1.037 << 97.0 << 200.0 << 0.0 << increment;
+    row("too many volumes for one step") << 2.0 << 1e-5 << 1 << 1.037 << 97.0 << 200.0 << 0.0 << increment;
+    row("too many combinations for three steps") << 2.0 << 0.001 << 3 << 1.037 << 97.0 << 200.0 << 0.0
+                                                 << increment;
+    row("no steps") << 2.0 << 0.1 << 0 << 1.037 << 97.0 << 200.0 << 0.0 << int(PlannerInput::MostSteps);
+    row("more steps than the calculator has") << 2.0 << 0.1 << int(kGrowthStepCount) + 1 << 1.037 << 97.0 << 200.0
+                                              << 0.0 << int(PlannerInput::MostSteps);
+    row("gravity below water") << 2.0 << 0.1 << 3 << 0.990 << 97.0 << 200.0 << 0.0
+                               << int(PlannerInput::StarterGravity);
+    row("no yeast") << 2.0 << 0.1 << 3 << 1.037 << 0.0 << 200.0 << 0.0 << int(PlannerInput::ViableCells);
+    row("target not a number") << 2.0 << 0.1 << 3 << 1.037 << 97.0 << nan << 0.0 << int(PlannerInput::CellsNeeded);
+    row("negative harvest") << 2.0 << 0.1 << 3 << 1.037 << 97.0 << 200.0 << -1.0 << int(PlannerInput::HarvestCells);
+}
+
+void StarterPlannerTest::invalidLimits() {
+    QFETCH(double, vessel);
+    QFETCH(double, increment);
+    QFETCH(int, mostSteps);
+    QFETCH(double, gravity);
+    QFETCH(double, viable);
+    QFETCH(double, cellsNeeded);
+    QFETCH(double, harvest);
+    QFETCH(int, wrong);
+    PlannerInputs inputs = inputsFor(viable, gravity, "Liters", {QString::fromStdString(kNone)}, vessel, increment,
+                                     std::max(mostSteps, 0));
+    inputs.cellsNeeded = cellsNeeded;
+    inputs.harvestCells = harvest;
+    const PlannerResult result = planStarter(inputs);
+    QCOMPARE(result.outcome, PlanOutcome::Invalid);
+    QCOMPARE(int(result.invalidInput), wrong);
+    QVERIFY(result.plan.steps.empty());
+}
+
+void StarterPlannerTest::volumeCount_data() {
+    QTest::addColumn<double>("vessel");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<int>("count");
+    QTest::newRow("0.3 / 0.1 rounds below 3") << 0.3 << 0.1 << 3;
+    QTest::newRow("0.7 / 0.1") << 0.7 << 0.1 << 7;
+    QTest::newRow("5 l by 0.1") << 5.0 << 0.1 << 50;
+    QTest::newRow("not a whole multiple") << 2.05 << 0.1 << 20;
+    QTest::newRow("increment equals vessel") << 0.5 << 0.5 << 1;
+    QTest::newRow("at the bound") << 10.0 << 1e-4 << int(kMaxPlannerVolumesPerStep);
+    QTest::newRow("past the bound") << 10.0 << 0.99e-4 << 0;
+}
+
+void StarterPlannerTest::volumeCount() {
+    QFETCH(double, vessel);
+    QFETCH(double, increment);
+    QTEST(int(plannerVolumeCount(vessel, increment)), "count");
+}
+
+void StarterPlannerTest::noStarterNeeded() {
+    PlannerInputs inputs = defaultPlannerInputs("Liters");
+    inputs.viableCellCount = 97.0;
+    inputs.cellsNeeded = 90.0;
+    inputs.harvestCells = 7.0; // exactly at hand
+    PlannerResult result = planStarter(inputs);
+    QCOMPARE(result.outcome, PlanOutcome::NoStarterNeeded);
+    QVERIFY(result.plan.steps.empty());
+    QVERIFY(result.methodComparison.empty());
+
+    // The harvest is part of the target.
+    inputs.harvestCells = 7.5;
+    result = planStarter(inputs);
+    QCOMPARE(result.outcome, PlanOutcome::Reached);
+    QVERIFY(result.plan.finalCells >= 97.5);
+}
+
+void StarterPlannerTest::bindingLimit_data() {
+    QTest::addColumn<QStringList>("methods");
+    QTest::addColumn<int>("mostSteps");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<int>("limit");
+    const QString none = QString::fromStdString(kNone);
+    const QString extract = QString::fromStdString(kExtract);
+    // With 97 billion cells and 2 litres at 1.037 the most that one, two and
+    // three steps grow is 205, 308 and 384 without aeration, 257, 435 and 578
+    // with shaking, 308, 576 and 808 on the power model's stir plate, and
+    // 380, 596 and 667 on the extract model.
+    QTest::newRow("more steps would do") << QStringList{none} << 1 << 300.0 << int(PlanLimit::Steps);
+    QTest::newRow("another method would do") << QStringList{none} << 3 << 500.0 << int(PlanLimit::Method);
+    // The extract model grows 596 in two steps, beyond any power method.
+    QTest::newRow("only the extract model would do") << QStringList{none} << 2 << 590.0 << int(PlanLimit::Method);
+    QTest::newRow("steps are named before the method") << QStringList{none} << 2 << 350.0 << int(PlanLimit::Steps);
+    QTest::newRow("only a bigger vessel") << QStringList{none} << 3 << 900.0 << int(PlanLimit::Vessel);
+    QTest::newRow("the extract model tops out") << QStringList{extract} << 3 << 5000.0 << int(PlanLimit::Vessel);
+}
+
+void StarterPlannerTest::bindingLimit() {
+    QFETCH(QStringList, methods);
+    QFETCH(int, mostSteps);
+    QFETCH(double, target);
+    PlannerInputs inputs = inputsFor(97.0, 1.037, "Liters", methods, 2.0, 0.1, mostSteps);
+    inputs.cellsNeeded = target;
+    const PlannerResult result = planStarter(inputs);
+    QCOMPARE(result.outcome, PlanOutcome::Short);
+    QTEST(int(result.limit), "limit");
+    QCOMPARE(result.shortfall, target - result.plan.finalCells);
+    QVERIFY(result.shortfall > 0);
+}
+
+void StarterPlannerTest::workedExamples() {
+    // The calculator's defaults: 20 litres of ale at 1.054 and one fresh pack.
+    PlannerInputs ale = defaultPlannerInputs("Liters");
+    ale.cellsNeeded = tavrin::cellsNeeded(20.0, "Liters", "Ale", 1.054).batchYeastCellsNeeded;
+    ale.viableCellCount = 97.0;
+    const PlannerResult aleResult = planStarter(ale);
+    QCOMPARE(aleResult.outcome, PlanOutcome::Reached);
+    QCOMPARE(incrementsOf(aleResult.plan), (std::vector<std::size_t>{19}));
+    QCOMPARE(shown(aleResult.plan.finalCells, 4), QStringLiteral("200.4631"));
+    QCOMPARE(shown(aleResult.plan.totalDme, 2), QStringLiteral("191.73"));
+    QCOMPARE(aleResult.alternatives.size(), std::size_t(2));
+    QCOMPARE(incrementsOf(aleResult.alternatives[0]), (std::vector<std::size_t>{6, 15}));
+    QCOMPARE(incrementsOf(aleResult.alternatives[1]), (std::vector<std::size_t>{3, 7, 15}));
+
+    // 20 litres of lager at 1.080 from a two-month-old pack: three full
+    // vessels without aeration fall short; a stir plate would do.
+    PlannerInputs lager = ale;
+    lager.cellsNeeded = tavrin::cellsNeeded(20.0, "Liters", "Lager", 1.080).batchYeastCellsNeeded;
+    lager.viableCellCount = 59.0;
+    const PlannerResult lagerResult = planStarter(lager);
+    QCOMPARE(lagerResult.outcome, PlanOutcome::Short);
+    QCOMPARE(incrementsOf(lagerResult.plan), (std::vector<std::size_t>{20, 20, 20}));
+    QCOMPARE(shown(lagerResult.plan.finalCells, 4), QStringLiteral("354.7075"));
+    QCOMPARE(shown(lagerResult.shortfall, 4), QStringLiteral("225.2183"));
+    QCOMPARE(lagerResult.limit, PlanLimit::Method);
+    QVERIFY(lagerResult.methodComparison[2].reachesTarget && lagerResult.methodComparison[3].reachesTarget);
+
+    lager.aerationMethods.fill(kStirplate);
+    const PlannerResult stirred = planStarter(lager);
+    QCOMPARE(incrementsOf(stirred.plan), (std::vector<std::size_t>{6, 14, 20}));
+    QCOMPARE(shown(stirred.plan.finalCells, 4), QStringLiteral("581.2058"));
+    QVERIFY(stirred.alternatives.empty());
+
+    lager.aerationMethods.fill(kExtract);
+    const PlannerResult extract = planStarter(lager);
+    QCOMPARE(incrementsOf(extract.plan), (std::vector<std::size_t>{20, 20}));
+    QCOMPARE(shown(extract.plan.finalCells, 4), QStringLiteral("583.3135"));
+    QCOMPARE(extract.alternatives.size(), std::size_t(1));
+    QCOMPARE(incrementsOf(extract.alternatives[0]), (std::vector<std::size_t>{4, 16, 20}));
+}
+
+QTEST_APPLESS_MAIN(StarterPlannerTest)
+#include "tst_starter_planner.moc"
