@@ -17,9 +17,13 @@ double dmeGallonsPerUnit(const std::string& unit) {
     return 0.25; // Quarts
 }
 
-double poundsPerDmeUnit(const std::string& unit) { return unit == "Grams" ? 0.0022 : 0.0625; }
+double poundsPerDmeUnit(const std::string& unit) {
+    return unit == "Grams" ? 0.0022 : 0.0625;
+}
 
-double millilitresPerBatchUnit(const std::string& unit) { return unit == "Liters" ? 1000.0 : 3785.4; }
+double millilitresPerBatchUnit(const std::string& unit) {
+    return unit == "Liters" ? 1000.0 : 3785.4;
+}
 
 double pitchRate(const std::string& fermentationType) {
     if (fermentationType == "Ale")
@@ -44,8 +48,20 @@ double platoFromGravity(double gravity) {
     return (668.72 * gravity - 463.37) - (gravity * gravity * 205.347);
 }
 
-CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
-                        double originalGravity) {
+double gravityFromPlato(double plato) {
+    // platoFromGravity is a downward parabola; worts lie left of its vertex,
+    // hence the smaller root.
+    constexpr double a = 205.347;
+    constexpr double b = 668.72;
+    const double c = 463.37 + plato;
+    const double discriminant = b * b - 4 * a * c;
+    if (!(discriminant >= 0))
+        return std::nan("");
+    return (b - std::sqrt(discriminant)) / (2 * a);
+}
+
+CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit,
+                        const std::string& fermentationType, double originalGravity) {
     const double millilitres = batchVolume * millilitresPerBatchUnit(batchVolUnit);
     const double plato = platoFromGravity(originalGravity);
     CellsNeeded result;
@@ -73,7 +89,9 @@ double viableCellCount(double initialCellCount, std::int64_t viability) {
     return initialCellCount * (static_cast<double>(viability) / 100);
 }
 
-double defaultBatchVolume(const std::string& batchVolUnit) { return batchVolUnit == "Liters" ? 20.0 : 5.5; }
+double defaultBatchVolume(const std::string& batchVolUnit) {
+    return batchVolUnit == "Liters" ? 20.0 : 5.5;
+}
 
 std::optional<double> defaultStarterVolume(const std::string& starterVolUnit) {
     if (starterVolUnit == "Liters")
