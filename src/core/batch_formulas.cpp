@@ -17,13 +17,9 @@ double dmeGallonsPerUnit(const std::string& unit) {
     return 0.25; // Quarts
 }
 
-double poundsPerDmeUnit(const std::string& unit) {
-    return unit == "Grams" ? 0.0022 : 0.0625;
-}
+double poundsPerDmeUnit(const std::string& unit) { return unit == "Grams" ? 0.0022 : 0.0625; }
 
-double millilitresPerBatchUnit(const std::string& unit) {
-    return unit == "Liters" ? 1000.0 : 3785.4;
-}
+double millilitresPerBatchUnit(const std::string& unit) { return unit == "Liters" ? 1000.0 : 3785.4; }
 
 double pitchRate(const std::string& fermentationType) {
     if (fermentationType == "Ale")
@@ -60,8 +56,8 @@ double gravityFromPlato(double plato) {
     return (b - std::sqrt(discriminant)) / (2 * a);
 }
 
-CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit,
-                        const std::string& fermentationType, double originalGravity) {
+CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
+                        double originalGravity) {
     const double millilitres = batchVolume * millilitresPerBatchUnit(batchVolUnit);
     const double plato = platoFromGravity(originalGravity);
     CellsNeeded result;
@@ -89,9 +85,7 @@ double viableCellCount(double initialCellCount, std::int64_t viability) {
     return initialCellCount * (static_cast<double>(viability) / 100);
 }
 
-double defaultBatchVolume(const std::string& batchVolUnit) {
-    return batchVolUnit == "Liters" ? 20.0 : 5.5;
-}
+double defaultBatchVolume(const std::string& batchVolUnit) { return batchVolUnit == "Liters" ? 20.0 : 5.5; }
 
 std::optional<double> defaultStarterVolume(const std::string& starterVolUnit) {
     if (starterVolUnit == "Liters")

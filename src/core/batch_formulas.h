@@ -18,8 +18,8 @@ struct CellsNeeded {
     double pitchingRate = 0.0;          // million cells per ml
 };
 
-CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit,
-                        const std::string& fermentationType, double originalGravity);
+CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
+                        double originalGravity);
 
 // Degrees Plato of a wort of the given specific gravity.
 double platoFromGravity(double gravity);

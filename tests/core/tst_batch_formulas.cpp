@@ -8,9 +8,7 @@
 using namespace tavrin;
 
 namespace {
-QString shown(double value, int decimals) {
-    return QString::fromStdString(displayText(value, decimals));
-}
+QString shown(double value, int decimals) { return QString::fromStdString(displayText(value, decimals)); }
 } // namespace
 
 class BatchFormulasTest : public QObject {
@@ -39,61 +37,17 @@ void BatchFormulasTest::cellsNeeded_data() {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("cellsShown");
     QTest::addColumn<QString>("rateShown");
-    QTest::newRow("21 l ale, built-in defaults") << 21.0 << "Liters"
-                                                 << "Ale" << 1.054 << "210.0674"
-                                                 << "10.0032"
-                                                 << "210"
-                                                 << "10.0";
-    QTest::newRow("20 l ale") << 20.0 << "Liters"
-                              << "Ale" << 1.054 << "200.0642"
-                              << "10.0032"
-                              << "200"
-                              << "10.0";
-    QTest::newRow("5.5 gal ale") << 5.5 << "Gallons"
-                                 << "Ale" << 1.054 << "208.2638"
-                                 << "10.0032"
-                                 << "208"
-                                 << "10.0";
-    QTest::newRow("20 l hybrid") << 20.0 << "Liters"
-                                 << "Hybrid" << 1.054 << "266.7522"
-                                 << "13.3376"
-                                 << "267"
-                                 << "13.3";
-    QTest::newRow("20 l lager") << 20.0 << "Liters"
-                                << "Lager" << 1.054 << "400.1284"
-                                << "20.0064"
-                                << "400"
-                                << "20.0";
-    QTest::newRow("5 gal lager at 1.060") << 5.0 << "Gallons"
-                                          << "Lager" << 1.060 << "418.6267"
-                                          << "22.1180"
-                                          << "419"
-                                          << "22.1";
-    QTest::newRow("gravity 1.0 fallback") << 20.0 << "Liters"
-                                          << "Ale" << 1.0 << "0.0450"
-                                          << "0.0023"
-                                          << "0"
-                                          << "0.0";
-    QTest::newRow("gravity below 1 is negative") << 20.0 << "Liters"
-                                                 << "Ale" << 0.990 << "-38.9669"
-                                                 << "-1.9483"
-                                                 << "-39"
-                                                 << "-1.9";
-    QTest::newRow("unknown unit counts as gallons") << 5.5 << "Barrels"
-                                                    << "Ale" << 1.054 << "208.2638"
-                                                    << "10.0032"
-                                                    << "208"
-                                                    << "10.0";
-    QTest::newRow("unknown type counts as lager") << 20.0 << "Liters"
-                                                  << "Kveik" << 1.054 << "400.1284"
-                                                  << "20.0064"
-                                                  << "400"
-                                                  << "20.0";
-    QTest::newRow("type compared exactly") << 20.0 << "Liters"
-                                           << "ale" << 1.054 << "400.1284"
-                                           << "20.0064"
-                                           << "400"
-                                           << "20.0";
+    QTest::newRow("21 l ale, built-in defaults") << 21.0 << "Liters" << "Ale" << 1.054 << "210.0674" << "10.0032" << "210" << "10.0";
+    QTest::newRow("20 l ale") << 20.0 << "Liters" << "Ale" << 1.054 << "200.0642" << "10.0032" << "200" << "10.0";
+    QTest::newRow("5.5 gal ale") << 5.5 << "Gallons" << "Ale" << 1.054 << "208.2638" << "10.0032" << "208" << "10.0";
+    QTest::newRow("20 l hybrid") << 20.0 << "Liters" << "Hybrid" << 1.054 << "266.7522" << "13.3376" << "267" << "13.3";
+    QTest::newRow("20 l lager") << 20.0 << "Liters" << "Lager" << 1.054 << "400.1284" << "20.0064" << "400" << "20.0";
+    QTest::newRow("5 gal lager at 1.060") << 5.0 << "Gallons" << "Lager" << 1.060 << "418.6267" << "22.1180" << "419" << "22.1";
+    QTest::newRow("gravity 1.0 fallback") << 20.0 << "Liters" << "Ale" << 1.0 << "0.0450" << "0.0023" << "0" << "0.0";
+    QTest::newRow("gravity below 1 is negative") << 20.0 << "Liters" << "Ale" << 0.990 << "-38.9669" << "-1.9483" << "-39" << "-1.9";
+    QTest::newRow("unknown unit counts as gallons") << 5.5 << "Barrels" << "Ale" << 1.054 << "208.2638" << "10.0032" << "208" << "10.0";
+    QTest::newRow("unknown type counts as lager") << 20.0 << "Liters" << "Kveik" << 1.054 << "400.1284" << "20.0064" << "400" << "20.0";
+    QTest::newRow("type compared exactly") << 20.0 << "Liters" << "ale" << 1.054 << "400.1284" << "20.0064" << "400" << "20.0";
 }
 
 void BatchFormulasTest::cellsNeeded() {
@@ -101,8 +55,7 @@ void BatchFormulasTest::cellsNeeded() {
     QFETCH(QString, unit);
     QFETCH(QString, fermentation);
     QFETCH(double, gravity);
-    const CellsNeeded result =
-        tavrin::cellsNeeded(volume, unit.toStdString(), fermentation.toStdString(), gravity);
+    const CellsNeeded result = tavrin::cellsNeeded(volume, unit.toStdString(), fermentation.toStdString(), gravity);
     QTEST(shown(result.batchYeastCellsNeeded, 4), "cells");
     QTEST(shown(result.pitchingRate, 4), "rate");
     QTEST(shown(result.batchYeastCellsNeeded, 0), "cellsShown");
@@ -112,8 +65,7 @@ void BatchFormulasTest::cellsNeeded() {
 void BatchFormulasTest::degenerateBatches() {
     QCOMPARE(shown(platoFromGravity(1.054), 4), QStringLiteral("13.3376"));
     QCOMPARE(shown(platoFromGravity(0.990), 4), QStringLiteral("-2.5978"));
-    QCOMPARE(shown(tavrin::cellsNeeded(20.0, "Liters", "Ale", 1.0).pitchingRate, 5),
-             QStringLiteral("0.00225"));
+    QCOMPARE(shown(tavrin::cellsNeeded(20.0, "Liters", "Ale", 1.0).pitchingRate, 5), QStringLiteral("0.00225"));
 
     const CellsNeeded empty = tavrin::cellsNeeded(0.0, "Liters", "Ale", 1.054);
     QCOMPARE(empty.batchYeastCellsNeeded, 0.0);
@@ -136,45 +88,19 @@ void BatchFormulasTest::dme_data() {
     QTest::addColumn<QString>("weightUnit");
     QTest::addColumn<QString>("exact");
     QTest::addColumn<QString>("shownText");
-    QTest::newRow("2 l grams") << 2.0 << "Liters" << 1.037 << "Grams"
-                               << "201.8182"
-                               << "201.82";
-    QTest::newRow("2 l ounces") << 2.0 << "Liters" << 1.037 << "Ounces"
-                                << "7.1040"
-                                << "7.10";
-    QTest::newRow("2000 ml grams") << 2000.0 << "ml" << 1.037 << "Grams"
-                                   << "201.8182"
-                                   << "201.82";
-    QTest::newRow("2000 ml ounces") << 2000.0 << "ml" << 1.037 << "Ounces"
-                                    << "7.1040"
-                                    << "7.10";
-    QTest::newRow("0.5 gal grams") << 0.5 << "Gallons" << 1.037 << "Grams"
-                                   << "191.1157"
-                                   << "191.12";
-    QTest::newRow("0.5 gal ounces") << 0.5 << "Gallons" << 1.037 << "Ounces"
-                                    << "6.7273"
-                                    << "6.73";
-    QTest::newRow("2 qt grams") << 2.0 << "Quarts" << 1.037 << "Grams"
-                                << "191.1157"
-                                << "191.12";
-    QTest::newRow("2 qt ounces") << 2.0 << "Quarts" << 1.037 << "Ounces"
-                                 << "6.7273"
-                                 << "6.73";
-    QTest::newRow("unknown volume unit counts as quarts") << 2.0 << "Pints" << 1.037 << "Grams"
-                                                          << "191.1157"
-                                                          << "191.12";
-    QTest::newRow("unknown weight unit counts as ounces") << 2.0 << "Liters" << 1.037 << "Kilos"
-                                                          << "7.1040"
-                                                          << "7.10";
-    QTest::newRow("gravity 1.0 needs none") << 2.0 << "Liters" << 1.0 << "Grams"
-                                            << "0.0000"
-                                            << "0.00";
-    QTest::newRow("no volume needs none") << 0.0 << "Liters" << 1.037 << "Grams"
-                                          << "0.0000"
-                                          << "0.00";
-    QTest::newRow("gravity below 1 is negative") << 2.0 << "Liters" << 0.99 << "Grams"
-                                                 << "-54.5455"
-                                                 << "-54.55";
+    QTest::newRow("2 l grams") << 2.0 << "Liters" << 1.037 << "Grams" << "201.8182" << "201.82";
+    QTest::newRow("2 l ounces") << 2.0 << "Liters" << 1.037 << "Ounces" << "7.1040" << "7.10";
+    QTest::newRow("2000 ml grams") << 2000.0 << "ml" << 1.037 << "Grams" << "201.8182" << "201.82";
+    QTest::newRow("2000 ml ounces") << 2000.0 << "ml" << 1.037 << "Ounces" << "7.1040" << "7.10";
+    QTest::newRow("0.5 gal grams") << 0.5 << "Gallons" << 1.037 << "Grams" << "191.1157" << "191.12";
+    QTest::newRow("0.5 gal ounces") << 0.5 << "Gallons" << 1.037 << "Ounces" << "6.7273" << "6.73";
+    QTest::newRow("2 qt grams") << 2.0 << "Quarts" << 1.037 << "Grams" << "191.1157" << "191.12";
+    QTest::newRow("2 qt ounces") << 2.0 << "Quarts" << 1.037 << "Ounces" << "6.7273" << "6.73";
+    QTest::newRow("unknown volume unit counts as quarts") << 2.0 << "Pints" << 1.037 << "Grams" << "191.1157" << "191.12";
+    QTest::newRow("unknown weight unit counts as ounces") << 2.0 << "Liters" << 1.037 << "Kilos" << "7.1040" << "7.10";
+    QTest::newRow("gravity 1.0 needs none") << 2.0 << "Liters" << 1.0 << "Grams" << "0.0000" << "0.00";
+    QTest::newRow("no volume needs none") << 0.0 << "Liters" << 1.037 << "Grams" << "0.0000" << "0.00";
+    QTest::newRow("gravity below 1 is negative") << 2.0 << "Liters" << 0.99 << "Grams" << "-54.5455" << "-54.55";
 }
 
 void BatchFormulasTest::dme() {
@@ -190,9 +116,9 @@ void BatchFormulasTest::dme() {
 void BatchFormulasTest::viability_data() {
     QTest::addColumn<qint64>("days");
     QTest::addColumn<qint64>("expected");
-    const QList<QPair<qint64, qint64>> table = {{0, 97},   {1, 96},  {2, 95},  {3, 94},  {4, 93},  {5, 93},
-                                                {7, 91},   {14, 86}, {30, 76}, {60, 60}, {90, 47}, {120, 37},
-                                                {180, 22}, {365, 5}, {571, 1}, {572, 0}, {5000, 0}};
+    const QList<QPair<qint64, qint64>> table = {{0, 97},  {1, 96},   {2, 95},   {3, 94},   {4, 93},  {5, 93},
+                                                {7, 91},  {14, 86},  {30, 76},  {60, 60},  {90, 47}, {120, 37},
+                                                {180, 22}, {365, 5}, {571, 1},  {572, 0},  {5000, 0}};
     for (const auto& [days, viability] : table)
         QTest::newRow(qPrintable(QStringLiteral("%1 days").arg(days))) << days << viability;
 }
