@@ -1,13 +1,43 @@
+#include "app/command_line.h"
 #include "app/platform_plugins.h"
 #include "app/tavrin_app.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+// --help and --version answer from a core application, so they work where
+// no display is available; Qt's own options are left for the real one.
+std::optional<int> answerWithoutWindow(int argc, char** argv) {
+    QCoreApplication probe(argc, argv);
+    const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
+    if (commandLine.action() != CommandLine::Action::ShowHelp &&
+        commandLine.action() != CommandLine::Action::ShowVersion)
+        return std::nullopt;
+    std::fputs(commandLine.output().toLocal8Bit().constData(), stdout);
+    return commandLine.exitCode();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    TavrinApp::nameApplication();
+    if (const auto exitCode = answerWithoutWindow(argc, argv))
+        return *exitCode;
+
     QApplication application(argc, argv);
     TavrinApp::configure(application);
+    const CommandLine commandLine = CommandLine::parse(QApplication::arguments());
+    if (commandLine.action() != CommandLine::Action::Run) {
+        std::fputs(commandLine.output().toLocal8Bit().constData(), stderr);
+        return commandLine.exitCode();
+    }
     PlatformPlugins::registerAll();
-    TavrinApp window;
+    TavrinApp::Options options;
+    options.recipeOnStart = commandLine.recipePath();
+    TavrinApp window(std::move(options));
     window.show();
     return application.exec();
 }

@@ -17,10 +17,14 @@
 #include <QShortcut>
 #include <QStackedWidget>
 
+void TavrinApp::nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("orvanel-tavrin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
+}
+
 void TavrinApp::configure(QApplication& application) {
-    application.setApplicationName(QStringLiteral("orvanel-tavrin"));
+    nameApplication();
     application.setApplicationDisplayName(QLatin1String(kTitle));
-    application.setApplicationVersion(QStringLiteral("0.1.0"));
     application.setDesktopFileName(QStringLiteral("org.orvanel.Tavrin"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setStyle(new TavrinStyle);
@@ -30,7 +34,8 @@ TavrinApp::TavrinApp(QWidget* parent)
     : TavrinApp(Options{}, parent) {}
 
 TavrinApp::TavrinApp(Options options, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+    , recipeOnStart_(options.recipeOnStart) {
     setWindowTitle(QLatin1String(kTitle));
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 

@@ -3,6 +3,9 @@
 #include "calculator/tavrin_state.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <optional>
 
 class Navigator;
 class QApplication;
@@ -21,13 +24,20 @@ public:
         DatePicker::Function datePicker;
         // Off in tests that must not depend on the session's desktop.
         bool followSystemTheme = true;
+        // A recipe file named on the command line, to be opened once the
+        // calculator is up.
+        std::optional<QString> recipeOnStart;
     };
 
     static constexpr auto kTitle = "Orvanel Tavrin";
     static constexpr auto kInitialRoute = "/";
 
+    // The names (which decide the data folder and what --version says);
+    // needs no application object, so the command line can be answered
+    // without a display.
+    static void nameApplication();
     // Application-wide settings that must be in place before any window:
-    // names (which decide the data folder), locale and style.
+    // names, locale and style.
     static void configure(QApplication& application);
 
     explicit TavrinApp(QWidget* parent = nullptr);
@@ -37,6 +47,8 @@ public:
     Navigator& navigator() const { return *navigator_; }
     TransientMessage& message() const { return *message_; }
     ThemeWatcher* themeWatcher() const { return themeWatcher_; }
+    // The recipe file the program was started with, not yet applied.
+    const std::optional<QString>& recipeOnStart() const { return recipeOnStart_; }
 
 private:
     QStackedWidget* stack_;
@@ -44,4 +56,5 @@ private:
     TransientMessage* message_;
     ThemeWatcher* themeWatcher_ = nullptr;
     ThemeAnimator* themeAnimator_ = nullptr;
+    std::optional<QString> recipeOnStart_;
 };

@@ -44,6 +44,18 @@ double platoFromGravity(double gravity) {
     return (668.72 * gravity - 463.37) - (gravity * gravity * 205.347);
 }
 
+double gravityFromPlato(double plato) {
+    // platoFromGravity is a downward parabola; worts lie left of its vertex,
+    // hence the smaller root.
+    constexpr double a = 205.347;
+    constexpr double b = 668.72;
+    const double c = 463.37 + plato;
+    const double discriminant = b * b - 4 * a * c;
+    if (!(discriminant >= 0))
+        return std::nan("");
+    return (b - std::sqrt(discriminant)) / (2 * a);
+}
+
 CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
                         double originalGravity) {
     const double millilitres = batchVolume * millilitresPerBatchUnit(batchVolUnit);

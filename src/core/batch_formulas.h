@@ -23,6 +23,10 @@ CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, con
 
 // Degrees Plato of a wort of the given specific gravity.
 double platoFromGravity(double gravity);
+// The specific gravity whose degrees Plato are `plato`: the inverse of
+// platoFromGravity on the branch of real worts (gravities below about 1.63).
+// NaN for Plato values beyond that branch's top.
+double gravityFromPlato(double plato);
 
 inline constexpr std::int64_t kMicrosecondsPerDay = 86'400'000'000;
 

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void cellsNeeded_data();
     void cellsNeeded();
     void degenerateBatches();
+    void gravityFromPlato();
     void dme_data();
     void dme();
     void viability_data();
@@ -69,6 +70,15 @@ void BatchFormulasTest::degenerateBatches() {
     const CellsNeeded empty = tavrin::cellsNeeded(0.0, "Liters", "Ale", 1.054);
     QCOMPARE(empty.batchYeastCellsNeeded, 0.0);
     QVERIFY(std::isnan(empty.pitchingRate)); // 0 / 0 flows on as NaN
+}
+
+void BatchFormulasTest::gravityFromPlato() {
+    // Round trips over the range of worts, and the familiar 12 degrees.
+    for (const double gravity : {1.0, 1.020, 1.054, 1.100, 1.200})
+        QCOMPARE(shown(tavrin::gravityFromPlato(platoFromGravity(gravity)), 6), shown(gravity, 6));
+    QCOMPARE(shown(tavrin::gravityFromPlato(12.0), 3), QStringLiteral("1.048"));
+    // Beyond the parabola's top there is no gravity to give.
+    QVERIFY(std::isnan(tavrin::gravityFromPlato(200.0)));
 }
 
 void BatchFormulasTest::dme_data() {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the program was asked on its command line: the usual --help and
+// --version, and at most one recipe file to open, as a desktop launcher or a
+// file manager passes it.
+class CommandLine {
+public:
+    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+
+    // `arguments` as QCoreApplication::arguments() gives them, program first.
+    static CommandLine parse(const QStringList& arguments);
+
+    Action action() const { return action_; }
+    // The help or version text for standard output, or the error and a hint
+    // for standard error when the action is Fail. Ends with a newline.
+    QString output() const { return output_; }
+    int exitCode() const { return action_ == Action::Fail ? 2 : 0; }
+    // Absolute, so a later open does not depend on the working folder; a
+    // file:// address is taken as its local path.
+    std::optional<QString> recipePath() const { return recipePath_; }
+
+private:
+    Action action_ = Action::Run;
+    QString output_;
+    std::optional<QString> recipePath_;
+};

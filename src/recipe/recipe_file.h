@@ -1,0 +1,21 @@
+#pragma once
+
+#include "recipe/recipe_read_result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Opens a recipe file exported by another brewing program, BeerXML or
+// BeerJSON, told apart by their first character. Errors read
+// "Could not open \"<file name>\": <problem>".
+class RecipeFile {
+public:
+    // Recipe files are a few kilobytes; anything near this is not one.
+    static constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
+
+    // Reads only a regular file (a symbolic link to one is followed), never
+    // waits on a pipe or device, and refuses files over kMaxBytes unread.
+    static RecipeReadResult read(const QString& path);
+    // The same for contents already in memory; `fileName` names them in errors.
+    static RecipeReadResult parse(const QByteArray& contents, const QString& fileName);
+};

@@ -1,0 +1,20 @@
+#include "recipe/recipe_inputs.h"
+
+#include "core/number_text.h"
+
+#include <cmath>
+
+RecipeInputs RecipeInputs::from(const Recipe& recipe, const QString& batchVolUnit) {
+    RecipeInputs inputs;
+    inputs.batchVolume = std::round(recipe.batchSize(batchVolUnit) * 100.0) / 100.0;
+    inputs.originalGravity = recipe.originalGravity;
+    inputs.batchVolumeText = QString::fromStdString(tavrin::inputText(inputs.batchVolume));
+    inputs.originalGravityText = QString::fromStdString(tavrin::inputText(inputs.originalGravity));
+    if (recipe.fermentationType)
+        inputs.fermentationType =
+            QString::fromUtf8(tavrin::fermentationTypeRow(*recipe.fermentationType).text);
+    inputs.line =
+        QStringLiteral("Recipe: %1, %2")
+            .arg(recipe.name, recipe.yeast ? recipe.yeast->displayText() : QStringLiteral("no yeast"));
+    return inputs;
+}

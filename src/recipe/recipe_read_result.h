@@ -1,0 +1,20 @@
+#pragma once
+
+#include "recipe/recipe.h"
+
+#include <QList>
+#include <QString>
+
+// The recipes of one file, or what is wrong with it. A file with any recipe
+// that cannot be read yields no recipes, so a brewer never applies a recipe
+// read halfway.
+struct RecipeReadResult {
+    QList<Recipe> recipes;
+    // One line, empty on success. The readers say what is wrong ("no batch
+    // size in recipe \"IPA\""); reading from a path adds the file's name.
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+
+    static RecipeReadResult failure(QString error) { return {{}, std::move(error)}; }
+};

@@ -1,0 +1,65 @@
+#include "app/command_line.h"
+#include "app/tavrin_app.h"
+
+#include <QDir>
+#include <QTest>
+
+using Action = CommandLine::Action;
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { TavrinApp::nameApplication(); }
+    void parse_data();
+    void parse();
+    void helpAndVersion();
+};
+
+void CommandLineTest::parse_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("recipePath"); // empty: none
+    QTest::addColumn<QString>("output");
+
+    const QString here = QDir::currentPath();
+    QTest::newRow("nothing") << QStringList{} << int(Action::Run) << QString() << QString();
+    QTest::newRow("absolute file") << QStringList{"/tmp/ipa.xml"} << int(Action::Run) << "/tmp/ipa.xml"
+                                   << QString();
+    QTest::newRow("relative file is made absolute")
+        << QStringList{"recipes/ipa.xml"} << int(Action::Run) << here + "/recipes/ipa.xml" << QString();
+    QTest::newRow("file address from a file manager")
+        << QStringList{"file:///tmp/M%C3%A4rzen.xml"} << int(Action::Run) << "/tmp/Märzen.xml" << QString();
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{"--", "--odd.xml"} << int(Action::Run) << here + "/--odd.xml" << QString();
+    QTest::newRow("two files")
+        << QStringList{"a.xml", "b.xml"} << int(Action::Fail) << QString()
+        << "Only one recipe file can be opened at a time.\nTry '--help' for more information.\n";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << int(Action::Fail) << QString()
+                                    << "Unknown option 'frobnicate'.\nTry '--help' for more information.\n";
+}
+
+void CommandLineTest::parse() {
+    QFETCH(QStringList, arguments);
+    const CommandLine commandLine = CommandLine::parse(QStringList{"orvanel-tavrin"} + arguments);
+    QTEST(int(commandLine.action()), "action");
+    QTEST(commandLine.recipePath().value_or(QString()), "recipePath");
+    QTEST(commandLine.output(), "output");
+    QCOMPARE(commandLine.exitCode(), commandLine.action() == Action::Fail ? 2 : 0);
+}
+
+void CommandLineTest::helpAndVersion() {
+    const CommandLine version = CommandLine::parse({"orvanel-tavrin", "--version", "ipa.xml"});
+    QCOMPARE(version.action(), Action::ShowVersion);
+    QCOMPARE(version.output(), QStringLiteral("orvanel-tavrin " TAVRIN_VERSION "\n"));
+    QCOMPARE(version.exitCode(), 0);
+
+    const CommandLine help = CommandLine::parse({"orvanel-tavrin", "-h"});
+    QCOMPARE(help.action(), Action::ShowHelp);
+    QVERIFY2(help.output().contains("[recipe]"), qPrintable(help.output()));
+    QVERIFY(help.output().contains("--version"));
+    QVERIFY(!help.recipePath());
+    QCOMPARE(CommandLine::parse({"orvanel-tavrin", "--help-all"}).action(), Action::ShowHelp);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_command_line.moc"
