@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/tavrin_state.h"
+#include "report/report_dialogs.h"
 
 #include <QMainWindow>
 
@@ -19,6 +20,9 @@ public:
     struct Options {
         TavrinState::Clock clock;
         DatePicker::Function datePicker;
+        // Empty: the platform's dialogs.
+        ReportDialogs::SavePath reportSavePath;
+        ReportDialogs::PrintSetup reportPrintSetup;
         // Off in tests that must not depend on the session's desktop.
         bool followSystemTheme = true;
     };
