@@ -107,10 +107,11 @@ QString page(const QString& body) {
 }
 
 // The report's parts in the order the screen shows them, with room for the
-// sheet's own additions after the verdict and after the instructions.
-QString reportBody(const tavrin::ReportContent& content, const QString& afterVerdict,
+// sheet's own additions after the heading, the verdict and the instructions.
+QString reportBody(const tavrin::ReportContent& content, const QString& afterHeading, const QString& afterVerdict,
                    const QString& afterInstructions) {
     QString html = heading(escaped(tavrin::kReportHeading), kTitlePoints);
+    html += afterHeading;
     html += verdictBanner(content);
     html += afterVerdict;
     html += heading(escaped(tavrin::kSummaryHeading), kHeadingPoints);
@@ -134,18 +135,19 @@ ReportDocument::ReportDocument(const tavrin::ReportArguments& record, QDate date
     , extraSections_(std::move(extraSections)) {}
 
 QString ReportDocument::reportHtml(const tavrin::ReportContent& content) {
-    return page(reportBody(content, {}, {}));
+    return page(reportBody(content, {}, {}, {}));
 }
 
 QString ReportDocument::html() const {
-    QString batch = paragraph(escaped(tavrin::kReportDateLabel) + QLatin1Char(' ') +
-                              date_.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString date = paragraph(escaped(tavrin::kReportDateLabel) + QLatin1Char(' ') +
+                                   date_.toString(QStringLiteral("dd/MM/yyyy")));
+    QString batch;
     if (!inputs_.empty())
         batch += heading(escaped(tavrin::kBatchInputsHeading), kHeadingPoints) + batchTable(inputs_);
     QString extra;
     for (const Section& section : extraSections_)
         extra += heading(section.heading.toHtmlEscaped(), kHeadingPoints) + section.html;
-    return page(reportBody(content_, batch, extra));
+    return page(reportBody(content_, date, batch, extra));
 }
 
 std::unique_ptr<QTextDocument> ReportDocument::build() const {
