@@ -59,8 +59,13 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     navigator.addRoute(QStringLiteral("/preferences"), [&navigator, &message](const std::any&) -> QWidget* {
         return new PreferencesScreen(navigator, message);
     });
-    navigator.addRoute(QStringLiteral("/report"), [&navigator](const std::any& arguments) -> QWidget* {
-        return new ReportScreen(std::any_cast<tavrin::ReportArguments>(arguments), navigator);
+    ReportScreen::Output reportOutput{&message};
+    if (options.reportSavePath)
+        reportOutput.savePath = options.reportSavePath;
+    if (options.reportPrintSetup)
+        reportOutput.printSetup = options.reportPrintSetup;
+    navigator.addRoute(QStringLiteral("/report"), [&navigator, reportOutput](const std::any& arguments) -> QWidget* {
+        return new ReportScreen(std::any_cast<tavrin::ReportArguments>(arguments), navigator, reportOutput);
     });
     navigator.addRoute(QStringLiteral("/about"),
                        [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });

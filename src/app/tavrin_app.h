@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/tavrin_state.h"
+#include "report/report_dialogs.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,6 +23,9 @@ public:
     struct Options {
         TavrinState::Clock clock;
         DatePicker::Function datePicker;
+        // Empty: the platform's dialogs.
+        ReportDialogs::SavePath reportSavePath;
+        ReportDialogs::PrintSetup reportPrintSetup;
         // Off in tests that must not depend on the session's desktop.
         bool followSystemTheme = true;
         // A recipe file named on the command line, to be opened once the

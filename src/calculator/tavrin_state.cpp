@@ -1,5 +1,6 @@
 #include "calculator/tavrin_state.h"
 
+#include "core/batch_inputs.h"
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
@@ -230,5 +231,8 @@ tavrin::ReportArguments TavrinState::reportArguments() const {
     record.insert("aerationMethod3", _aerationMethod3.toStdString());
     record.insert("aerationStartVol3", _step3Volume);
     record.insert("aerationTotalCells3", _step3Result.totalCells);
+    tavrin::appendBatchInputs(record, {_batchVolume, _batchVolUnit.toStdString(), _originalGravity,
+                                       _fermentationType.toStdString(), _initialCellCount, double(_viability),
+                                       _starterGravity});
     return record;
 }

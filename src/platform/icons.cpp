@@ -74,8 +74,8 @@ QPainterPath calculator() {
     return body.subtracted(cutouts);
 }
 
-QPainterPath document() {
-    // A page with its top-right corner folded over, and three lines of text.
+// A page whose top-right corner is cut off for a fold.
+QPainterPath foldedPage() {
     QPainterPath page;
     page.moveTo(6.5, 2);
     page.lineTo(13, 2);
@@ -89,16 +89,63 @@ QPainterPath document() {
     page.lineTo(4, 4.5);
     page.quadTo(4, 2, 6.5, 2);
     page.closeSubpath();
-    QPainterPath lines;
-    for (qreal y : {12.0, 15.0, 18.0})
-        lines.addRoundedRect(QRectF(7, y, y < 13 ? 6 : 10, 1.6), 0.8, 0.8);
+    return page;
+}
+
+QPainterPath pageFold() {
     QPainterPath fold;
     fold.moveTo(14.5, 2.6);
     fold.lineTo(19.4, 7.5);
     fold.lineTo(15.3, 7.5);
     fold.quadTo(14.5, 7.5, 14.5, 6.7);
     fold.closeSubpath();
-    return page.subtracted(lines).united(fold);
+    return fold;
+}
+
+QPainterPath document() {
+    // A folded page with three lines of text.
+    QPainterPath lines;
+    for (qreal y : {12.0, 15.0, 18.0})
+        lines.addRoundedRect(QRectF(7, y, y < 13 ? 6 : 10, 1.6), 0.8, 0.8);
+    return foldedPage().subtracted(lines).united(pageFold());
+}
+
+QPainterPath savePdf() {
+    // The folded page with an arrow pointing down into it: the report leaves
+    // the app as a file.
+    QPainterPath arrow;
+    arrow.moveTo(12, 10.5);
+    arrow.lineTo(12, 18.5);
+    arrow.moveTo(8.6, 15.2);
+    arrow.lineTo(12, 18.6);
+    arrow.lineTo(15.4, 15.2);
+    return foldedPage().subtracted(stroked(arrow, 2.0)).united(pageFold());
+}
+
+QPainterPath copy() {
+    // Two sheets: the front one as a frame, the back one as an edge peeking
+    // out above and to the left.
+    QPainterPath front = roundedRect(8, 6.5, 12.5, 15.5, 2);
+    front = front.subtracted(roundedRect(10, 8.5, 8.5, 11.5, 0.8));
+    QPainterPath edge;
+    edge.moveTo(4.5, 17.5);
+    edge.lineTo(4.5, 5);
+    edge.quadTo(4.5, 3, 6.5, 3);
+    edge.lineTo(16, 3);
+    return front.united(stroked(edge, 2.0));
+}
+
+QPainterPath print() {
+    // A printer body with a paper tray on top and a sheet coming out below.
+    QPainterPath body = roundedRect(2.5, 8, 19, 9.5, 2);
+    body = body.subtracted(roundedRect(5.5, 13, 13, 9, 0.5));
+    QPainterPath light;
+    light.addEllipse(QPointF(18, 10.8), 1.1, 1.1);
+    body = body.subtracted(light);
+    QPainterPath tray = roundedRect(6.5, 2.5, 11, 4, 0.8);
+    QPainterPath sheet = roundedRect(6.5, 13.5, 11, 8, 0.8);
+    sheet = sheet.subtracted(roundedRect(8.5, 15.5, 7, 4, 0.3));
+    return body.united(tray).united(sheet);
 }
 
 QPainterPath information() {
@@ -137,6 +184,12 @@ QPainterPath glyphPath(Icons::Glyph glyph) {
         return information();
     case Icons::Glyph::Calendar:
         return calendar();
+    case Icons::Glyph::Copy:
+        return copy();
+    case Icons::Glyph::Print:
+        return print();
+    case Icons::Glyph::SavePdf:
+        return savePdf();
     }
     return {};
 }

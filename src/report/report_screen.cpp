@@ -1,29 +1,38 @@
 #include "report/report_screen.h"
 
 #include "core/report_content.h"
+#include "core/report_plain_text.h"
+#include "platform/icons.h"
+#include "platform/transient_message.h"
+#include "report/report_document.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
 #include "report/number_circle.h"
+#include "report/report_colours.h"
 #include "report/verdict_banner.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
+#include <QMimeData>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QColor successColour() {
-    return QColor(0x4C, 0xAF, 0x50);
-}
-QColor shortfallColour() {
-    return QColor(0xF4, 0x43, 0x36);
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
@@ -36,11 +45,17 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 } // namespace
 
 ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, QWidget* parent)
-    : QWidget(parent) {
+    : ReportScreen(std::move(arguments), navigator, Output{}, parent) {}
+
+ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, Output output, QWidget* parent)
+    : QWidget(parent)
+    , arguments_(std::move(arguments))
+    , output_(std::move(output)) {
     setObjectName(QStringLiteral("reportScreen"));
-    const tavrin::ReportContent content = tavrin::buildReportContent(arguments);
+    const tavrin::ReportContent content = tavrin::buildReportContent(arguments_);
 
     auto* topBar = new TopBar(QStringLiteral("Yeast Starter Report"), TopBar::Leading::Back);
+    _buildOutputActions(*topBar);
     auto* page = new ScreenPage(topBar, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,6 +86,94 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
         notes->addText(fromStd(line));
 }
 
+void ReportScreen::_buildOutputActions(TopBar& topBar) {
+    struct Action {
+        Icons::Glyph glyph;
+        QString name;
+        QString accessibleName;
+        QKeySequence keys;
+        void (ReportScreen::*run)();
+        void (ReportScreen::*fromKeys)();
+    };
+    const Action actions[] = {
+        {Icons::Glyph::Copy, tr("Copy"), tr("Copy report"), QKeySequence::Copy, &ReportScreen::copyReport,
+         &ReportScreen::copyFromKeyboard},
+        {Icons::Glyph::Print, tr("Print\u2026"), tr("Print report"), QKeySequence::Print, &ReportScreen::printReport,
+         &ReportScreen::printReport},
+        {Icons::Glyph::SavePdf, tr("Export PDF\u2026"), tr("Export report as PDF"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &ReportScreen::exportPdf, &ReportScreen::exportPdf},
+    };
+    for (const Action& action : actions) {
+        QToolButton* button = topBar.addAction(
+            Icons::icon(action.glyph, Theme::onAmber()),
+            QStringLiteral("%1 (%2)").arg(action.name, action.keys.toString(QKeySequence::NativeText)));
+        button->setAccessibleName(action.accessibleName);
+        connect(button, &QToolButton::clicked, this, action.run);
+        // Only while this screen is the one shown: screens beneath it are hidden.
+        auto* shortcut = new QShortcut(action.keys, this);
+        connect(shortcut, &QShortcut::activated, this, action.fromKeys);
+    }
+}
+
+void ReportScreen::copyFromKeyboard() {
+    // A description the user has selected text in keeps the usual meaning
+    // of the keys.
+    if (auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
+        label && isAncestorOf(label) && label->hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(label->selectedText());
+        return;
+    }
+    copyReport();
+}
+
+void ReportScreen::copyReport() {
+    const tavrin::ReportContent content = tavrin::buildReportContent(arguments_);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(tavrin::reportPlainText(content)));
+    data->setHtml(ReportDocument::reportHtml(content));
+    QGuiApplication::clipboard()->setMimeData(data);
+    tell(tr("Copied the report"));
+}
+
+void ReportScreen::printReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Yeast Starter Report"));
+    if (!output_.printSetup || !output_.printSetup(this, printer))
+        return;
+    const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                             : QFileInfo(printer.outputFileName()).fileName();
+    if (ReportDocument(arguments_, QDate::currentDate()).print(printer))
+        tell(where.isEmpty() ? tr("Printed the report") : tr("Printed the report to %1").arg(where));
+    else
+        tell(where.isEmpty() ? tr("Could not print the report")
+                             : tr("Could not print the report to %1").arg(where));
+}
+
+void ReportScreen::exportPdf() {
+    if (!output_.savePath)
+        return;
+    const QDate today = QDate::currentDate();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested =
+        QDir(folder).filePath(QStringLiteral("starter-report-%1.pdf").arg(today.toString(Qt::ISODate)));
+    QString path = output_.savePath(this, suggested);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    // Paper follows where the user lives; the app's own texts are always in
+    // US English, so the default locale would say Letter everywhere.
+    const std::optional<QString> problem =
+        ReportDocument(arguments_, today).writePdf(path, ReportDocument::pageSizeFor(QLocale::system()));
+    const QString name = QFileInfo(path).fileName();
+    tell(problem ? tr("Could not save %1: %2").arg(name, *problem) : tr("Saved %1").arg(name));
+}
+
+void ReportScreen::tell(const QString& text) const {
+    if (output_.message)
+        output_.message->showMessage(text);
+}
+
 QWidget* ReportScreen::_buildInstructionStep(int number, const QString& title, const QString& description,
                                              bool finalStep, bool isSuccess) {
     auto* row = new QWidget(this);
@@ -78,7 +181,7 @@ QWidget* ReportScreen::_buildInstructionStep(int number, const QString& title, c
     layout->setContentsMargins(0, 6, 0, 6);
     layout->setSpacing(12);
 
-    const QColor fill = !finalStep ? Theme::amber() : isSuccess ? successColour() : shortfallColour();
+    const QColor fill = ReportColours::circle(finalStep, isSuccess);
     auto* circle = new NumberCircle(number, fill, row);
     circle->setAccessibleName(QStringLiteral("Step %1").arg(number));
     layout->addWidget(circle, 0, Qt::AlignTop);

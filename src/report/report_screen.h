@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/report_arguments.h"
+#include "report/report_dialogs.h"
 
 #include <QWidget>
 
 class Navigator;
+class TopBar;
+class TransientMessage;
 
 // The brewer's plan built from one report record: the verdict, a summary of
 // the numbers and the numbered instructions, then fixed notes. It keeps
@@ -12,7 +15,30 @@ class Navigator;
 class ReportScreen : public QWidget {
     Q_OBJECT
 public:
+    // Where the report goes when it leaves the app: the window's message for
+    // the outcome (none: nothing is said) and the two dialogs.
+    struct Output {
+        TransientMessage* message = nullptr;
+        ReportDialogs::SavePath savePath = &ReportDialogs::askSavePath;
+        ReportDialogs::PrintSetup printSetup = &ReportDialogs::askPrinter;
+    };
+
     ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, QWidget* parent = nullptr);
+    ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, Output output, QWidget* parent = nullptr);
+
+    // The whole report on the clipboard, as plain text and as HTML.
+    void copyReport();
+    void printReport();
+    void exportPdf();
+
+private:
+    // Ctrl+C copies the text selected in the report, if any, else the report.
+    void copyFromKeyboard();
+    void _buildOutputActions(TopBar& topBar);
+    void tell(const QString& text) const;
+
+    const tavrin::ReportArguments arguments_;
+    const Output output_;
 
 private:
     QWidget* _buildInstructionStep(int number, const QString& title, const QString& description,

@@ -1,6 +1,7 @@
 #include "report/verdict_banner.h"
 
 #include "platform/theme.h"
+#include "report/report_colours.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -39,13 +40,10 @@ VerdictBanner::VerdictBanner(const QString& text, bool success, QWidget* parent)
 QColor VerdictBanner::background() const {
     // A light banner with dark text in both themes, so the verdict reads the
     // same everywhere; on the dark page it is toned down a little to glare less.
-    return success_ ? mix(QColor(0xE8, 0xF5, 0xE9), QColor(0xC8, 0xE6, 0xC9), darkness(palette()))
-                    : mix(QColor(0xFF, 0xEB, 0xEE), QColor(0xFF, 0xCD, 0xD2), darkness(palette()));
+    return mix(ReportColours::bannerLight(success_), ReportColours::bannerOnDark(success_), darkness(palette()));
 }
 
-QColor VerdictBanner::foreground() const {
-    return success_ ? QColor(0x1B, 0x5E, 0x20) : QColor(0xB7, 0x1C, 0x1C);
-}
+QColor VerdictBanner::foreground() const { return ReportColours::bannerText(success_); }
 
 void VerdictBanner::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -181,6 +182,11 @@ void TavrinAppTest::reportAndAboutFromTheSideMenu() {
         QVERIFY2(report.contains(number) || std::any_of(report.begin(), report.end(),
                                                          [&](const QString& t) { return t.startsWith(number + "."); }),
                  qPrintable(number));
+    // Copying speaks through the window's message, and the batch went along
+    // for the sheet.
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(app->message().text(), QStringLiteral("Copied the report"));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Yeast Starter Instructions\n")));
     QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(app->navigator().depth(), 1);
 

@@ -267,7 +267,7 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
     QCOMPARE(navigator_->topRoute(), QStringLiteral("/report"));
     QVERIFY(pushedReport_);
     QCOMPARE(*pushedReport_, screen_->state().reportArguments());
-    QCOMPARE(pushedReport_->entries().size(), std::size_t(15));
+    QCOMPARE(pushedReport_->entries().size(), std::size_t(15 + 7)); // the report's keys, then the batch's
     QCOMPARE(pushedReport_->number("aerationTotalCells1"), screen_->state()._step1Result.totalCells);
     navigator_->pop();
 

@@ -336,7 +336,10 @@ void TavrinStateTest::reportRecordCopiesTheState() {
     QCOMPARE(keys, (QStringList{"dmeRequired", "viableCellCount", "batchYeastCellsNeeded", "starterVol",
                                 "starterVolUnit", "starterDmeUnit", "aerationMethod1", "aerationStartVol1",
                                 "aerationTotalCells1", "aerationMethod2", "aerationStartVol2", "aerationTotalCells2",
-                                "aerationMethod3", "aerationStartVol3", "aerationTotalCells3"}));
+                                "aerationMethod3", "aerationStartVol3", "aerationTotalCells3",
+                                // the batch, for a sheet that stands on its own
+                                "batchVol", "batchVolUnit", "originalGravity", "fermentationType",
+                                "initialCellCount", "viability", "starterGravity"}));
     QCOMPARE(record.number("dmeRequired"), state->_dmeRequired);
     QCOMPARE(record.number("batchYeastCellsNeeded"), state->_batchYeastCellsNeeded);
     QCOMPARE(record.number("starterVol"), 2.0);
@@ -345,6 +348,11 @@ void TavrinStateTest::reportRecordCopiesTheState() {
     QCOMPARE(record.number("aerationTotalCells1"), 0.0);
     QCOMPARE(record.text("aerationMethod2"), std::string("None C.White"));
     QCOMPARE(record.number("aerationTotalCells3"), 0.0);
+    QCOMPARE(record.number("batchVol"), state->_batchVolume);
+    QCOMPARE(record.text("batchVolUnit"), state->_batchVolUnit.toStdString());
+    QCOMPARE(record.number("originalGravity"), state->_originalGravity);
+    QCOMPARE(record.text("fermentationType"), std::string("Ale"));
+    QCOMPARE(record.number("viability"), double(state->_viability));
     QCOMPARE(state->reportArguments(), record); // two openings, same content
 }
 

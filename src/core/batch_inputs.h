@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/report_arguments.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrin {
+
+// The batch a report was written for, carried in the report record beside
+// the report's own keys so an exported or printed sheet stands on its own.
+// The report screen does not read these keys.
+struct BatchInputs {
+    double batchVolume = 0.0;
+    std::string batchVolumeUnit;
+    double originalGravity = 0.0;
+    std::string fermentationType;
+    double initialCellCount = 0.0; // billions
+    double viability = 0.0;        // percent
+    double starterGravity = 0.0;
+};
+
+inline constexpr std::string_view kBatchVolumeKey = "batchVol";
+inline constexpr std::string_view kBatchVolumeUnitKey = "batchVolUnit";
+inline constexpr std::string_view kOriginalGravityKey = "originalGravity";
+inline constexpr std::string_view kFermentationTypeKey = "fermentationType";
+inline constexpr std::string_view kInitialCellCountKey = "initialCellCount";
+inline constexpr std::string_view kViabilityKey = "viability";
+inline constexpr std::string_view kStarterGravityKey = "starterGravity";
+
+inline constexpr std::string_view kBatchInputsHeading = "Batch";
+inline constexpr std::string_view kReportDateLabel = "Date:";
+
+// Adds the batch's keys behind whatever the record already holds.
+void appendBatchInputs(ReportArguments& record, const BatchInputs& inputs);
+
+struct LabelledValue {
+    std::string label;
+    std::string value;
+
+    bool operator==(const LabelledValue&) const = default;
+};
+
+// The batch as label and value lines, with the units the calculator showed.
+// A line whose key the record lacks is left out: a record from before these
+// keys still prints its report.
+std::vector<LabelledValue> batchInputLines(const ReportArguments& record);
+
+} // namespace tavrin

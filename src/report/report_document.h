@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/batch_inputs.h"
+#include "core/report_arguments.h"
+#include "core/report_content.h"
+
+#include <QDate>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPageSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QLocale;
+class QPrinter;
+class QTextDocument;
+
+// The report as a printable sheet: the same texts the screen shows, the date
+// and the batch they were written for, in the light colours on white paper
+// whatever the app's theme. The PDF and the printout are both laid out here.
+class ReportDocument {
+public:
+    // A further part of the sheet, after the instructions and before the
+    // notes, for whatever later plans add (a table, a chart). Its maker
+    // escapes any outside text in `html`; `images` are named by `<img src>`.
+    struct Section {
+        QString heading;
+        QString html;
+        QHash<QString, QImage> images;
+    };
+
+    ReportDocument(const tavrin::ReportArguments& record, QDate date, QList<Section> extraSections = {});
+
+    // The report alone, heading to notes, as HTML for pasting into other
+    // programs; the numbered circles travel inside it as images.
+    static QString reportHtml(const tavrin::ReportContent& content);
+
+    // The whole sheet as HTML.
+    QString html() const;
+    // A new document holding the sheet, with its images.
+    std::unique_ptr<QTextDocument> build() const;
+
+    // Writes the sheet as a PDF of `pageSize`, atomically: the file is only
+    // replaced once the whole document is written. The problem, if any.
+    std::optional<QString> writePdf(const QString& path, const QPageSize& pageSize) const;
+    // Prints the sheet on a printer already set up; false if the printer failed.
+    bool print(QPrinter& printer) const;
+
+    // Letter where US customary measures are the norm, A4 elsewhere.
+    static QPageSize pageSizeFor(const QLocale& locale);
+
+private:
+    tavrin::ReportContent content_;
+    std::vector<tavrin::LabelledValue> inputs_;
+    QDate date_;
+    QList<Section> extraSections_;
+};

@@ -1,0 +1,285 @@
+#include "core/batch_inputs.h"
+#include "core/report_content.h"
+#include "core/report_plain_text.h"
+#include "platform/navigator.h"
+#include "platform/theme.h"
+#include "platform/top_bar.h"
+#include "platform/transient_message.h"
+#include "report/report_document.h"
+#include "report/report_screen.h"
+#include "support/sandbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+tavrin::ReportArguments record(bool enough, const std::string& volumeUnit = "Liters") {
+    tavrin::ReportArguments a;
+    a.insert("dmeRequired", 96.0);
+    a.insert("viableCellCount", 90.0);
+    a.insert("batchYeastCellsNeeded", 180.0);
+    a.insert("starterVol", 1.0);
+    a.insert("starterVolUnit", volumeUnit);
+    a.insert("starterDmeUnit", std::string("Grams"));
+    const double volumes[3] = {1.0, 0.0, 2.0};
+    const double totals[3] = {120.0, 0.0, enough ? 200.0 : 150.0};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        a.insert("aerationMethod" + n, std::string(i == 0 ? "Intermittent Shaking (J.Zainasheff)" : "Other"));
+        a.insert("aerationStartVol" + n, volumes[i]);
+        a.insert("aerationTotalCells" + n, totals[i]);
+    }
+    tavrin::appendBatchInputs(a, {5.5, "Gallons", 1.062, "Lager", 100.0, 87.0, 1.037});
+    return a;
+}
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// Whitespace runs as one blank, so line breaks on the page do not matter.
+QString flattened(const QString& text) { return text.simplified(); }
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return flattened(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
+QImage pdfPage(const QString& path, const QString& outputStem) {
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-singlefile"),
+                   path, outputStem});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(outputStem + QStringLiteral(".png"));
+}
+
+bool havePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+
+} // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void actionsInTopBar();
+    void copyPutsTextAndHtml();
+    void copyKeysKeepASelection();
+    void exportWritesTheReport_data();
+    void exportWritesTheReport();
+    void exportIsLightInBothThemes_data();
+    void exportIsLightInBothThemes();
+    void failedOrDismissedExport();
+    void printUsesTheSameSheet();
+    void paperFollowsTheLocale();
+
+private:
+    std::unique_ptr<ReportScreen> makeScreen(const tavrin::ReportArguments& arguments);
+
+    QStackedWidget stack_;
+    Navigator navigator_{&stack_};
+    QWidget window_;
+    TransientMessage message_{&window_};
+    QTemporaryDir folder_;
+    QString suggested_;
+    QString savePath_;
+    bool printAccepted_ = true;
+    QString printPath_;
+};
+
+void TestReportOutput::init() {
+    suggested_.clear();
+    savePath_ = folder_.filePath(QStringLiteral("report"));
+    QFile::remove(savePath_ + QStringLiteral(".pdf"));
+    printAccepted_ = true;
+    printPath_ = folder_.filePath(QStringLiteral("printed.pdf"));
+    message_.showMessage(QString());
+    QApplication::setPalette(Theme::palette(false));
+}
+
+std::unique_ptr<ReportScreen> TestReportOutput::makeScreen(const tavrin::ReportArguments& arguments) {
+    ReportScreen::Output output;
+    output.message = &message_;
+    output.savePath = [this](QWidget*, const QString& suggested) {
+        suggested_ = suggested;
+        return savePath_;
+    };
+    output.printSetup = [this](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printPath_);
+        return printAccepted_;
+    };
+    return std::make_unique<ReportScreen>(arguments, navigator_, output);
+}
+
+void TestReportOutput::actionsInTopBar() {
+    auto screen = makeScreen(record(true));
+    QStringList names;
+    QStringList tips;
+    for (QToolButton* button : screen->findChild<TopBar*>()->findChildren<QToolButton*>()) {
+        names << button->accessibleName();
+        tips << button->toolTip();
+        QVERIFY(!button->icon().isNull());
+    }
+    QCOMPARE(names, (QStringList{"Back", "Copy report", "Print report", "Export report as PDF"}));
+    QCOMPARE(tips.mid(1), (QStringList{"Copy (Ctrl+C)", "Print\u2026 (Ctrl+P)", "Export PDF\u2026 (Ctrl+Shift+E)"}));
+}
+
+void TestReportOutput::copyPutsTextAndHtml() {
+    const tavrin::ReportArguments arguments = record(false, "<b>Liters</b>");
+    auto screen = makeScreen(arguments);
+    QGuiApplication::clipboard()->clear();
+    screen->findChild<TopBar*>()->findChildren<QToolButton*>().at(1)->click();
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const auto content = tavrin::buildReportContent(arguments);
+    QCOMPARE(data->text(), fromStd(tavrin::reportPlainText(content)));
+    QVERIFY(data->hasHtml());
+    const QString html = data->html();
+    QVERIFY(html.contains(QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!")));
+    QVERIFY(html.contains(QStringLiteral("Add the DME to 1.00 &lt;b&gt;Liters&lt;/b&gt; of water.")));
+    QVERIFY(!html.contains(QStringLiteral("<b>Liters")));
+    QVERIFY(html.contains(QStringLiteral("data:image/png;base64,"))); // the numbered circles
+    QCOMPARE(message_.text(), QStringLiteral("Copied the report"));
+}
+
+void TestReportOutput::copyKeysKeepASelection() {
+    auto screen = makeScreen(record(true));
+    screen->resize(700, 900);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+
+    QTest::keyClick(screen.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             fromStd(tavrin::reportPlainText(tavrin::buildReportContent(record(true)))));
+
+    QLabel* description = nullptr;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("Weigh out")))
+            description = label;
+    QVERIFY(description);
+    description->setFocus();
+    description->setSelection(0, 9);
+    QTest::keyClick(description, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Weigh out"));
+}
+
+void TestReportOutput::exportWritesTheReport_data() {
+    QTest::addColumn<bool>("enough");
+    QTest::newRow("enough") << true;
+    QTest::newRow("shortfall") << false;
+}
+
+void TestReportOutput::exportWritesTheReport() {
+    if (!havePoppler())
+        QSKIP("pdftotext is not installed");
+    QFETCH(bool, enough);
+    auto screen = makeScreen(record(enough));
+    screen->exportPdf();
+
+    QVERIFY(suggested_.endsWith(
+        QStringLiteral("/starter-report-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))));
+    const QString path = savePath_ + QStringLiteral(".pdf"); // the suffix is added when missing
+    QCOMPARE(message_.text(), QStringLiteral("Saved report.pdf"));
+    const QString text = pdfText(path);
+    const auto content = tavrin::buildReportContent(record(enough));
+    QVERIFY2(text.contains(fromStd(content.verdict)), qPrintable(text));
+    for (const tavrin::ReportInstruction& step : content.instructions) {
+        QVERIFY2(text.contains(fromStd(step.title)), step.title.c_str());
+        QVERIFY2(text.contains(flattened(fromStd(step.description))), step.description.c_str());
+    }
+    for (const char* expected : {"Yeast Starter Instructions", "Summary:", "Notes", "5.5 Gallons", "1.062", "Lager",
+                                 "87 %", "For high gravity beers"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+}
+
+void TestReportOutput::exportIsLightInBothThemes_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestReportOutput::exportIsLightInBothThemes() {
+    if (!havePoppler())
+        QSKIP("pdftoppm is not installed");
+    QFETCH(bool, dark);
+    QApplication::setPalette(Theme::palette(dark));
+    auto screen = makeScreen(record(true));
+    screen->exportPdf();
+    const QImage page = pdfPage(savePath_ + QStringLiteral(".pdf"), folder_.filePath(QStringLiteral("page")));
+    QVERIFY(!page.isNull());
+    QCOMPARE(page.pixelColor(2, 2), QColor(Qt::white));
+    // Text somewhere is dark, and the amber and green of the circles are there.
+    bool darkText = false, amber = false, green = false;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            darkText |= c.lightness() < 60;
+            amber |= c.red() > 230 && c.green() > 170 && c.green() < 210 && c.blue() < 60;
+            green |= c.green() > 150 && c.red() < 100 && c.blue() < 100;
+        }
+    QVERIFY(darkText);
+    QVERIFY(amber);
+    QVERIFY(green);
+}
+
+void TestReportOutput::failedOrDismissedExport() {
+    auto screen = makeScreen(record(true));
+    QFile blocker(folder_.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    savePath_ = blocker.fileName() + QStringLiteral("/report.pdf");
+    screen->exportPdf();
+    QVERIFY2(message_.text().startsWith(QStringLiteral("Could not save report.pdf: ")), qPrintable(message_.text()));
+    QVERIFY(!message_.text().contains(QStringLiteral("Saved")));
+
+    message_.showMessage(QString());
+    savePath_.clear(); // dismissed
+    screen->exportPdf();
+    QVERIFY(message_.text().isEmpty());
+}
+
+void TestReportOutput::printUsesTheSameSheet() {
+    if (!havePoppler())
+        QSKIP("pdftotext is not installed");
+    auto screen = makeScreen(record(false));
+    printAccepted_ = false;
+    screen->printReport();
+    QVERIFY(!QFile::exists(printPath_));
+    QVERIFY(message_.text().isEmpty());
+
+    printAccepted_ = true;
+    screen->printReport();
+    QCOMPARE(message_.text(), QStringLiteral("Printed the report to printed.pdf"));
+    const QString text = pdfText(printPath_);
+    QVERIFY(text.contains(QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!")));
+    QVERIFY(text.contains(QStringLiteral("Your starter will produce only 150 billion cells out of 180 billion needed.")));
+    QVERIFY(text.contains(QStringLiteral("5.5 Gallons")));
+}
+
+void TestReportOutput::paperFollowsTheLocale() {
+    QCOMPARE(ReportDocument::pageSizeFor(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
+    QCOMPARE(ReportDocument::pageSizeFor(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+    QCOMPARE(ReportDocument::pageSizeFor(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
+}
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_report_output.moc"
