@@ -24,7 +24,6 @@ public:
     };
 
     static constexpr auto kTitle = "Orvanel Tavrin";
-    static constexpr auto kInitialRoute = "/";
 
     // Application-wide settings that must be in place before any window:
     // names (which decide the data folder), locale and style.
@@ -36,7 +35,6 @@ public:
 
     Navigator& navigator() const { return *navigator_; }
     TransientMessage& message() const { return *message_; }
-    ThemeWatcher* themeWatcher() const { return themeWatcher_; }
 
 private:
     QStackedWidget* stack_;

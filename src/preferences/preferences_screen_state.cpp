@@ -1,5 +1,6 @@
 #include "preferences/preferences_screen_state.h"
 
+#include "core/vocabulary.h"
 #include "platform/key_value_store.h"
 
 #include <QPointer>
@@ -14,6 +15,15 @@ namespace {
 
 const QString kLiters = QStringLiteral("Liters");
 const QString kGrams = QStringLiteral("Grams");
+
+template <typename Rows, typename Offered>
+QStringList unitTexts(const Rows& rows, Offered offered) {
+    QStringList texts;
+    for (const auto& row : rows)
+        if (offered(row))
+            texts.append(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
+    return texts;
+}
 
 QStringList withCurrent(QStringList choices, const QString& current) {
     if (!choices.contains(current))
@@ -42,16 +52,15 @@ PreferencesScreenState::PreferencesScreenState(ShowMessage showMessage, Close cl
 }
 
 QStringList PreferencesScreenState::batchVolChoices() const {
-    return withCurrent({kLiters, QStringLiteral("Gallons")}, _batchVolUnit);
+    return withCurrent(unitTexts(tavrin::kVolumeUnits, [](const auto& row) { return row.batchUnit; }), _batchVolUnit);
 }
 
 QStringList PreferencesScreenState::starterVolChoices() const {
-    return withCurrent({kLiters, QStringLiteral("ml"), QStringLiteral("Gallons"), QStringLiteral("Quarts")},
-                       _starterVolUnit);
+    return withCurrent(unitTexts(tavrin::kVolumeUnits, [](const auto&) { return true; }), _starterVolUnit);
 }
 
 QStringList PreferencesScreenState::starterDmeChoices() const {
-    return withCurrent({kGrams, QStringLiteral("Ounces")}, _starterDmeUnit);
+    return withCurrent(unitTexts(tavrin::kWeightUnits, [](const auto&) { return true; }), _starterDmeUnit);
 }
 
 // The read uses this object as its context, so it is dropped once the state
