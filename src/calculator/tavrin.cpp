@@ -334,10 +334,9 @@ void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod
     column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
     // Compared unrounded; a comparison with NaN is false, so NaN never tints.
     const bool reached = result.totalCells >= state_->_batchYeastCellsNeeded;
-    const QVariant tint = reached ? QVariant(Theme::targetTint()) : QVariant();
-    if (column.totalCells->property("tint") != tint) {
-        column.totalCells->setProperty("tint", tint);
+    const QColor tint = reached ? Theme::targetTint() : QColor();
+    if (column.totalCells->fill() != tint) {
+        column.totalCells->setFill(tint);
         column.totalCells->setAccessibleDescription(reached ? tr("Enough cells for the batch") : QString());
-        column.totalCells->update();
     }
 }

@@ -17,5 +17,4 @@ public:
 private:
     QWidget* _buildInstructionStep(int number, const QString& title, const QString& description,
                                    bool finalStep = false, bool isSuccess = true);
-    QString _getAerationInstructions(const QString& aerationMethod) const;
 };

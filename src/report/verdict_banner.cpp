@@ -7,12 +7,6 @@
 
 namespace {
 
-QColor mix(const QColor& light, const QColor& dark, qreal t) {
-    return QColor::fromRgbF(light.redF() + (dark.redF() - light.redF()) * t,
-                            light.greenF() + (dark.greenF() - light.greenF()) * t,
-                            light.blueF() + (dark.blueF() - light.blueF()) * t);
-}
-
 // 0 on the light page, 1 on the dark one, in between while the theme fades.
 qreal darkness(const QPalette& palette) {
     const qreal light = Theme::lightPage().lightnessF();
@@ -39,8 +33,8 @@ VerdictBanner::VerdictBanner(const QString& text, bool success, QWidget* parent)
 QColor VerdictBanner::background() const {
     // A light banner with dark text in both themes, so the verdict reads the
     // same everywhere; on the dark page it is toned down a little to glare less.
-    return success_ ? mix(QColor(0xE8, 0xF5, 0xE9), QColor(0xC8, 0xE6, 0xC9), darkness(palette()))
-                    : mix(QColor(0xFF, 0xEB, 0xEE), QColor(0xFF, 0xCD, 0xD2), darkness(palette()));
+    return success_ ? Theme::mix(QColor(0xE8, 0xF5, 0xE9), QColor(0xC8, 0xE6, 0xC9), darkness(palette()))
+                    : Theme::mix(QColor(0xFF, 0xEB, 0xEE), QColor(0xFF, 0xCD, 0xD2), darkness(palette()));
 }
 
 QColor VerdictBanner::foreground() const {
