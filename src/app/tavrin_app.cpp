@@ -3,6 +3,7 @@
 #include "about/about_screen.h"
 #include "calculator/tavrin.h"
 #include "platform/navigator.h"
+#include "platform/routes.h"
 #include "platform/tavrin_style.h"
 #include "platform/theme_animator.h"
 #include "platform/theme_watcher.h"
@@ -53,10 +54,10 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
 
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;
-    navigator.addRoute(QLatin1String(kInitialRoute), [&navigator, options](const std::any&) -> QWidget* {
+    navigator.addRoute(Routes::calculator(), [&navigator, options](const std::any&) -> QWidget* {
         return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker));
     });
-    navigator.addRoute(QStringLiteral("/preferences"), [&navigator, &message](const std::any&) -> QWidget* {
+    navigator.addRoute(Routes::preferences(), [&navigator, &message](const std::any&) -> QWidget* {
         return new PreferencesScreen(navigator, message);
     });
     ReportScreen::Output reportOutput{&message};
@@ -64,10 +65,10 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
         reportOutput.savePath = options.reportSavePath;
     if (options.reportPrintSetup)
         reportOutput.printSetup = options.reportPrintSetup;
-    navigator.addRoute(QStringLiteral("/report"), [&navigator, reportOutput](const std::any& arguments) -> QWidget* {
+    navigator.addRoute(Routes::report(), [&navigator, reportOutput](const std::any& arguments) -> QWidget* {
         return new ReportScreen(std::any_cast<tavrin::ReportArguments>(arguments), navigator, reportOutput);
     });
-    navigator.addRoute(QStringLiteral("/about"),
+    navigator.addRoute(Routes::about(),
                        [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });
 
     // Escape and Alt+Left leave any screen opened over the calculator; on the
@@ -79,7 +80,7 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
         connect(navigator_, &Navigator::topChanged, back, [this, back] { back->setEnabled(navigator_->depth() > 1); });
     }
 
-    navigator.push(QLatin1String(kInitialRoute));
+    navigator.push(Routes::calculator());
 
     // Wide enough for the three growth columns side by side, but never more
     // than the screen offers.

@@ -34,7 +34,6 @@ public:
     };
 
     static constexpr auto kTitle = "Orvanel Tavrin";
-    static constexpr auto kInitialRoute = "/";
 
     // The names (which decide the data folder and what --version says);
     // needs no application object, so the command line can be answered
@@ -50,7 +49,6 @@ public:
 
     Navigator& navigator() const { return *navigator_; }
     TransientMessage& message() const { return *message_; }
-    ThemeWatcher* themeWatcher() const { return themeWatcher_; }
     // The recipe file the program was started with, not yet applied.
     const std::optional<QString>& recipeOnStart() const { return recipeOnStart_; }
 

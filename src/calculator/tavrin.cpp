@@ -5,6 +5,7 @@
 #include "platform/icons.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
+#include "platform/routes.h"
 #include "platform/screen_page.h"
 #include "platform/side_menu.h"
 #include "platform/suffix_line_edit.h"
@@ -28,19 +29,22 @@ namespace {
 
 QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
 
-const QList<std::pair<QString, QString>> kFermentationTypes = {
-    {QStringLiteral("Ale"), QStringLiteral("Ale")},
-    {QStringLiteral("Hybrid"), QStringLiteral("Hybrid")},
-    {QStringLiteral("Lager"), QStringLiteral("Lager")},
-};
+QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
+
+QList<std::pair<QString, QString>> fermentationChoices() {
+    QList<std::pair<QString, QString>> choices;
+    for (const tavrin::FermentationTypeRow& row : tavrin::kFermentationTypes)
+        choices.append({text(row.text), text(row.text)});
+    return choices;
+}
 
 // Display text, then the identifier the growth model and the report use.
-const QList<std::pair<QString, QString>> kAerationMethods = {
-    {QStringLiteral("None C.White"), QStringLiteral("None C.White")},
-    {QStringLiteral("Intermittent Shaking"), QStringLiteral("Intermittent Shaking (J.Zainasheff)")},
-    {QStringLiteral("Stirplate (J.Zainasheff)"), QStringLiteral("Stirplate (J.Zainasheff)")},
-    {QStringLiteral("Stirplate (K. Troester)"), QStringLiteral("Stirplate (K. Troester)")},
-};
+QList<std::pair<QString, QString>> aerationChoices() {
+    QList<std::pair<QString, QString>> choices;
+    for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
+        choices.append({text(row.displayText), text(row.id)});
+    return choices;
+}
 
 QLabel* fieldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -163,7 +167,7 @@ void Tavrin::_buildWortPropertiesCard() {
     panel->setObjectName(QStringLiteral("wortProperties"));
     panel->addHeading(tr("Wort Properties"));
     const QString typeLabel = tr("Type of Fermentation:");
-    fermentationType_ = addChoice(panel, panel->body(), typeLabel, kFermentationTypes, typeLabel);
+    fermentationType_ = addChoice(panel, panel->body(), typeLabel, fermentationChoices(), typeLabel);
     connect(fermentationType_, &QComboBox::activated, this,
             [this](int index) { state_->_onFermentationTypeChanged(fermentationType_->itemData(index).toString()); });
     batchVolume_ = addInput(panel, tr("Batch Volume:"), state_->_batchVolumeController);
@@ -215,21 +219,16 @@ void Tavrin::_buildGrowthCard() {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
     panel->body()->addLayout(columns);
-    const std::array<QString, 3> titles{tr("1st Step"), tr("2nd Step"), tr("3rd Step")};
-    const std::array<ChoiceHandler, 3> handlers{&TavrinState::_onAerationMethod1Changed,
-                                                &TavrinState::_onAerationMethod2Changed,
-                                                &TavrinState::_onAerationMethod3Changed};
-    const std::array<TextController*, 3> volumes{&state_->_step1VolumeController, &state_->_step2VolumeController,
-                                                 &state_->_step3VolumeController};
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < tavrin::kGrowthStepCount; ++i) {
         auto* column = new QWidget(panel);
         column->setObjectName(QStringLiteral("growthStep%1").arg(i + 1));
-        growth_[i] = _buildGrowthStep(column, titles[i], handlers[i], *volumes[i]);
+        const QString title = tr("%1 Step").arg(QString::fromStdString(tavrin::stepOrdinal(i)));
+        growth_[i] = _buildGrowthStep(column, title, i, state_->_steps[i].volumeController);
         columns->addWidget(column, 1);
     }
 }
 
-Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& title, ChoiceHandler onChoice,
+Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& title, std::size_t index,
                                               TextController& volume) {
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -245,10 +244,10 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     const auto named = [&](const QString& label) { return title + QLatin1Char(' ') + label; };
     GrowthColumn column;
     const QString methodLabel = tr("Method of Aeration:");
-    column.method = addChoice(parent, layout, methodLabel, kAerationMethods, named(methodLabel));
+    column.method = addChoice(parent, layout, methodLabel, aerationChoices(), named(methodLabel));
     QComboBox* method = column.method;
     connect(method, &QComboBox::activated, this,
-            [this, method, onChoice](int index) { (state_.get()->*onChoice)(method->itemData(index).toString()); });
+            [this, method, index](int choice) { state_->_onAerationMethodChanged(index, method->itemData(choice).toString()); });
 
     const auto field = [&](const QString& label, bool readOnly) {
         return addField(parent, layout, label, named(label), readOnly);
@@ -276,7 +275,7 @@ void Tavrin::_buildSideMenu() {
 
 void Tavrin::openPreferences() {
     sideMenu_->close();
-    navigator_.push(QStringLiteral("/preferences"), {}, [state = QPointer<TavrinState>(state_.get())] {
+    navigator_.push(Routes::preferences(), {}, [state = QPointer<TavrinState>(state_.get())] {
         if (state)
             state->_loadPreferences();
     });
@@ -284,12 +283,12 @@ void Tavrin::openPreferences() {
 
 void Tavrin::openReport() {
     sideMenu_->close();
-    navigator_.push(QStringLiteral("/report"), state_->reportArguments());
+    navigator_.push(Routes::report(), state_->reportArguments());
 }
 
 void Tavrin::openAbout() {
     sideMenu_->close();
-    navigator_.push(QStringLiteral("/about"));
+    navigator_.push(Routes::about());
 }
 
 void Tavrin::_redraw() {
@@ -322,9 +321,8 @@ void Tavrin::_redraw() {
     dmeRequired_->setSuffix(s._starterDmeUnit);
     dmeRequired_->setTextKeepingCursor(shown(s._dmeRequired, 2));
 
-    _drawGrowthStep(growth_[0], s._aerationMethod1, s._step1Result);
-    _drawGrowthStep(growth_[1], s._aerationMethod2, s._step2Result);
-    _drawGrowthStep(growth_[2], s._aerationMethod3, s._step3Result);
+    for (std::size_t i = 0; i < growth_.size(); ++i)
+        _drawGrowthStep(growth_[i], s._steps[i].aerationMethod, s._steps[i].result);
 }
 
 void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result) {
@@ -336,10 +334,9 @@ void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod
     column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
     // Compared unrounded; a comparison with NaN is false, so NaN never tints.
     const bool reached = result.totalCells >= state_->_batchYeastCellsNeeded;
-    const QVariant tint = reached ? QVariant(Theme::targetTint()) : QVariant();
-    if (column.totalCells->property("tint") != tint) {
-        column.totalCells->setProperty("tint", tint);
+    const QColor tint = reached ? Theme::targetTint() : QColor();
+    if (column.totalCells->fill() != tint) {
+        column.totalCells->setFill(tint);
         column.totalCells->setAccessibleDescription(reached ? tr("Enough cells for the batch") : QString());
-        column.totalCells->update();
     }
 }

@@ -49,14 +49,12 @@ private:
         SuffixLineEdit* totalCells = nullptr;
         SuffixLineEdit* growthFactor = nullptr;
     };
-    using ChoiceHandler = void (TavrinState::*)(std::optional<QString>);
 
     void _buildWortPropertiesCard();
     void _buildLiquidYeastCard();
     void _buildDmeCalculatorCard();
     void _buildGrowthCard();
-    GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, ChoiceHandler onChoice,
-                                  TextController& volume);
+    GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, std::size_t index, TextController& volume);
     void _buildSideMenu();
     void _redraw();
     void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result);
@@ -86,7 +84,7 @@ private:
     SuffixLineEdit* starterGravity_ = nullptr;
     SuffixLineEdit* starterVolume_ = nullptr;
     SuffixLineEdit* dmeRequired_ = nullptr;
-    std::array<GrowthColumn, 3> growth_;
+    std::array<GrowthColumn, tavrin::kGrowthStepCount> growth_;
     // Each input with the text model it shows.
     QList<std::pair<SuffixLineEdit*, TextController*>> inputs_;
 };

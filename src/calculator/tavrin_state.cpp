@@ -4,6 +4,7 @@
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
+#include "core/report_keys.h"
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
 #include "platform/unit_preferences_store.h"
@@ -35,6 +36,8 @@ TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* 
     // after production.
     _currentDate = clock();
     _productionDate = clock();
+    // The first step starts with two litres, the default unit; later ones are off.
+    _steps.front().volume = 2.0;
 }
 
 std::int64_t TavrinState::systemClock() {
@@ -73,13 +76,13 @@ void TavrinState::start() {
     _starterGravityController.setText(numberText(_starterGravity));
     _starterVolumeController.setText(numberText(_starterVolume));
     _viabilityController.setText(QString::number(_viability));
-    _step1VolumeController.setText(numberText(_step1Volume));
-    _step2VolumeController.setText(numberText(_step2Volume));
-    _step3VolumeController.setText(numberText(_step3Volume));
+    for (GrowthStep& step : _steps)
+        step.volumeController.setText(numberText(step.volume));
     for (TextController* input : {&_batchVolumeController, &_originalGravityController, &_initialCellCountController,
-                                  &_starterGravityController, &_starterVolumeController, &_viabilityController,
-                                  &_step1VolumeController, &_step2VolumeController, &_step3VolumeController})
+                                  &_starterGravityController, &_starterVolumeController, &_viabilityController})
         connect(input, &TextController::textChanged, this, &TavrinState::_updateCalculations);
+    for (GrowthStep& step : _steps)
+        connect(&step.volumeController, &TextController::textChanged, this, &TavrinState::_updateCalculations);
     _updateCalculations();
 }
 
@@ -89,9 +92,8 @@ void TavrinState::_updateCalculations() {
     _initialCellCount = readNumber(_initialCellCountController, 0.0);
     _starterGravity = readNumber(_starterGravityController, 1.0);
     _starterVolume = readNumber(_starterVolumeController, 0.0);
-    _step1Volume = readNumber(_step1VolumeController, 0.0);
-    _step2Volume = readNumber(_step2VolumeController, 0.0);
-    _step3Volume = readNumber(_step3VolumeController, 0.0);
+    for (GrowthStep& step : _steps)
+        step.volume = readNumber(step.volumeController, 0.0);
     if (!_calculateViabilityFromDate)
         _viability = tavrin::parseWholeNumber(_viabilityController.text().trimmed().toStdString());
     setState([this] { _calculateAndUpdateAll(); });
@@ -133,9 +135,13 @@ tavrin::GrowthResult TavrinState::_calculateGrowth(const QString& aerationMethod
 }
 
 void TavrinState::_calculateAndUpdateAeration() {
-    _step1Result = _calculateGrowth(_aerationMethod1, _step1Volume, 0.0);
-    _step2Result = _calculateGrowth(_aerationMethod2, _step2Volume, _step1Result.newCells);
-    _step3Result = _calculateGrowth(_aerationMethod3, _step3Volume, _step1Result.newCells + _step2Result.newCells);
+    const tavrin::GrowthInputs inputs{_viableCellCount, _starterVolUnit.toStdString(), _starterGravity};
+    std::array<tavrin::GrowthStepInput, tavrin::kGrowthStepCount> chosen;
+    for (std::size_t i = 0; i < _steps.size(); ++i)
+        chosen[i] = {_steps[i].aerationMethod.toStdString(), _steps[i].volume};
+    const std::vector<tavrin::GrowthResult> results = tavrin::calculateGrowthSteps(inputs, chosen);
+    for (std::size_t i = 0; i < _steps.size(); ++i)
+        _steps[i].result = results[i];
 }
 
 void TavrinState::_loadPreferences(std::function<void(bool)> done) {
@@ -210,27 +216,24 @@ void TavrinState::applyChoice(QString& field, const std::optional<QString>& valu
 }
 
 void TavrinState::_onFermentationTypeChanged(std::optional<QString> value) { applyChoice(_fermentationType, value); }
-void TavrinState::_onAerationMethod1Changed(std::optional<QString> value) { applyChoice(_aerationMethod1, value); }
-void TavrinState::_onAerationMethod2Changed(std::optional<QString> value) { applyChoice(_aerationMethod2, value); }
-void TavrinState::_onAerationMethod3Changed(std::optional<QString> value) { applyChoice(_aerationMethod3, value); }
+void TavrinState::_onAerationMethodChanged(std::size_t index, std::optional<QString> value) {
+    applyChoice(_steps.at(index).aerationMethod, value);
+}
 
 tavrin::ReportArguments TavrinState::reportArguments() const {
     tavrin::ReportArguments record;
-    record.insert("dmeRequired", _dmeRequired);
-    record.insert("viableCellCount", _viableCellCount);
-    record.insert("batchYeastCellsNeeded", _batchYeastCellsNeeded);
-    record.insert("starterVol", _starterVolume);
-    record.insert("starterVolUnit", _starterVolUnit.toStdString());
-    record.insert("starterDmeUnit", _starterDmeUnit.toStdString());
-    record.insert("aerationMethod1", _aerationMethod1.toStdString());
-    record.insert("aerationStartVol1", _step1Volume);
-    record.insert("aerationTotalCells1", _step1Result.totalCells);
-    record.insert("aerationMethod2", _aerationMethod2.toStdString());
-    record.insert("aerationStartVol2", _step2Volume);
-    record.insert("aerationTotalCells2", _step2Result.totalCells);
-    record.insert("aerationMethod3", _aerationMethod3.toStdString());
-    record.insert("aerationStartVol3", _step3Volume);
-    record.insert("aerationTotalCells3", _step3Result.totalCells);
+    using namespace tavrin::report_keys;
+    record.insert(kDmeRequired, _dmeRequired);
+    record.insert(kViableCellCount, _viableCellCount);
+    record.insert(kBatchYeastCellsNeeded, _batchYeastCellsNeeded);
+    record.insert(kStarterVol, _starterVolume);
+    record.insert(kStarterVolUnit, _starterVolUnit.toStdString());
+    record.insert(kStarterDmeUnit, _starterDmeUnit.toStdString());
+    for (std::size_t i = 0; i < _steps.size(); ++i) {
+        record.insert(stepKey(StepKey::AerationMethod, i), _steps[i].aerationMethod.toStdString());
+        record.insert(stepKey(StepKey::StartVolume, i), _steps[i].volume);
+        record.insert(stepKey(StepKey::TotalCells, i), _steps[i].result.totalCells);
+    }
     tavrin::appendBatchInputs(record, {_batchVolume, _batchVolUnit.toStdString(), _originalGravity,
                                        _fermentationType.toStdString(), _initialCellCount, double(_viability),
                                        _starterGravity});

@@ -3,10 +3,13 @@
 #include "calculator/date_picker.h"
 #include "core/growth_result.h"
 #include "core/report_arguments.h"
+#include "core/vocabulary.h"
 #include "platform/text_controller.h"
 
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 #include <cstdint>
 #include <functional>
@@ -45,32 +48,44 @@ public:
     // `done` runs once the picker has closed, whatever was picked.
     void _selectDate(QWidget* screen, std::function<void()> done = {});
     void _onFermentationTypeChanged(std::optional<QString> value);
-    void _onAerationMethod1Changed(std::optional<QString> value);
-    void _onAerationMethod2Changed(std::optional<QString> value);
-    void _onAerationMethod3Changed(std::optional<QString> value);
+    // The method chosen for the step at `index` (from 0).
+    void _onAerationMethodChanged(std::size_t index, std::optional<QString> value);
+    void _onAerationMethod1Changed(std::optional<QString> value) { _onAerationMethodChanged(0, std::move(value)); }
+    void _onAerationMethod2Changed(std::optional<QString> value) { _onAerationMethodChanged(1, std::move(value)); }
+    void _onAerationMethod3Changed(std::optional<QString> value) { _onAerationMethodChanged(2, std::move(value)); }
 
     // The snapshot handed to the report; no recalculation.
     tavrin::ReportArguments reportArguments() const;
 
-    // The nine inputs, in the order they are read.
+    // One starter step: what the brewer chose and what it grows.
+    struct GrowthStep {
+        QString aerationMethod{QString::fromUtf8(tavrin::kAerationMethods.front().id)};
+        TextController volumeController;
+        double volume = 0.0;
+        tavrin::GrowthResult result;
+    };
+
+    // The inputs, in the order they are read; the steps' volumes come last.
     TextController _batchVolumeController;
     TextController _originalGravityController;
     TextController _initialCellCountController;
     TextController _starterGravityController;
     TextController _starterVolumeController;
     TextController _viabilityController;
-    TextController _step1VolumeController;
-    TextController _step2VolumeController;
-    TextController _step3VolumeController;
+    std::array<GrowthStep, tavrin::kGrowthStepCount> _steps;
+    // The steps by their own names.
+    TextController& _step1VolumeController = _steps[0].volumeController;
+    TextController& _step2VolumeController = _steps[1].volumeController;
+    TextController& _step3VolumeController = _steps[2].volumeController;
 
     double _starterGravity = 1.037;
     double _starterVolume = 2.0;
     double _batchVolume = 21.0;
     double _originalGravity = 1.054;
     double _initialCellCount = 100.0;
-    double _step1Volume = 2.0;
-    double _step2Volume = 0.0;
-    double _step3Volume = 0.0;
+    double& _step1Volume = _steps[0].volume;
+    double& _step2Volume = _steps[1].volume;
+    double& _step3Volume = _steps[2].volume;
     std::int64_t _currentDate = 0;    // microseconds since the epoch
     std::int64_t _productionDate = 0; // microseconds since the epoch
     bool _calculateViabilityFromDate = true;
@@ -79,16 +94,16 @@ public:
     double _batchYeastCellsNeeded = 0.0;
     double _pitchingRate = 0.0;
     double _viableCellCount = 0.0;
-    tavrin::GrowthResult _step1Result;
-    tavrin::GrowthResult _step2Result;
-    tavrin::GrowthResult _step3Result;
-    QString _batchVolUnit = QStringLiteral("Liters");
-    QString _starterVolUnit = QStringLiteral("Liters");
-    QString _starterDmeUnit = QStringLiteral("Grams");
-    QString _fermentationType = QStringLiteral("Ale");
-    QString _aerationMethod1 = QStringLiteral("None C.White");
-    QString _aerationMethod2 = QStringLiteral("None C.White");
-    QString _aerationMethod3 = QStringLiteral("None C.White");
+    tavrin::GrowthResult& _step1Result = _steps[0].result;
+    tavrin::GrowthResult& _step2Result = _steps[1].result;
+    tavrin::GrowthResult& _step3Result = _steps[2].result;
+    QString _batchVolUnit = QString::fromUtf8(tavrin::UnitPreferences{}.batchVolUnit);
+    QString _starterVolUnit = QString::fromUtf8(tavrin::UnitPreferences{}.starterVolUnit);
+    QString _starterDmeUnit = QString::fromUtf8(tavrin::UnitPreferences{}.starterDmeUnit);
+    QString _fermentationType = QString::fromUtf8(tavrin::kFermentationTypes.front().text);
+    QString& _aerationMethod1 = _steps[0].aerationMethod;
+    QString& _aerationMethod2 = _steps[1].aerationMethod;
+    QString& _aerationMethod3 = _steps[2].aerationMethod;
 
     static std::int64_t systemClock();
     // Local midnight of `date`, in the clock's units.

@@ -1,33 +1,12 @@
 #include "core/batch_formulas.h"
 
+#include "core/vocabulary.h"
+
 #include <cmath>
+#include <limits>
 
 namespace tavrin {
 namespace {
-
-// These DME factors deliberately differ from the growth model's 0.264172:
-// each formula keeps the factors its authors published.
-double dmeGallonsPerUnit(const std::string& unit) {
-    if (unit == "Liters")
-        return 0.264;
-    if (unit == "ml")
-        return 0.000264;
-    if (unit == "Gallons")
-        return 1.0;
-    return 0.25; // Quarts
-}
-
-double poundsPerDmeUnit(const std::string& unit) { return unit == "Grams" ? 0.0022 : 0.0625; }
-
-double millilitresPerBatchUnit(const std::string& unit) { return unit == "Liters" ? 1000.0 : 3785.4; }
-
-double pitchRate(const std::string& fermentationType) {
-    if (fermentationType == "Ale")
-        return 750'000.0;
-    if (fermentationType == "Hybrid")
-        return 1'000'000.0;
-    return 1'500'000.0; // Lager
-}
 
 constexpr double kEuler = 2.718281828459045;
 
@@ -35,9 +14,10 @@ constexpr double kEuler = 2.718281828459045;
 
 double dmeRequired(double starterVolume, const std::string& starterVolUnit, double starterGravity,
                    const std::string& dmeUnit) {
-    const double gallons = starterVolume * dmeGallonsPerUnit(starterVolUnit);
+    // The DME formula's own gallon factors, rounder than the growth model's.
+    const double gallons = starterVolume * starterVolumeUnit(starterVolUnit).dmeGallons;
     const double points = (starterGravity - 1) * 1000;
-    return points * gallons / 44 / poundsPerDmeUnit(dmeUnit);
+    return points * gallons / 44 / dmeWeightUnit(dmeUnit).pounds;
 }
 
 double platoFromGravity(double gravity) {
@@ -58,10 +38,10 @@ double gravityFromPlato(double plato) {
 
 CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
                         double originalGravity) {
-    const double millilitres = batchVolume * millilitresPerBatchUnit(batchVolUnit);
+    const double millilitres = batchVolume * batchVolumeUnit(batchVolUnit).batchMillilitres;
     const double plato = platoFromGravity(originalGravity);
     CellsNeeded result;
-    result.batchYeastCellsNeeded = plato * pitchRate(fermentationType) * millilitres / 1'000'000'000;
+    result.batchYeastCellsNeeded = plato * tavrin::fermentationType(fermentationType).pitchRate * millilitres / 1'000'000'000;
     result.pitchingRate = result.batchYeastCellsNeeded * 1000 / millilitres;
     return result;
 }
@@ -78,24 +58,24 @@ std::int64_t daysSinceProduction(std::int64_t nowMicroseconds, std::int64_t prod
 
 std::int64_t viabilityAfterDays(std::int64_t days) {
     const double p = std::pow(kEuler, static_cast<double>(days) * -0.008);
-    return static_cast<std::int64_t>(std::floor(97 * p));
+    const double viability = std::floor(97 * p);
+    // Far enough before production (a negative count) the percentage leaves
+    // the integers behind; it saturates rather than wrapping.
+    constexpr double kBeyond = 9223372036854775808.0; // 2^63
+    if (!(viability < kBeyond))
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(viability);
 }
 
 double viableCellCount(double initialCellCount, std::int64_t viability) {
     return initialCellCount * (static_cast<double>(viability) / 100);
 }
 
-double defaultBatchVolume(const std::string& batchVolUnit) { return batchVolUnit == "Liters" ? 20.0 : 5.5; }
+double defaultBatchVolume(const std::string& batchVolUnit) { return batchVolumeUnit(batchVolUnit).defaultBatchVolume; }
 
 std::optional<double> defaultStarterVolume(const std::string& starterVolUnit) {
-    if (starterVolUnit == "Liters")
-        return 2.0;
-    if (starterVolUnit == "ml")
-        return 2000.0;
-    if (starterVolUnit == "Gallons")
-        return 0.5;
-    if (starterVolUnit == "Quarts")
-        return 2.0;
+    if (const VolumeUnitRow* row = findVolumeUnit(starterVolUnit))
+        return row->defaultStarterVolume;
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@ namespace tavrin {
 // Unit texts are compared exactly; a text that matches no named unit takes
 // the last case of each table, so a stray stored unit still computes.
 
-// Dry malt extract for a starter, in `dmeUnit` ("Grams", otherwise ounces).
+// Dry malt extract for a starter, in the weight unit `dmeUnit`.
 double dmeRequired(double starterVolume, const std::string& starterVolUnit, double starterGravity,
                    const std::string& dmeUnit);
 

@@ -2,7 +2,9 @@
 
 #include "core/growth_result.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tavrin {
 
@@ -14,6 +16,7 @@ struct GrowthInputs {
     double starterGravity = 1.0;
 };
 
+// An identifier outside the aeration methods computes like "no aeration".
 double aerationFactor(const std::string& aerationMethod);
 
 // One step, starting from the viable cells plus `carriedCells` grown by the
@@ -21,13 +24,14 @@ double aerationFactor(const std::string& aerationMethod);
 GrowthResult calculateGrowth(const GrowthInputs& inputs, const std::string& aerationMethod, double stepVolume,
                              double carriedCells);
 
-struct GrowthSteps {
-    GrowthResult step1, step2, step3;
+// What the brewer chooses for one step.
+struct GrowthStepInput {
+    std::string aerationMethod;
+    double volume = 0.0;
 };
 
-// The three chained steps: each carries the new cells of all earlier ones.
-GrowthSteps calculateGrowthSteps(const GrowthInputs& inputs, const std::string& method1, double volume1,
-                                 const std::string& method2, double volume2, const std::string& method3,
-                                 double volume3);
+// The chained steps, one result each: every step carries the new cells of all
+// earlier ones.
+std::vector<GrowthResult> calculateGrowthSteps(const GrowthInputs& inputs, std::span<const GrowthStepInput> steps);
 
 } // namespace tavrin

@@ -1,8 +1,10 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 namespace tavrin {
@@ -110,10 +112,17 @@ std::string incrementLastDigit(std::string digits) {
     return "1" + digits;
 }
 
+// More decimals than any field asks for by far; beyond it a double's digits
+// say nothing more a reader could use.
+constexpr int kMaxDecimals = 100;
+
 std::string fixed(double magnitude, int precision) {
-    char buffer[400];
+    // Magnitudes here are below 1e21: 22 integer digits, the point and at
+    // most one decimal more than the largest count shown.
+    char buffer[24 + kMaxDecimals + 1];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, precision);
-    (void)ec; // magnitudes here are below 1e21, so the buffer always suffices
+    if (ec != std::errc{})
+        throw std::length_error("number too long to show");
     return std::string(buffer, end);
 }
 
@@ -180,8 +189,7 @@ std::string displayText(double value, int decimals) {
         return "NaN";
     if (std::isinf(value))
         return value < 0 ? "-Infinity" : "Infinity";
-    if (decimals < 0)
-        decimals = 0;
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
     const bool negative = value < 0;
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e21) {

@@ -26,7 +26,8 @@ std::string inputText(double value);
 // sign when it rounds to zero; negative zero is shown as zero. "NaN" for not
 // a number, "Infinity" / "-Infinity" for infinities, and values of 1e21 or
 // more in magnitude in shortest scientific form ("1.5e+21"), since a 22-digit
-// fixed text would not fit a field and reads worse.
+// fixed text would not fit a field and reads worse. Decimals below 0 count
+// as 0, above 100 as 100.
 std::string displayText(double value, int decimals);
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -14,11 +15,11 @@ using ReportValue = std::variant<double, std::string>;
 // real numbers or texts, kept in the order they were entered.
 class ReportArguments {
 public:
-    void insert(std::string key, ReportValue value) { entries_.emplace_back(std::move(key), std::move(value)); }
+    void insert(std::string_view key, ReportValue value) { entries_.emplace_back(std::string(key), std::move(value)); }
 
     const std::vector<std::pair<std::string, ReportValue>>& entries() const { return entries_; }
 
-    const ReportValue* find(const std::string& key) const {
+    const ReportValue* find(std::string_view key) const {
         for (const auto& [name, value] : entries_)
             if (name == key)
                 return &value;
@@ -27,17 +28,17 @@ public:
 
     // The report's precondition is a complete record; a missing key or one of
     // the wrong kind is a programming error, reported by throwing.
-    double number(const std::string& key) const {
+    double number(std::string_view key) const {
         const ReportValue* value = find(key);
         if (!value || !std::holds_alternative<double>(*value))
-            throw std::invalid_argument("report record lacks the number " + key);
+            throw std::invalid_argument("report record lacks the number " + std::string(key));
         return std::get<double>(*value);
     }
 
-    const std::string& text(const std::string& key) const {
+    const std::string& text(std::string_view key) const {
         const ReportValue* value = find(key);
         if (!value || !std::holds_alternative<std::string>(*value))
-            throw std::invalid_argument("report record lacks the text " + key);
+            throw std::invalid_argument("report record lacks the text " + std::string(key));
         return std::get<std::string>(*value);
     }
 

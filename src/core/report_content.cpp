@@ -1,66 +1,57 @@
 #include "core/report_content.h"
 
 #include "core/number_text.h"
+#include "core/report_keys.h"
+#include "core/vocabulary.h"
 
 namespace tavrin {
 namespace {
 
 constexpr const char* kBullet = "\u2022 ";
 
-struct StepKeys {
-    const char* method;
-    const char* volume;
-    const char* totalCells;
-};
-
-constexpr std::array<StepKeys, 3> kStepKeys{{
-    {"aerationMethod1", "aerationStartVol1", "aerationTotalCells1"},
-    {"aerationMethod2", "aerationStartVol2", "aerationTotalCells2"},
-    {"aerationMethod3", "aerationStartVol3", "aerationTotalCells3"},
-}};
+std::string capitalised(std::string_view word) {
+    std::string text(word);
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return text;
+}
 
 } // namespace
 
 std::string aerationInstructions(const std::string& aerationMethod) {
-    if (aerationMethod == "None C.White")
-        return "no additional aeration. Simply let it ferment.";
-    if (aerationMethod == "Intermittent Shaking (J.Zainasheff)")
-        return "intermittent shaking throughout the day. Shake the vessel gently every few hours during the "
-               "day.";
-    if (aerationMethod == "Stirplate (J.Zainasheff)")
-        return "a stir plate set to a moderate speed. Ensure a constant vortex without splashing.";
-    if (aerationMethod == "Stirplate (K. Troester)")
-        return "a stir plate set to create a deep vortex without splashing.";
-    return "standard aeration procedures.";
+    const AerationMethodRow* row = findAerationMethod(aerationMethod);
+    return std::string(row ? row->reportAdvice : kUnknownAerationAdvice);
 }
 
 ReportContent buildReportContent(const ReportArguments& arguments) {
-    const double dme = arguments.number("dmeRequired");
-    const double viableCells = arguments.number("viableCellCount");
-    const double cellsNeeded = arguments.number("batchYeastCellsNeeded");
-    const std::string& volumeUnit = arguments.text("starterVolUnit");
-    const std::string& dmeUnit = arguments.text("starterDmeUnit");
+    using namespace report_keys;
+    const double dme = arguments.number(kDmeRequired);
+    const double viableCells = arguments.number(kViableCellCount);
+    const double cellsNeeded = arguments.number(kBatchYeastCellsNeeded);
+    const std::string& volumeUnit = arguments.text(kStarterVolUnit);
+    const std::string& dmeUnit = arguments.text(kStarterDmeUnit);
 
-    std::array<std::string, 3> methods;
-    std::array<double, 3> volumes{};
-    std::array<double, 3> totals{};
-    std::array<bool, 3> active{};
-    for (std::size_t i = 0; i < kStepKeys.size(); ++i) {
-        methods[i] = arguments.text(kStepKeys[i].method);
-        volumes[i] = arguments.number(kStepKeys[i].volume);
-        totals[i] = arguments.number(kStepKeys[i].totalCells);
+    std::array<std::string, kGrowthStepCount> methods;
+    std::array<double, kGrowthStepCount> volumes{};
+    std::array<double, kGrowthStepCount> totals{};
+    std::array<bool, kGrowthStepCount> active{};
+    for (std::size_t i = 0; i < kGrowthStepCount; ++i) {
+        methods[i] = arguments.text(stepKey(StepKey::AerationMethod, i));
+        volumes[i] = arguments.number(stepKey(StepKey::StartVolume, i));
+        totals[i] = arguments.number(stepKey(StepKey::TotalCells, i));
         // Written as a comparison so that a volume that is not a number
         // leaves its step out, like zero or a negative volume.
         active[i] = volumes[i] > 0.0;
     }
 
     ReportContent content;
-    for (int step = 3; step >= 1 && content.lastActiveStep == 0; --step)
+    for (std::size_t step = kGrowthStepCount; step >= 1 && content.lastActiveStep == 0; --step)
         if (active[step - 1])
-            content.lastActiveStep = step;
-    // With no active step the third total stands in; it is 0 for a step
+            content.lastActiveStep = static_cast<int>(step);
+    // With no active step the last step's total stands in; it is 0 for a step
     // without volume, so the shortfall line reads "only 0 billion cells".
-    content.finalTotalCells = totals[content.lastActiveStep == 0 ? 2 : content.lastActiveStep - 1];
+    content.finalTotalCells =
+        totals[content.lastActiveStep == 0 ? kGrowthStepCount - 1 : static_cast<std::size_t>(content.lastActiveStep - 1)];
     content.success = content.lastActiveStep >= 1 && content.finalTotalCells >= cellsNeeded;
     content.verdict = content.success ? "Your starter will produce enough yeast cells!"
                                       : "Warning: Your starter will NOT produce enough yeast cells!";
@@ -82,27 +73,21 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
     // Starters count up from 2 over the active ones only.
     int number = 2;
     const auto volumeText = [&](std::size_t i) { return displayText(volumes[i], 2) + " " + volumeUnit; };
-    if (active[0])
-        content.instructions.push_back(
-            {number++, "First Starter",
-             "Add the DME to " + volumeText(0) +
-                 " of water. Boil for 10 minutes, then cool to room temperature. Add your yeast with " +
-                 viableText + " billion viable cells. Use " + aerationInstructions(methods[0]),
-             false, true});
-    if (active[1])
-        content.instructions.push_back(
-            {number++, "Second Starter",
-             "After the first starter is complete, prepare " + volumeText(1) +
-                 " of wort with the same gravity. Add the entire first starter to this new wort. Use " +
-                 aerationInstructions(methods[1]),
-             false, true});
-    if (active[2])
-        content.instructions.push_back(
-            {number++, "Third Starter",
-             "After the second starter is complete, prepare " + volumeText(2) +
-                 " of wort with the same gravity. Add the entire second starter to this new wort. Use " +
-                 aerationInstructions(methods[2]),
-             false, true});
+    for (std::size_t i = 0; i < kGrowthStepCount; ++i) {
+        if (!active[i])
+            continue;
+        // The first starter takes the yeast; each later one the whole starter
+        // before it, named whether or not that one was active.
+        const std::string description =
+            i == 0 ? "Add the DME to " + volumeText(i) +
+                         " of water. Boil for 10 minutes, then cool to room temperature. Add your yeast with " +
+                         viableText + " billion viable cells. Use "
+                   : "After the " + std::string(kStepWords[i - 1]) + " starter is complete, prepare " +
+                         volumeText(i) + " of wort with the same gravity. Add the entire " +
+                         std::string(kStepWords[i - 1]) + " starter to this new wort. Use ";
+        content.instructions.push_back({number++, capitalised(kStepWords[i]) + " Starter",
+                                        description + aerationInstructions(methods[i]), false, true});
+    }
 
     // Numbered from the last active step rather than by counting, so an
     // inactive step below it leaves a gap before the pitch.

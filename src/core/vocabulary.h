@@ -138,6 +138,12 @@ inline constexpr std::size_t kGrowthStepCount = 3;
 // "1st", "2nd", "3rd", "4th" ...: the ordinal a step is named by.
 std::string stepOrdinal(std::size_t index);
 
+// The ordinal words the report's sentences name steps by ("the first starter").
+inline constexpr std::array<std::string_view, 10> kStepWords{
+    "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth",
+};
+static_assert(kGrowthStepCount <= kStepWords.size(), "every step needs a word the report can name it by");
+
 // ---- Unit preferences ---------------------------------------------------
 
 // The three unit choices, as stored texts (kept as typed, so a hand-edited

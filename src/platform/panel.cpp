@@ -1,5 +1,7 @@
 #include "platform/panel.h"
 
+#include "platform/theme.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -45,8 +47,7 @@ void Panel::paintEvent(QPaintEvent*) {
     const QColor page = palette().color(QPalette::Window);
     const qreal darkness = 1.0 - page.lightnessF();
     const qreal lift = 0.09 * darkness;
-    const QColor card = QColor::fromRgbF(page.redF() + (1 - page.redF()) * lift, page.greenF() + (1 - page.greenF()) * lift,
-                                         page.blueF() + (1 - page.blueF()) * lift);
+    const QColor card = Theme::mix(page, QColor(Qt::white), lift);
     const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -2.5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, int(28 + 62 * darkness)));

@@ -15,8 +15,7 @@ constexpr int kDrawerWidth = 304;
 }
 
 SideMenu::SideMenu(const QString& title, QWidget* host)
-    : QWidget(host)
-    , title_(title) {
+    : QWidget(host) {
     setObjectName(QStringLiteral("sideMenu"));
     setAccessibleName(title);
     drawer_ = new QWidget(this);

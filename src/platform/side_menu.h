@@ -17,7 +17,6 @@ public:
     SideMenu(const QString& title, QWidget* host);
 
     QAbstractButton* addEntry(Icons::Glyph glyph, const QString& text, bool selected = false);
-    QString title() const { return title_; }
 
     void open();
     void close();
@@ -40,7 +39,6 @@ private:
     QWidget* drawer_;
     QList<QAbstractButton*> entryButtons_;
     QVBoxLayout* entries_;
-    QString title_;
     QPointer<QWidget> focusBeforeOpening_;
     QPixmap backdrop_;
     void layOut();
@@ -51,7 +49,6 @@ class SideMenuEntry : public QAbstractButton {
     Q_OBJECT
 public:
     SideMenuEntry(Icons::Glyph glyph, const QString& text, bool selected, QWidget* parent);
-    bool isSelected() const { return selected_; }
     QSize sizeHint() const override;
 
 protected:

@@ -19,6 +19,13 @@ void SuffixLineEdit::setSuffix(const QString& suffix) {
     update();
 }
 
+void SuffixLineEdit::setFill(const QColor& fill) {
+    if (fill == fill_)
+        return;
+    fill_ = fill;
+    update();
+}
+
 void SuffixLineEdit::setTextKeepingCursor(const QString& text) {
     if (text == this->text())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 
 // A line edit with a unit drawn at its trailing end, inside the outline, as
@@ -16,6 +17,11 @@ public:
     // without touching the undo history when nothing changes.
     void setTextKeepingCursor(const QString& text);
 
+    // A fill in place of the usual one (the style paints it); an invalid
+    // colour restores the usual fill.
+    QColor fill() const { return fill_; }
+    void setFill(const QColor& fill);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -24,4 +30,5 @@ protected:
 
 private:
     QString suffix_;
+    QColor fill_;
 };

@@ -1,5 +1,6 @@
 #include "platform/tavrin_style.h"
 
+#include "platform/suffix_line_edit.h"
 #include "platform/theme.h"
 
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyleOption>
 #include <QToolButton>
 
@@ -21,11 +21,6 @@ constexpr int kComboArrowWidth = 30;
 constexpr int kIndicator = 22; // the 16 px box plus room for its focus ring
 constexpr qreal kBox = 16.0;
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-}
-
 QColor withAlpha(QColor colour, int alpha) {
     colour.setAlpha(alpha);
     return colour;
@@ -34,7 +29,7 @@ QColor withAlpha(QColor colour, int alpha) {
 // Plain amber is too faint a ring on white, so the ring leans towards the
 // text colour: darker amber on the light page, paler amber on the dark one.
 QColor focusColour(const QPalette& palette) {
-    return mix(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Text),
+    return Theme::mix(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Text),
                0.4);
 }
 
@@ -43,7 +38,7 @@ QColor indicatorOutline(const QPalette& palette, QStyle::State state) {
     const QColor text = palette.color(QPalette::Text);
     if (!(state & QStyle::State_Enabled) || (state & QStyle::State_MouseOver))
         return text;
-    return mix(text, palette.color(QPalette::Window), 0.3);
+    return Theme::mix(text, palette.color(QPalette::Window), 0.3);
 }
 
 bool enabled(QStyle::State state) { return state & QStyle::State_Enabled; }
@@ -58,7 +53,7 @@ QPalette neutralised(QPalette palette) {
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QColor window = palette.color(group, QPalette::Window);
         const QColor text = palette.color(group, QPalette::Text);
-        palette.setColor(group, QPalette::Button, mix(window, text, window.lightnessF() < 0.5 ? 0.2 : 0.16));
+        palette.setColor(group, QPalette::Button, Theme::mix(window, text, window.lightnessF() < 0.5 ? 0.2 : 0.16));
         palette.setColor(group, QPalette::ButtonText, text);
     }
     return palette;
@@ -153,32 +148,6 @@ void drawCheckBox(QPainter* painter, const QStyleOption* option) {
     painter->restore();
 }
 
-void drawRadioButton(QPainter* painter, const QStyleOption* option) {
-    const QPalette& palette = option->palette;
-    const QStyle::State state = option->state;
-    const QRectF box = indicatorBox(option->rect);
-    const bool on = state & QStyle::State_On;
-    const QColor colour =
-        on && enabled(state) ? focusColour(palette) : indicatorOutline(palette, state);
-
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (keyboardFocus(state)) {
-        painter->setPen(QPen(focusColour(palette), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawEllipse(box.adjusted(-2, -2, 2, 2));
-    }
-    painter->setPen(QPen(colour, 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(box.adjusted(1, 1, -1, -1));
-    if (on) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(colour);
-        painter->drawEllipse(box.center(), 4, 4);
-    }
-    painter->restore();
-}
-
 void drawPushButtonPanel(QPainter* painter, const QStyleOption* option) {
     const QPalette& palette = option->palette;
     const QStyle::State state = option->state;
@@ -242,8 +211,7 @@ void drawFocusRect(QPainter* painter, const QStyleOption* option, const QWidget*
     if (!keyboardFocus(option->state | QStyle::State_HasFocus))
         return;
     // These draw their own ring around the panel or the indicator.
-    if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
-        qobject_cast<const QRadioButton*>(widget))
+    if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget))
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -271,14 +239,8 @@ QBrush lineEditFill(const QStyleOption* option, const QWidget* widget) {
     const QPalette& palette = option->palette;
     if (!enabled(option->state))
         return palette.brush(QPalette::AlternateBase);
-    if (widget) {
-        const QVariant tint = widget->property("tint");
-        if (tint.canConvert<QColor>()) {
-            const QColor colour = tint.value<QColor>();
-            if (colour.isValid())
-                return colour;
-        }
-    }
+    if (const auto* field = qobject_cast<const SuffixLineEdit*>(widget); field && field->fill().isValid())
+        return field->fill();
     return palette.brush(isReadOnly(option, widget) ? QPalette::AlternateBase : QPalette::Base);
 }
 } // namespace
@@ -290,26 +252,8 @@ QPalette TavrinStyle::standardPalette() const { return Theme::palette(false); }
 
 void TavrinStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
-    if (qobject_cast<QLineEdit*>(widget)) {
-        widget->setAttribute(Qt::WA_Hover, true);
-        widget->installEventFilter(this);
-    }
-}
-
-void TavrinStyle::unpolish(QWidget* widget) {
     if (qobject_cast<QLineEdit*>(widget))
-        widget->removeEventFilter(this);
-    QProxyStyle::unpolish(widget);
-}
-
-bool TavrinStyle::eventFilter(QObject* watched, QEvent* event) {
-    // A new tint has to show without the caller asking for a repaint.
-    if (event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "tint") {
-        if (auto* widget = qobject_cast<QWidget*>(watched))
-            widget->update();
-    }
-    return QProxyStyle::eventFilter(watched, event);
+        widget->setAttribute(Qt::WA_Hover, true);
 }
 
 void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -343,9 +287,6 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     case PE_IndicatorCheckBox:
         drawCheckBox(painter, option);
-        return;
-    case PE_IndicatorRadioButton:
-        drawRadioButton(painter, option);
         return;
     default:
         break;
@@ -400,14 +341,6 @@ void TavrinStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     case CC_ScrollBar:
         if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
             QStyleOptionSlider copy = *bar;
-            copy.palette = neutralised(copy.palette);
-            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
-            return;
-        }
-        break;
-    case CC_Slider:
-        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            QStyleOptionSlider copy = *slider;
             copy.palette = neutralised(copy.palette);
             QProxyStyle::drawComplexControl(control, &copy, painter, widget);
             return;
@@ -488,11 +421,8 @@ int TavrinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     switch (metric) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
-    case PM_ExclusiveIndicatorWidth:
-    case PM_ExclusiveIndicatorHeight:
         return kIndicator;
     case PM_CheckBoxLabelSpacing:
-    case PM_RadioButtonLabelSpacing:
         return 6;
     default:
         break;

@@ -7,8 +7,8 @@
 // new application palette (the theme cross-fade sets one per frame) restyles
 // all widgets without style sheets.
 //
-// A QLineEdit with a valid QColor in its dynamic property "tint" is filled
-// with that colour instead of its usual fill.
+// A SuffixLineEdit with a valid fill colour is painted with it instead of its
+// usual fill.
 class TavrinStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -16,9 +16,7 @@ public:
 
     QPalette standardPalette() const override;
     void polish(QWidget* widget) override;
-    void unpolish(QWidget* widget) override;
     using QProxyStyle::polish;
-    using QProxyStyle::unpolish;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
@@ -34,7 +32,4 @@ public:
                            const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -3,13 +3,13 @@
 #include <QtGlobal>
 
 namespace {
-QColor mix(const QColor& a, const QColor& b, qreal t) {
+QColor rgb(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
+} // namespace
+
+QColor Theme::mix(const QColor& a, const QColor& b, qreal t) {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
-
-QColor rgb(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
-} // namespace
 
 QPalette Theme::palette(bool dark) { return blend(dark ? 1.0 : 0.0); }
 

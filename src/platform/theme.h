@@ -16,6 +16,10 @@ public:
     // A total that reaches the cells needed: green at alpha 51.
     static QColor targetTint() { return QColor(0x4C, 0xAF, 0x50, 51); }
 
+    // The colour a fraction `t` of the way from `a` to `b`, every channel
+    // (alpha too) on its own.
+    static QColor mix(const QColor& a, const QColor& b, qreal t);
+
     static QPalette palette(bool dark);
     // The palette part of the way from light (0) to dark (1). Every colour is
     // interpolated on its own, so a run of blends is a smooth cross-fade.

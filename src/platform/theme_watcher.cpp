@@ -86,7 +86,6 @@ void ThemeWatcher::finishInitialRead(bool dark) {
         return;
     setDark(dark);
     ready_ = true;
-    Q_EMIT ready();
 }
 
 void ThemeWatcher::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {

@@ -24,7 +24,6 @@ public:
 
 Q_SIGNALS:
     void darkChanged(bool dark);
-    void ready();
 
 private Q_SLOTS:
     void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);

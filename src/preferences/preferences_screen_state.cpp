@@ -1,5 +1,6 @@
 #include "preferences/preferences_screen_state.h"
 
+#include "core/vocabulary.h"
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
 #include "platform/unit_preferences_store.h"

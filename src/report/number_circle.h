@@ -12,7 +12,6 @@ public:
 
     NumberCircle(int number, const QColor& fill, QWidget* parent = nullptr);
 
-    QColor fill() const { return fill_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -205,7 +205,3 @@ QWidget* ReportScreen::_buildInstructionStep(int number, const QString& title, c
     row->setAccessibleName(QStringLiteral("%1. %2: %3").arg(number).arg(title, description));
     return row;
 }
-
-QString ReportScreen::_getAerationInstructions(const QString& aerationMethod) const {
-    return QString::fromStdString(tavrin::aerationInstructions(aerationMethod.toStdString()));
-}

@@ -43,5 +43,4 @@ private:
 private:
     QWidget* _buildInstructionStep(int number, const QString& title, const QString& description,
                                    bool finalStep = false, bool isSuccess = true);
-    QString _getAerationInstructions(const QString& aerationMethod) const;
 };

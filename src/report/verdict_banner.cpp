@@ -8,12 +8,6 @@
 
 namespace {
 
-QColor mix(const QColor& light, const QColor& dark, qreal t) {
-    return QColor::fromRgbF(light.redF() + (dark.redF() - light.redF()) * t,
-                            light.greenF() + (dark.greenF() - light.greenF()) * t,
-                            light.blueF() + (dark.blueF() - light.blueF()) * t);
-}
-
 // 0 on the light page, 1 on the dark one, in between while the theme fades.
 qreal darkness(const QPalette& palette) {
     const qreal light = Theme::lightPage().lightnessF();
@@ -40,7 +34,7 @@ VerdictBanner::VerdictBanner(const QString& text, bool success, QWidget* parent)
 QColor VerdictBanner::background() const {
     // A light banner with dark text in both themes, so the verdict reads the
     // same everywhere; on the dark page it is toned down a little to glare less.
-    return mix(ReportColours::bannerLight(success_), ReportColours::bannerOnDark(success_), darkness(palette()));
+    return Theme::mix(ReportColours::bannerLight(success_), ReportColours::bannerOnDark(success_), darkness(palette()));
 }
 
 QColor VerdictBanner::foreground() const { return ReportColours::bannerText(success_); }

@@ -10,7 +10,6 @@ class VerdictBanner : public QLabel {
 public:
     VerdictBanner(const QString& text, bool success, QWidget* parent = nullptr);
 
-    bool isSuccess() const { return success_; }
     // Both follow the page colour, so the banner keeps up with a theme change
     // while it fades.
     QColor background() const;

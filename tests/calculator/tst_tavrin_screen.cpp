@@ -48,7 +48,7 @@ private:
         return nullptr;
     }
     QString text(const QString& name) const { return field(name)->text(); }
-    bool tinted(const QString& name) const { return field(name)->property("tint").isValid(); }
+    bool tinted(const QString& name) const { return field(name)->fill().isValid(); }
     void waitForPreferences() {
         bool done = false;
         screen_->state()._loadPreferences([&](bool) { done = true; });

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
 
 using namespace tavrin;
 
@@ -118,7 +119,10 @@ void BatchFormulasTest::viability_data() {
     QTest::addColumn<qint64>("expected");
     const QList<QPair<qint64, qint64>> table = {{0, 97},  {1, 96},   {2, 95},   {3, 94},   {4, 93},  {5, 93},
                                                 {7, 91},  {14, 86},  {30, 76},  {60, 60},  {90, 47}, {120, 37},
-                                                {180, 22}, {365, 5}, {571, 1},  {572, 0},  {5000, 0}};
+                                                {180, 22}, {365, 5}, {571, 1},  {572, 0},  {5000, 0},
+                                                {INT64_MAX, 0}, {-1, 97}, {-10, 105},
+                                                // Far before production the formula leaves every integer behind.
+                                                {-100'000, INT64_MAX}, {INT64_MIN, INT64_MAX}};
     for (const auto& [days, viability] : table)
         QTest::newRow(qPrintable(QStringLiteral("%1 days").arg(days))) << days << viability;
 }

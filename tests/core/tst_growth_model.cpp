@@ -19,6 +19,11 @@ QString fields(const GrowthResult& r) {
                        shown(r.growthFactor, 4)}
         .join(QLatin1Char(' '));
 }
+std::vector<GrowthResult> chain(std::initializer_list<GrowthStepInput> steps) {
+    const std::vector<GrowthStepInput> inputs(steps);
+    return calculateGrowthSteps(kLitres, inputs);
+}
+
 // As the calculator shows them: 0, 0, 0 and 2 decimals.
 QString screenFields(const GrowthResult& r) {
     return QStringList{shown(r.inoculationRate, 0), shown(r.newCells, 0), shown(r.totalCells, 0),
@@ -78,36 +83,40 @@ void GrowthModelTest::firstStep() {
 }
 
 void GrowthModelTest::threeChainedSteps() {
-    const GrowthSteps steps = calculateGrowthSteps(kLitres, "None C.White", 2.0, "Stirplate (J.Zainasheff)", 4.0,
-                                                   "Stirplate (K. Troester)", 10.0);
-    QCOMPARE(fields(steps.step1), QStringLiteral("48.5000 108.2282 205.2282 1.1158"));
-    QCOMPARE(fields(steps.step2), QStringLiteral("51.3070 429.5210 634.7491 2.0929"));
-    QCOMPARE(fields(steps.step3), QStringLiteral("63.4749 1413.6477 2048.3968 2.2271"));
+    const auto steps = chain({{"None C.White", 2.0}, {"Stirplate (J.Zainasheff)", 4.0}, {"Stirplate (K. Troester)", 10.0}});
+    QCOMPARE(steps.size(), std::size_t(3));
+    QCOMPARE(fields(steps[0]), QStringLiteral("48.5000 108.2282 205.2282 1.1158"));
+    QCOMPARE(fields(steps[1]), QStringLiteral("51.3070 429.5210 634.7491 2.0929"));
+    QCOMPARE(fields(steps[2]), QStringLiteral("63.4749 1413.6477 2048.3968 2.2271"));
+    // A longer chain carries everything grown before it, however many steps.
+    const auto four = chain({{"None C.White", 2.0}, {"Stirplate (J.Zainasheff)", 4.0}, {"Stirplate (K. Troester)", 10.0},
+                             {"None C.White", 20.0}});
+    QCOMPARE(four[3], calculateGrowth(kLitres, "None C.White", 20.0,
+                                      four[0].newCells + four[1].newCells + four[2].newCells));
+    QVERIFY(chain({}).empty());
 }
 
 void GrowthModelTest::unusedSteps() {
     // Steps without volume add nothing; a later step starts from the viable
     // cells plus what the steps that did grow added.
-    const GrowthSteps skipped =
-        calculateGrowthSteps(kLitres, "None C.White", 2.0, "None C.White", 0.0, "None C.White", 2.0);
-    QCOMPARE(skipped.step2, GrowthResult{});
-    const GrowthResult direct = calculateGrowth(kLitres, "None C.White", 2.0, skipped.step1.newCells);
-    QCOMPARE(skipped.step3, direct);
+    const auto skipped = chain({{"None C.White", 2.0}, {"None C.White", 0.0}, {"None C.White", 2.0}});
+    QCOMPARE(skipped[1], GrowthResult{});
+    const GrowthResult direct = calculateGrowth(kLitres, "None C.White", 2.0, skipped[0].newCells);
+    QCOMPARE(skipped[2], direct);
 
     QCOMPARE(calculateGrowth(kLitres, "None C.White", -1.0, 0.0), GrowthResult{});
-    const GrowthSteps defaults =
-        calculateGrowthSteps(kLitres, "None C.White", 2.0, "None C.White", 0.0, "None C.White", 0.0);
-    QCOMPARE(defaults.step2, GrowthResult{});
-    QCOMPARE(defaults.step3, GrowthResult{});
+    const auto defaults = chain({{"None C.White", 2.0}, {"None C.White", 0.0}, {"None C.White", 0.0}});
+    QCOMPARE(defaults[1], GrowthResult{});
+    QCOMPARE(defaults[2], GrowthResult{});
 }
 
 void GrowthModelTest::degenerateInputs() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // An unreadable volume is not "no volume": it poisons every later step that grows.
-    const GrowthSteps poisoned = calculateGrowthSteps(kLitres, "None C.White", nan, "None C.White", 2.0, "None C.White", 0.0);
-    QVERIFY(std::isnan(poisoned.step1.inoculationRate) && std::isnan(poisoned.step1.totalCells));
-    QVERIFY(std::isnan(poisoned.step2.newCells) && std::isnan(poisoned.step2.growthFactor));
-    QCOMPARE(poisoned.step3, GrowthResult{});
+    const auto poisoned = chain({{"None C.White", nan}, {"None C.White", 2.0}, {"None C.White", 0.0}});
+    QVERIFY(std::isnan(poisoned[0].inoculationRate) && std::isnan(poisoned[0].totalCells));
+    QVERIFY(std::isnan(poisoned[1].newCells) && std::isnan(poisoned[1].growthFactor));
+    QCOMPARE(poisoned[2], GrowthResult{});
 
     // No starting cells: the power model has nothing to multiply.
     const GrowthInputs none{0.0, "Liters", 1.037};

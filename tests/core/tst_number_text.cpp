@@ -45,6 +45,15 @@ void NumberTextTest::display_data() {
     QTest::newRow("just below 1e21 stays fixed") << 999999999999999868928.0 << 0 << "999999999999999868928";
     QTest::newRow("1e21 in scientific form") << 1e21 << 2 << "1e+21";
     QTest::newRow("large negative in scientific form") << -1.5e300 << 0 << "-1.5e+300";
+    // 0.1 is exactly these 55 decimals; past 100 decimals nothing more is shown.
+    const QString tenthAt100 = QStringLiteral("0.1000000000000000055511151231257827021181583404541015625") +
+                               QString(45, QLatin1Char('0'));
+    QTest::newRow("100 decimals are exact") << 0.1 << 100 << tenthAt100;
+    QTest::newRow("380 decimals show as 100") << 0.1 << 380 << tenthAt100;
+    QTest::newRow("INT_MAX decimals show as 100") << 0.1 << std::numeric_limits<int>::max() << tenthAt100;
+    QTest::newRow("largest fixed value at most decimals")
+        << 999999999999999868928.0 << 1000 << QStringLiteral("999999999999999868928.") + QString(100, QLatin1Char('0'));
+    QTest::newRow("negative decimals show as 0") << 2.5 << std::numeric_limits<int>::min() << "3";
 }
 
 void NumberTextTest::display() {

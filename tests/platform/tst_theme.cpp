@@ -1,3 +1,4 @@
+#include "platform/suffix_line_edit.h"
 #include "platform/tavrin_style.h"
 #include "platform/theme.h"
 #include "platform/theme_animator.h"
@@ -102,11 +103,11 @@ private Q_SLOTS:
             combo->addItem(QStringLiteral("Ale"));
             control = combo;
         } else {
-            auto* edit = new QLineEdit(&window);
+            auto* edit = new SuffixLineEdit(&window);
             edit->setReadOnly(kind == QLatin1String("readOnly") || kind == QLatin1String("tinted"));
             edit->setEnabled(kind != QLatin1String("disabled"));
             if (kind == QLatin1String("tinted"))
-                edit->setProperty("tint", Theme::targetTint());
+                edit->setFill(Theme::targetTint());
             control = edit;
         }
         control->setFixedSize(200, 36);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The keys of the record the calculator hands to the report, each spelt once.
+namespace tavrin::report_keys {
+
+inline constexpr std::string_view kDmeRequired = "dmeRequired";
+inline constexpr std::string_view kViableCellCount = "viableCellCount";
+inline constexpr std::string_view kBatchYeastCellsNeeded = "batchYeastCellsNeeded";
+inline constexpr std::string_view kStarterVol = "starterVol";
+inline constexpr std::string_view kStarterVolUnit = "starterVolUnit";
+inline constexpr std::string_view kStarterDmeUnit = "starterDmeUnit";
+
+// Each growth step has these three, numbered from 1: "aerationMethod2" is the
+// second step's method.
+enum class StepKey { AerationMethod, StartVolume, TotalCells };
+
+inline std::string stepKey(StepKey key, std::size_t index) {
+    std::string_view prefix;
+    switch (key) {
+    case StepKey::AerationMethod: prefix = "aerationMethod"; break;
+    case StepKey::StartVolume: prefix = "aerationStartVol"; break;
+    case StepKey::TotalCells: prefix = "aerationTotalCells"; break;
+    }
+    return std::string(prefix) + std::to_string(index + 1);
+}
+
+} // namespace tavrin::report_keys

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The names screens are reached by, each spelt once.
+namespace Routes {
+
+inline QString calculator() { return QStringLiteral("/"); }
+inline QString preferences() { return QStringLiteral("/preferences"); }
+inline QString report() { return QStringLiteral("/report"); }
+inline QString about() { return QStringLiteral("/about"); }
+
+} // namespace Routes
