@@ -9,6 +9,11 @@
 //
 // A QLineEdit with a valid QColor in its dynamic property "tint" is filled
 // with that colour instead of its usual fill.
+//
+// Behaviour that belongs to every screen lives here too, since every widget
+// passes through polish(): drop-down lists take the wheel only when focused
+// (otherwise the page scrolls), and Enter presses a focused push or tool
+// button as Space does.
 class TavrinStyle : public QProxyStyle {
     Q_OBJECT
 public:
