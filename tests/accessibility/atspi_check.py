@@ -2,15 +2,15 @@
 """Drives the real application over the accessibility bus, as a screen reader
 would, and checks what it hears.
 
-Run it through run-atspi-check, which gives it a private session bus and a
-virtual display. Each check is a function taking a Session; add new ones to
-CHECKS.
+Run it through run-atspi-check, which gives it a private session bus; the
+accessibility bus is started on that bus on first demand, and the check starts
+its own virtual display. Each check is a function taking a Session; add
+new ones to CHECKS.
 """
 
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -19,7 +19,6 @@ import time
 import pyatspi
 
 APP_NAMES = ("Orvanel Tavrin", "orvanel-tavrin")
-BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
 
 class CheckFailed(Exception):
@@ -153,12 +152,36 @@ def check_preference_lists(session):
 CHECKS = [check_calculator_lists, check_preference_lists]
 
 
-def start_bus_launcher():
-    """The accessibility bus, started at once rather than on first demand."""
-    for path in BUS_LAUNCHERS:
-        if os.access(path, os.X_OK):
-            return subprocess.Popen([path, "--launch-immediately"])
-    return None
+class VirtualDisplay:
+    """An Xvfb on a display number it picks itself, so parallel runs never
+    race for the same one."""
+
+    def __init__(self, timeout):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             # Without it the server resets whenever its last client leaves,
+             # and a client connecting just then is turned away.
+             "-noreset"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + timeout
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip().isdigit():
+            self.close()
+            raise CheckFailed("the virtual display did not start")
+        self.name = ":" + number.decode().strip()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
 
 
 def main():
@@ -167,10 +190,13 @@ def main():
     parser.add_argument("--timeout", type=float, default=30.0, help="seconds to wait for each thing")
     arguments = parser.parse_args()
 
-    launcher = start_bus_launcher()
+    display = None
     session = None
     failures = 0
     try:
+        display = VirtualDisplay(arguments.timeout)
+        os.environ["DISPLAY"] = display.name
+        os.environ.pop("XAUTHORITY", None)
         session = Session(arguments.app, arguments.timeout)
         for check in CHECKS:
             try:
@@ -185,12 +211,8 @@ def main():
     finally:
         if session is not None:
             session.close()
-        if launcher is not None:
-            launcher.send_signal(signal.SIGTERM)
-            try:
-                launcher.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                launcher.kill()
+        if display is not None:
+            display.close()
     return 1 if failures else 0
 
 
