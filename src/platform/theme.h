@@ -18,6 +18,13 @@ public:
     // A total that reaches the cells needed: green at alpha 51.
     static QColor targetTint() { return QColor(0x4C, 0xAF, 0x50, 51); }
 
+    // Secondary text such as a unit behind a number: the text colour, a
+    // little see-through, still 4.5:1 on input, result and panel fills.
+    static QColor quietText(QColor text) {
+        text.setAlphaF(text.alphaF() * 0.75);
+        return text;
+    }
+
     // How far a palette is from light (0) towards dark (1), read from its page.
     static qreal darkness(const QPalette& palette);
     // What a read-only field tinted `tint` is filled with. On the light page

@@ -122,6 +122,8 @@ private Q_SLOTS:
             row("text in input", text, p.color(QPalette::Base), 4.5);
             row("text in result", text, result, 4.5);
             row("text in reached total", text, tinted, 4.5);
+            row("unit in input", over(Theme::quietText(text), p.color(QPalette::Base)), p.color(QPalette::Base), 4.5);
+            row("unit in result", over(Theme::quietText(text), result), result, 4.5);
             row("switched-off text on panel", off, card, 4.5);
             row("switched-off text in shaded input", off, p.color(QPalette::Disabled, QPalette::Base), 4.5);
             row("button text on amber", over(p.color(QPalette::ButtonText), amber), amber, 4.5);
