@@ -1,5 +1,7 @@
 #include "platform/suffix_line_edit.h"
 
+#include "platform/theme.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -51,9 +53,9 @@ void SuffixLineEdit::paintEvent(QPaintEvent* event) {
     if (suffix_.isEmpty())
         return;
     QPainter painter(this);
-    QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
-    colour.setAlphaF(colour.alphaF() * 0.6);
-    painter.setPen(colour);
+    // Switched off, the grey of the text is quiet enough already.
+    painter.setPen(isEnabled() ? Theme::quietText(palette().color(QPalette::Active, QPalette::Text))
+                               : palette().color(QPalette::Disabled, QPalette::Text));
     const QRect area = rect().adjusted(0, 0, -10, 0);
     painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, suffix_);
 }

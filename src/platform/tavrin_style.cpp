@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,9 +67,11 @@ QPalette withTextAsButtonText(QPalette palette) {
 }
 
 // The outlined field shared by line edits and drop-downs, so forms look
-// uniform: a thin black outline that turns into a thicker ring on focus.
+// uniform: a thin outline that turns into a thicker ring on focus. Results
+// (`outlined` false) have no outline, which is what sets them apart from
+// inputs at a glance; they still show the focus ring.
 void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QStyle::State state,
-               const QBrush& fill) {
+               const QBrush& fill, bool outlined = true) {
     const bool on = enabled(state);
     const bool focus = on && (state & QStyle::State_HasFocus);
     const qreal width = focus ? 2.0 : 1.0;
@@ -84,9 +87,11 @@ void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QS
     painter->setPen(Qt::NoPen);
     painter->setBrush(fill);
     painter->drawRoundedRect(box, kRadius, kRadius);
-    painter->setPen(QPen(border, width));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(box, kRadius, kRadius);
+    if (outlined || focus) {
+        painter->setPen(QPen(border, width));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(box, kRadius, kRadius);
+    }
     painter->restore();
 }
 
@@ -240,7 +245,7 @@ QBrush lineEditFill(const QStyleOption* option, const QWidget* widget) {
     if (!enabled(option->state))
         return palette.brush(QPalette::AlternateBase);
     if (const auto* field = qobject_cast<const SuffixLineEdit*>(widget); field && field->fill().isValid())
-        return field->fill();
+        return Theme::tintFill(field->fill(), Theme::darkness(palette));
     return palette.brush(isReadOnly(option, widget) ? QPalette::AlternateBase : QPalette::Base);
 }
 } // namespace
@@ -250,10 +255,63 @@ TavrinStyle::TavrinStyle()
 
 QPalette TavrinStyle::standardPalette() const { return Theme::palette(false); }
 
+namespace {
+bool watched(const QWidget* widget) {
+    return qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QPushButton*>(widget) || qobject_cast<const QToolButton*>(widget);
+}
+
+bool isEnter(const QKeyEvent* key) {
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+} // namespace
+
 void TavrinStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     if (qobject_cast<QLineEdit*>(widget))
         widget->setAttribute(Qt::WA_Hover, true);
+    // A list on a scrolling page takes the wheel only once it has the
+    // keyboard; a pointer passing over it must not change a choice.
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->focusPolicy() == Qt::WheelFocus)
+        combo->setFocusPolicy(Qt::StrongFocus);
+    if (watched(widget))
+        widget->installEventFilter(this);
+}
+
+void TavrinStyle::unpolish(QWidget* widget) {
+    if (watched(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool TavrinStyle::eventFilter(QObject* object, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Wheel:
+        // Ignored and filtered, the wheel goes on to the parents, so the
+        // page scrolls under the pointer.
+        if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        // Enter presses a focused button as Space does; outside dialogs Qt
+        // gives Enter only to default buttons.
+        if (auto* button = qobject_cast<QAbstractButton*>(object);
+            button && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (isEnter(key)) {
+                if (!key->isAutoRepeat() && button->isEnabled())
+                    button->animateClick();
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::eventFilter(object, event);
 }
 
 void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -262,7 +320,9 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     case PE_PanelLineEdit:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
             if (frame->lineWidth > 0) {
-                drawField(painter, option->rect, option->palette, option->state, lineEditFill(option, widget));
+                const bool result = enabled(option->state) && isReadOnly(option, widget);
+                drawField(painter, option->rect, option->palette, option->state, lineEditFill(option, widget),
+                          !result);
             } else {
                 // Frameless editors live inside another control that draws the outline.
                 painter->fillRect(option->rect, lineEditFill(option, widget));
@@ -271,7 +331,8 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         }
         break;
     case PE_FrameLineEdit:
-        drawField(painter, option->rect, option->palette, option->state, Qt::NoBrush);
+        drawField(painter, option->rect, option->palette, option->state, Qt::NoBrush,
+                  !(enabled(option->state) && isReadOnly(option, widget)));
         return;
     case PE_PanelButtonCommand:
         drawPushButtonPanel(painter, option);

@@ -9,6 +9,11 @@
 //
 // A SuffixLineEdit with a valid fill colour is painted with it instead of its
 // usual fill.
+//
+// Behaviour that belongs to every screen lives here too, since every widget
+// passes through polish(): drop-down lists take the wheel only when focused
+// (otherwise the page scrolls), and Enter presses a focused push or tool
+// button as Space does.
 class TavrinStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -16,7 +21,9 @@ public:
 
     QPalette standardPalette() const override;
     void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
     using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
@@ -32,4 +39,7 @@ public:
                            const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

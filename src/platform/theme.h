@@ -12,13 +12,29 @@ public:
     static QColor onAmber() { return QColor(0, 0, 0, 222); }
     static QColor lightPage() { return QColor(Qt::white); }
     static QColor darkPage() { return QColor(0x21, 0x21, 0x21); }
-    static QColor darkInputFill() { return QColor(0x42, 0x42, 0x42); }
+    // Inputs are outlined and a step lighter than the panel; results are
+    // borderless and a step darker, so the two read apart in either theme.
+    static QColor darkInputFill() { return QColor(0x3A, 0x3A, 0x3A); }
     // A total that reaches the cells needed: green at alpha 51.
     static QColor targetTint() { return QColor(0x4C, 0xAF, 0x50, 51); }
 
     // The colour a fraction `t` of the way from `a` to `b`, every channel
     // (alpha too) on its own.
     static QColor mix(const QColor& a, const QColor& b, qreal t);
+
+    // Secondary text such as a unit behind a number: the text colour, a
+    // little see-through, still 4.5:1 on input, result and panel fills.
+    static QColor quietText(QColor text) {
+        text.setAlphaF(text.alphaF() * 0.75);
+        return text;
+    }
+
+    // How far a palette is from light (0) towards dark (1), read from its page.
+    static qreal darkness(const QPalette& palette);
+    // What a read-only field tinted `tint` is filled with. On the light page
+    // the tint as it is; on the dark one a faint wash would vanish, so the
+    // tint is drawn opaque and dimmed, still light text's background.
+    static QColor tintFill(const QColor& tint, qreal darkness);
 
     static QPalette palette(bool dark);
     // The palette part of the way from light (0) to dark (1). Every colour is

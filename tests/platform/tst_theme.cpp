@@ -1,3 +1,4 @@
+#include "platform/panel.h"
 #include "platform/suffix_line_edit.h"
 #include "platform/tavrin_style.h"
 #include "platform/theme.h"
@@ -13,6 +14,8 @@
 #include "support/sandbox.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -30,6 +33,29 @@ QColor over(const QColor& top, const QColor& bottom) {
 }
 
 QString name(const QColor& c) { return c.name(QColor::HexArgb); }
+
+// WCAG 2 relative luminance and contrast ratio of opaque colours.
+qreal luminance(const QColor& c) {
+    auto channel = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+qreal contrastRatio(const QColor& a, const QColor& b) {
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The panel's fill, as it paints itself on the page.
+QColor cardColour(const QPalette& palette) {
+    QWidget page;
+    page.setPalette(palette);
+    page.setAutoFillBackground(true);
+    page.resize(200, 200);
+    auto* panel = new Panel(&page);
+    panel->setGeometry(20, 20, 160, 160);
+    return page.grab().toImage().pixelColor(100, 100);
+}
 } // namespace
 
 class TestTheme : public QObject {
@@ -47,7 +73,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("page");
         QTest::addColumn<QColor>("inputFill");
         QTest::newRow("light") << false << QColor(Qt::white) << QColor(Qt::white);
-        QTest::newRow("dark") << true << QColor(0x21, 0x21, 0x21) << QColor(0x42, 0x42, 0x42);
+        QTest::newRow("dark") << true << QColor(0x21, 0x21, 0x21) << QColor(0x3A, 0x3A, 0x3A);
     }
 
     void palettes() {
@@ -70,6 +96,55 @@ private Q_SLOTS:
             const QColor off = palette.color(QPalette::Disabled, role);
             QVERIFY2(isGrey(off) && off != palette.color(QPalette::Active, role), qPrintable(name(off)));
         }
+    }
+
+    // Every text against each fill it is drawn on, and the parts that carry
+    // meaning without text (outlines, the "enough" tint) against what
+    // surrounds them. Minimums: 4.5 for text, 3 for large text and shapes.
+    void contrast_data() {
+        QTest::addColumn<QColor>("front");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<qreal>("minimum");
+        for (bool dark : {false, true}) {
+            const QPalette p = Theme::palette(dark);
+            const QColor card = cardColour(p);
+            const QColor page = p.color(QPalette::Window);
+            const QColor text = p.color(QPalette::Text);
+            const QColor result = p.color(QPalette::AlternateBase);
+            const QColor off = p.color(QPalette::Disabled, QPalette::Text);
+            const QColor tinted = over(Theme::tintFill(Theme::targetTint(), dark ? 1.0 : 0.0), card);
+            const QColor amber = p.color(QPalette::Button);
+            const char* theme = dark ? "dark" : "light";
+            auto row = [&](const char* what, const QColor& front, const QColor& back, qreal minimum) {
+                QTest::addRow("%s %s", theme, what) << front << back << minimum;
+            };
+            row("text on page", text, page, 4.5);
+            row("text on panel", text, card, 4.5);
+            row("text in input", text, p.color(QPalette::Base), 4.5);
+            row("text in result", text, result, 4.5);
+            row("text in reached total", text, tinted, 4.5);
+            row("unit in input", over(Theme::quietText(text), p.color(QPalette::Base)), p.color(QPalette::Base), 4.5);
+            row("unit in result", over(Theme::quietText(text), result), result, 4.5);
+            row("switched-off text on panel", off, card, 4.5);
+            row("switched-off text in shaded input", off, p.color(QPalette::Disabled, QPalette::Base), 4.5);
+            row("button text on amber", over(p.color(QPalette::ButtonText), amber), amber, 4.5);
+            row("chosen entry in open list", over(p.color(QPalette::HighlightedText), amber), amber, 4.5);
+            row("tooltip", p.color(QPalette::ToolTipText), p.color(QPalette::ToolTipBase), 4.5);
+            row("link on panel", p.color(QPalette::Link), card, 4.5);
+            row("input outline on panel", p.color(QPalette::Shadow), card, 3.0);
+            row("input outline around fill", p.color(QPalette::Shadow), p.color(QPalette::Base), 3.0);
+            if (dark)
+                row("reached total against result", tinted, result, 3.0);
+        }
+    }
+
+    void contrast() {
+        QFETCH(QColor, front);
+        QFETCH(QColor, back);
+        QFETCH(qreal, minimum);
+        const qreal ratio = contrastRatio(front, back);
+        qInfo("%s on %s: %.2f", qPrintable(front.name()), qPrintable(back.name()), ratio);
+        QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("%1 < %2").arg(ratio, 0, 'f', 2).arg(minimum)));
     }
 
     // What the style actually paints, sampled from a grab.
@@ -130,7 +205,7 @@ private Q_SLOTS:
 
         if (kind == QLatin1String("editable") || kind == QLatin1String("combo")) {
             QVERIFY2(near(fill, base), qPrintable(name(fill)));
-            QCOMPARE(border, QColor(Qt::black));
+            QCOMPARE(border, palette.color(QPalette::Shadow));
             if (kind == QLatin1String("combo")) {
                 // The chosen entry is drawn in the text colour of the theme.
                 int extreme = dark ? 0 : 255;
@@ -144,9 +219,15 @@ private Q_SLOTS:
             }
         } else if (kind == QLatin1String("readOnly")) {
             QVERIFY2(isGrey(fill) && qAbs(fill.lightness() - base.lightness()) >= 8, qPrintable(name(fill)));
-            QCOMPARE(border, QColor(Qt::black));
+            // Results have no outline, inputs have one: the edge only fades
+            // from the fill into the page.
+            const QColor page = palette.color(QPalette::Window);
+            const int low = qMin(fill.lightness(), page.lightness()) - 2;
+            const int high = qMax(fill.lightness(), page.lightness()) + 2;
+            QVERIFY2(border.lightness() >= low && border.lightness() <= high, qPrintable(name(border)));
         } else if (kind == QLatin1String("tinted")) {
-            const QColor expected = over(Theme::targetTint(), palette.color(QPalette::Window));
+            const QColor expected =
+                over(Theme::tintFill(Theme::targetTint(), dark ? 1.0 : 0.0), palette.color(QPalette::Window));
             QVERIFY2(near(fill, expected), qPrintable(name(fill) + QLatin1Char(' ') + name(expected)));
         } else if (kind == QLatin1String("disabled")) {
             QVERIFY2(isGrey(fill) && !near(fill, base, 4), qPrintable(name(fill)));

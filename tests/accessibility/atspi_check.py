@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+"""Drives the real application over the accessibility bus, as a screen reader
+would, and checks what it hears.
+
+Run it through run-atspi-check, which gives it a private session bus; the
+accessibility bus is started on that bus on first demand, and the check starts
+its own virtual display. Each check is a function taking a Session; add
+new ones to CHECKS.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+APP_NAMES = ("Orvanel Tavrin", "orvanel-tavrin")
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout):
+    """Polls probe() until it gives something other than None."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+            if found is not None:
+                return found
+        except Exception as error:  # the bus may answer before the app is whole
+            last_error = error
+        time.sleep(0.2)
+    detail = f" (last error: {last_error})" if last_error else ""
+    raise CheckFailed(f"timed out after {timeout} s waiting for {what}{detail}")
+
+
+def walk(node, depth=0, limit=40):
+    if node is None or depth > limit:
+        return
+    yield node
+    for index in range(node.childCount):
+        yield from walk(node.getChildAtIndex(index), depth + 1, limit)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class Session:
+    """The application under test, found on the accessibility bus."""
+
+    def __init__(self, app_path, timeout):
+        self.timeout = timeout
+        self.home = tempfile.mkdtemp(prefix="tavrin-atspi-")
+        env = dict(os.environ)
+        env.update({
+            "XDG_DATA_HOME": os.path.join(self.home, "data"),
+            "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+            "QT_QPA_PLATFORM": "xcb",
+            "NO_AT_BRIDGE": "0",
+        })
+        self.process = subprocess.Popen([app_path], env=env)
+        self.app = wait_for("the application on the accessibility bus", self._find_app, timeout)
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise CheckFailed(f"the application exited with {self.process.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name in APP_NAMES and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def find(self, role, name, visible_only=True):
+        """The first object with the role and the name, waiting for it."""
+
+        def probe():
+            self.app.clearCache()
+            for node in walk(self.app):
+                if node.getRole() == role and node.name == name and (not visible_only or showing(node)):
+                    return node
+            return None
+
+        return wait_for(f"a {role} named {name!r}", probe, self.timeout)
+
+    def act(self, node, action_name):
+        action = node.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        if action_name not in names:
+            raise CheckFailed(f"{node.name!r} offers no action {action_name!r}, only {names}")
+        action.doAction(names.index(action_name))
+
+    @staticmethod
+    def text_of(node):
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+
+
+def expect_list_entries(session, expected):
+    """Each drop-down list, found by its label, shows the expected entry as its
+    text, and its child list holds that entry among the items."""
+    for name, entry in expected:
+        combo = session.find(pyatspi.ROLE_COMBO_BOX, name)
+        heard = wait_for(f"{name!r} to show {entry!r}",
+                         lambda: entry if Session.text_of(combo) == entry else None, session.timeout)
+        items = [item.name for item in walk(combo.getChildAtIndex(0), limit=2)
+                 if item.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL)]
+        if entry not in items:
+            raise CheckFailed(f"{name!r}: {entry!r} is not among its items {items}")
+        print(f"ok   {name!r}: {heard!r} (items: {', '.join(items)})")
+
+
+def check_calculator_lists(session):
+    expect_list_entries(session, [
+        ("Type of Fermentation:", "Ale"),
+        ("1st Step Method of Aeration:", "None C.White"),
+        ("2nd Step Method of Aeration:", "None C.White"),
+        ("3rd Step Method of Aeration:", "None C.White"),
+    ])
+
+
+def check_preference_lists(session):
+    settings = session.find(pyatspi.ROLE_PUSH_BUTTON, "Preferences")
+    session.act(settings, "Press")
+    expect_list_entries(session, [
+        ("Batch Volume Units:", "Liters"),
+        ("Starter Volume Units:", "Liters"),
+        ("DME Weight Units:", "Grams"),
+    ])
+
+
+CHECKS = [check_calculator_lists, check_preference_lists]
+
+
+class VirtualDisplay:
+    """An Xvfb on a display number it picks itself, so parallel runs never
+    race for the same one."""
+
+    def __init__(self, timeout):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             # Without it the server resets whenever its last client leaves,
+             # and a client connecting just then is turned away.
+             "-noreset"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + timeout
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip().isdigit():
+            self.close()
+            raise CheckFailed("the virtual display did not start")
+        self.name = ":" + number.decode().strip()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("app", help="path of the application binary")
+    parser.add_argument("--timeout", type=float, default=30.0, help="seconds to wait for each thing")
+    arguments = parser.parse_args()
+
+    display = None
+    session = None
+    failures = 0
+    try:
+        display = VirtualDisplay(arguments.timeout)
+        os.environ["DISPLAY"] = display.name
+        os.environ.pop("XAUTHORITY", None)
+        session = Session(arguments.app, arguments.timeout)
+        for check in CHECKS:
+            try:
+                check(session)
+            except CheckFailed as error:
+                failures += 1
+                print(f"FAIL {check.__name__}: {error}")
+                break  # later checks build on the screens the earlier ones left
+    except CheckFailed as error:
+        failures += 1
+        print(f"FAIL {error}")
+    finally:
+        if session is not None:
+            session.close()
+        if display is not None:
+            display.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

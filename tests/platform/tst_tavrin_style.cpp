@@ -1,0 +1,104 @@
+#include "platform/tavrin_style.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <QtTest>
+
+// Behaviour every screen gets from the style alone.
+class TestTavrinStyle : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QApplication::setStyle(new TavrinStyle); }
+
+    void wheelChangesAListOnlyOnceItHasTheKeyboard_data() {
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("pointer passing over") << false;
+        QTest::newRow("list with the keyboard") << true;
+    }
+
+    void wheelChangesAListOnlyOnceItHasTheKeyboard() {
+        QFETCH(bool, focused);
+        QScrollArea area;
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        // The first field takes the keyboard when the window opens.
+        auto* other = new QPushButton(QStringLiteral("Save"));
+        layout->addWidget(other);
+        auto* combo = new QComboBox;
+        combo->addItems({QStringLiteral("Ale"), QStringLiteral("Hybrid"), QStringLiteral("Lager")});
+        layout->addWidget(combo);
+        layout->addSpacing(2000);
+        area.setWidget(content);
+        area.resize(300, 300);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(combo->focusPolicy(), Qt::StrongFocus);
+        area.activateWindow();
+        QWidget* target = focused ? static_cast<QWidget*>(combo) : other;
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+
+        const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+
+        QCOMPARE(combo->currentIndex(), focused ? 1 : 0);
+        // Qt hands a wheel event the list leaves unaccepted on to the list's
+        // parents, the page's scroll area among them. (Only events from the
+        // window system travel on, so this test cannot watch the page move.)
+        QCOMPARE(wheel.isAccepted(), focused);
+    }
+
+    void enterPressesAFocusedButton_data() {
+        QTest::addColumn<bool>("toolButton");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("clicks");
+        for (bool tool : {false, true}) {
+            const char* kind = tool ? "tool button" : "push button";
+            QTest::addRow("%s, Return", kind) << tool << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+            QTest::addRow("%s, keypad Enter", kind)
+                << tool << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+            QTest::addRow("%s, Ctrl+Return", kind)
+                << tool << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        }
+    }
+
+    void enterPressesAFocusedButton() {
+        QFETCH(bool, toolButton);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, clicks);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QAbstractButton* button = toolButton ? static_cast<QAbstractButton*>(new QToolButton)
+                                             : static_cast<QAbstractButton*>(new QPushButton(QStringLiteral("Save")));
+        button->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key(key), modifiers);
+        // Held down, the key repeats; that must not press the button again.
+        QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(button, &repeat);
+        QTest::qWait(300); // the press is animated like a click of Space
+        QCOMPARE(clicked.count(), clicks);
+    }
+};
+
+QTEST_MAIN(TestTavrinStyle)
+#include "tst_tavrin_style.moc"
