@@ -9,6 +9,7 @@
 #include "platform/screen_page.h"
 #include "platform/side_menu.h"
 #include "platform/suffix_line_edit.h"
+#include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
 
@@ -106,20 +107,14 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget
     reportKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(reportKey, &QShortcut::activated, this, &Tavrin::openReport);
 
-    for (const auto& [edit, controller] : inputs_)
-        connect(edit, &QLineEdit::textChanged, controller, &TextController::setText);
     connect(state_.get(), &TavrinState::changed, this, &Tavrin::_redraw);
     state_->start();
     _redraw();
 }
 
-Tavrin::~Tavrin() {
-    // Members go before the base class deletes the children, so the widgets
-    // (whose handlers reach into the state) are deleted here, while the state
-    // is still alive.
-    delete sideMenu_;
-    delete page_;
-}
+// The state goes before the base class deletes the children; every handler
+// that reaches into it has it as context, so none of them outlives it.
+Tavrin::~Tavrin() = default;
 
 SuffixLineEdit* Tavrin::addField(QWidget* parent, QBoxLayout* layout, const QString& label,
                                  const QString& accessibleName, bool readOnly) {
@@ -137,7 +132,7 @@ SuffixLineEdit* Tavrin::addField(QWidget* parent, QBoxLayout* layout, const QStr
 SuffixLineEdit* Tavrin::addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber) {
     SuffixLineEdit* edit = addField(panel, panel->body(), label, label, false);
     edit->setInputMethodHints(wholeNumber ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
-    inputs_.append({edit, &controller});
+    new TextBinding(edit, &controller);
     return edit;
 }
 
@@ -168,8 +163,10 @@ void Tavrin::_buildWortPropertiesCard() {
     panel->addHeading(tr("Wort Properties"));
     const QString typeLabel = tr("Type of Fermentation:");
     fermentationType_ = addChoice(panel, panel->body(), typeLabel, fermentationChoices(), typeLabel);
-    connect(fermentationType_, &QComboBox::activated, this,
-            [this](int index) { state_->_onFermentationTypeChanged(fermentationType_->itemData(index).toString()); });
+    QComboBox* type = fermentationType_;
+    TavrinState* state = state_.get();
+    connect(type, &QComboBox::activated, state,
+            [state, type](int index) { state->_onFermentationTypeChanged(type->itemData(index).toString()); });
     batchVolume_ = addInput(panel, tr("Batch Volume:"), state_->_batchVolumeController);
     originalGravity_ = addInput(panel, tr("Original Gravity [SG]:"), state_->_originalGravityController);
     pitchingRate_ = addResult(panel, tr("Optimal Pitching Rate [million/ml]:"));
@@ -184,7 +181,8 @@ void Tavrin::_buildLiquidYeastCard() {
     viabilityFromDate_->setAccessibleName(viabilityFromDate_->text());
     // Only the box and its words toggle, not the empty width beside them.
     viabilityFromDate_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(viabilityFromDate_, &QCheckBox::clicked, this, [this](bool checked) { state_->_toggleDateViability(checked); });
+    TavrinState* state = state_.get();
+    connect(viabilityFromDate_, &QCheckBox::clicked, state, [state](bool checked) { state->_toggleDateViability(checked); });
     panel->body()->addWidget(viabilityFromDate_, 0, Qt::AlignLeft);
     panel->body()->addSpacing(6);
     initialCellCount_ = addInput(panel, tr("Initial Cell Count [billions]:"), state_->_initialCellCountController);
@@ -194,7 +192,7 @@ void Tavrin::_buildLiquidYeastCard() {
     productionDate_ = new DateBox(panel);
     productionDate_->setAccessibleName(dateLabel);
     caption->setBuddy(productionDate_);
-    connect(productionDate_, &DateBox::clicked, this, [this] { state_->_selectDate(this); });
+    connect(productionDate_, &DateBox::clicked, state, [state, this] { state->_selectDate(this); });
     panel->body()->addWidget(caption);
     panel->body()->addWidget(productionDate_);
     panel->body()->addSpacing(6);
@@ -246,15 +244,16 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     const QString methodLabel = tr("Method of Aeration:");
     column.method = addChoice(parent, layout, methodLabel, aerationChoices(), named(methodLabel));
     QComboBox* method = column.method;
-    connect(method, &QComboBox::activated, this,
-            [this, method, index](int choice) { state_->_onAerationMethodChanged(index, method->itemData(choice).toString()); });
+    TavrinState* state = state_.get();
+    connect(method, &QComboBox::activated, state,
+            [state, method, index](int choice) { state->_onAerationMethodChanged(index, method->itemData(choice).toString()); });
 
     const auto field = [&](const QString& label, bool readOnly) {
         return addField(parent, layout, label, named(label), readOnly);
     };
     column.volume = field(tr("Starter Volume:"), false);
     column.volume->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    inputs_.append({column.volume, &volume});
+    new TextBinding(column.volume, &volume);
     column.inoculationRate = field(tr("Inoculation Rate [Millions/ml]:"), true);
     column.newCells = field(tr("New cells created [billions]:"), true);
     column.totalCells = field(tr("Total cells at Finish [billions]:"), true);
@@ -291,11 +290,10 @@ void Tavrin::openAbout() {
     navigator_.push(Routes::about());
 }
 
+// Draws what the state computed and chose; the inputs' texts reach their
+// fields through their bindings and are never written back from here.
 void Tavrin::_redraw() {
     const TavrinState& s = *state_;
-    for (const auto& [edit, controller] : inputs_)
-        edit->setTextKeepingCursor(controller->text());
-
     selectValue(fermentationType_, s._fermentationType);
     batchVolume_->setSuffix(s._batchVolUnit);
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
@@ -327,13 +325,14 @@ void Tavrin::_redraw() {
 
 void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result) {
     selectValue(column.method, aerationMethod);
-    column.volume->setSuffix(state_->_starterVolUnit);
+    const TavrinState& s = *state_;
+    column.volume->setSuffix(s._starterVolUnit);
     column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));
     column.newCells->setTextKeepingCursor(shown(result.newCells, 0));
     column.totalCells->setTextKeepingCursor(shown(result.totalCells, 0));
     column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
     // Compared unrounded; a comparison with NaN is false, so NaN never tints.
-    const bool reached = result.totalCells >= state_->_batchYeastCellsNeeded;
+    const bool reached = result.totalCells >= s._batchYeastCellsNeeded;
     const QColor tint = reached ? Theme::targetTint() : QColor();
     if (column.totalCells->fill() != tint) {
         column.totalCells->setFill(tint);

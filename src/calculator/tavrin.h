@@ -85,6 +85,4 @@ private:
     SuffixLineEdit* starterVolume_ = nullptr;
     SuffixLineEdit* dmeRequired_ = nullptr;
     std::array<GrowthColumn, tavrin::kGrowthStepCount> growth_;
-    // Each input with the text model it shows.
-    QList<std::pair<SuffixLineEdit*, TextController*>> inputs_;
 };

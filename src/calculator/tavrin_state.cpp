@@ -80,10 +80,15 @@ void TavrinState::start() {
         step.volumeController.setText(numberText(step.volume));
     for (TextController* input : {&_batchVolumeController, &_originalGravityController, &_initialCellCountController,
                                   &_starterGravityController, &_starterVolumeController, &_viabilityController})
-        connect(input, &TextController::textChanged, this, &TavrinState::_updateCalculations);
+        connect(input, &TextController::textChanged, this, &TavrinState::inputChanged);
     for (GrowthStep& step : _steps)
-        connect(&step.volumeController, &TextController::textChanged, this, &TavrinState::_updateCalculations);
+        connect(&step.volumeController, &TextController::textChanged, this, &TavrinState::inputChanged);
     _updateCalculations();
+}
+
+void TavrinState::inputChanged() {
+    if (!writingInputs_)
+        _updateCalculations();
 }
 
 void TavrinState::_updateCalculations() {
@@ -157,13 +162,12 @@ void TavrinState::_loadPreferences(std::function<void(bool)> done) {
                 if (const auto starter = tavrin::defaultStarterVolume(_starterVolUnit.toStdString()))
                     _starterVolume = *starter;
                 // Both texts go in before anyone recalculates, so no pass ever
-                // sees the new batch volume with the old starter volume.
-                {
-                    const QSignalBlocker batchBlocker(&_batchVolumeController);
-                    const QSignalBlocker starterBlocker(&_starterVolumeController);
-                    _batchVolumeController.setText(numberText(_batchVolume));
-                    _starterVolumeController.setText(numberText(_starterVolume));
-                }
+                // sees the new batch volume with the old starter volume. The
+                // inputs still tell their fields about the new texts.
+                writingInputs_ = true;
+                _batchVolumeController.setText(numberText(_batchVolume));
+                _starterVolumeController.setText(numberText(_starterVolume));
+                writingInputs_ = false;
                 _updateCalculations();
             });
             if (done)

@@ -59,7 +59,7 @@ public:
 
     // One starter step: what the brewer chose and what it grows.
     struct GrowthStep {
-        QString aerationMethod{QString::fromUtf8(tavrin::kAerationMethods.front().id)};
+        QString aerationMethod{QString::fromUtf8(tavrin::aerationMethodRow(tavrin::AerationMethod::None).id)};
         TextController volumeController;
         double volume = 0.0;
         tavrin::GrowthResult result;
@@ -100,7 +100,7 @@ public:
     QString _batchVolUnit = QString::fromUtf8(tavrin::UnitPreferences{}.batchVolUnit);
     QString _starterVolUnit = QString::fromUtf8(tavrin::UnitPreferences{}.starterVolUnit);
     QString _starterDmeUnit = QString::fromUtf8(tavrin::UnitPreferences{}.starterDmeUnit);
-    QString _fermentationType = QString::fromUtf8(tavrin::kFermentationTypes.front().text);
+    QString _fermentationType = QString::fromUtf8(tavrin::fermentationTypeRow(tavrin::FermentationType::Ale).text);
     QString& _aerationMethod1 = _steps[0].aerationMethod;
     QString& _aerationMethod2 = _steps[1].aerationMethod;
     QString& _aerationMethod3 = _steps[2].aerationMethod;
@@ -120,6 +120,11 @@ private:
     // A drop-down choice: a choice without a value is ignored.
     void applyChoice(QString& field, const std::optional<QString>& value);
 
+    // The inputs' listener: recalculates unless the state is writing several
+    // inputs that must all be in place first.
+    void inputChanged();
+
     DatePicker::Function datePicker_;
     bool redrawPending_ = false;
+    bool writingInputs_ = false;
 };

@@ -1,18 +1,16 @@
 #include "core/batch_inputs.h"
 
 #include "core/number_text.h"
+#include "core/report_keys.h"
 
+#include <array>
 #include <optional>
 #include <variant>
 
 namespace tavrin {
 namespace {
 
-// The keys the report itself already carries; the sheet shows them with the
-// batch since they name the units of its volumes and weights.
-constexpr std::string_view kStarterVolumeKey = "starterVol";
-constexpr std::string_view kStarterVolumeUnitKey = "starterVolUnit";
-constexpr std::string_view kDmeUnitKey = "starterDmeUnit";
+using namespace report_keys;
 
 struct InputLine {
     std::string_view label;
@@ -22,15 +20,17 @@ struct InputLine {
     std::string_view unitText;  // a fixed unit behind the number, if any
 };
 
+// The last two are the report's own keys, shown with the batch since they
+// name the units of its volumes and weights.
 constexpr std::array<InputLine, 8> kInputLines{{
-    {"Batch volume", kBatchVolumeKey, 1, kBatchVolumeUnitKey, ""},
-    {"Original gravity", kOriginalGravityKey, 3, "", ""},
-    {"Type of fermentation", kFermentationTypeKey, 0, "", ""},
-    {"Initial cell count", kInitialCellCountKey, 1, "", " billion"},
-    {"Viability", kViabilityKey, 0, "", " %"},
-    {"Starter gravity", kStarterGravityKey, 3, "", ""},
-    {"Starter volume for the DME", kStarterVolumeKey, 2, kStarterVolumeUnitKey, ""},
-    {"DME weight unit", kDmeUnitKey, 0, "", ""},
+    {"Batch volume", kBatchVol, 1, kBatchVolUnit, ""},
+    {"Original gravity", kOriginalGravity, 3, "", ""},
+    {"Type of fermentation", kFermentationType, 0, "", ""},
+    {"Initial cell count", kInitialCellCount, 1, "", " billion"},
+    {"Viability", kViability, 0, "", " %"},
+    {"Starter gravity", kStarterGravity, 3, "", ""},
+    {"Starter volume for the DME", kStarterVol, 2, kStarterVolUnit, ""},
+    {"DME weight unit", kStarterDmeUnit, 0, "", ""},
 }};
 
 std::optional<std::string> valueText(const ReportArguments& record, const InputLine& line) {
@@ -51,13 +51,13 @@ std::optional<std::string> valueText(const ReportArguments& record, const InputL
 } // namespace
 
 void appendBatchInputs(ReportArguments& record, const BatchInputs& inputs) {
-    record.insert(std::string(kBatchVolumeKey), inputs.batchVolume);
-    record.insert(std::string(kBatchVolumeUnitKey), inputs.batchVolumeUnit);
-    record.insert(std::string(kOriginalGravityKey), inputs.originalGravity);
-    record.insert(std::string(kFermentationTypeKey), inputs.fermentationType);
-    record.insert(std::string(kInitialCellCountKey), inputs.initialCellCount);
-    record.insert(std::string(kViabilityKey), inputs.viability);
-    record.insert(std::string(kStarterGravityKey), inputs.starterGravity);
+    record.insert(kBatchVol, inputs.batchVolume);
+    record.insert(kBatchVolUnit, inputs.batchVolumeUnit);
+    record.insert(kOriginalGravity, inputs.originalGravity);
+    record.insert(kFermentationType, inputs.fermentationType);
+    record.insert(kInitialCellCount, inputs.initialCellCount);
+    record.insert(kViability, inputs.viability);
+    record.insert(kStarterGravity, inputs.starterGravity);
 }
 
 std::vector<LabelledValue> batchInputLines(const ReportArguments& record) {

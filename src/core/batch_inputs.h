@@ -2,7 +2,6 @@
 
 #include "core/report_arguments.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +20,6 @@ struct BatchInputs {
     double viability = 0.0;        // percent
     double starterGravity = 0.0;
 };
-
-inline constexpr std::string_view kBatchVolumeKey = "batchVol";
-inline constexpr std::string_view kBatchVolumeUnitKey = "batchVolUnit";
-inline constexpr std::string_view kOriginalGravityKey = "originalGravity";
-inline constexpr std::string_view kFermentationTypeKey = "fermentationType";
-inline constexpr std::string_view kInitialCellCountKey = "initialCellCount";
-inline constexpr std::string_view kViabilityKey = "viability";
-inline constexpr std::string_view kStarterGravityKey = "starterGravity";
 
 inline constexpr std::string_view kBatchInputsHeading = "Batch";
 inline constexpr std::string_view kReportDateLabel = "Date:";

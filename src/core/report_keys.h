@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The keys of the record the calculator hands to the report, each spelt once.
+// Every key of the record the calculator hands to the report, each spelt
+// once: the report's own, then the batch's (batch_inputs.h).
 namespace tavrin::report_keys {
 
 inline constexpr std::string_view kDmeRequired = "dmeRequired";
@@ -13,6 +14,15 @@ inline constexpr std::string_view kBatchYeastCellsNeeded = "batchYeastCellsNeede
 inline constexpr std::string_view kStarterVol = "starterVol";
 inline constexpr std::string_view kStarterVolUnit = "starterVolUnit";
 inline constexpr std::string_view kStarterDmeUnit = "starterDmeUnit";
+
+// The batch the report was written for; the report screen does not read these.
+inline constexpr std::string_view kBatchVol = "batchVol";
+inline constexpr std::string_view kBatchVolUnit = "batchVolUnit";
+inline constexpr std::string_view kOriginalGravity = "originalGravity";
+inline constexpr std::string_view kFermentationType = "fermentationType";
+inline constexpr std::string_view kInitialCellCount = "initialCellCount";
+inline constexpr std::string_view kViability = "viability";
+inline constexpr std::string_view kStarterGravity = "starterGravity";
 
 // Each growth step has these three, numbered from 1: "aerationMethod2" is the
 // second step's method.

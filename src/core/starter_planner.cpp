@@ -327,7 +327,7 @@ PlannerInputs defaultPlannerInputs(std::string_view starterVolUnit) {
     inputs.largestVessel = unit.defaultStarterVolume;
     inputs.volumeIncrement = unit.volumeIncrement;
     inputs.mostSteps = kGrowthStepCount;
-    inputs.aerationMethods.fill(std::string(kAerationMethods.front().id));
+    inputs.aerationMethods.fill(std::string(aerationMethodRow(AerationMethod::None).id));
     return inputs;
 }
 

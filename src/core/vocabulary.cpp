@@ -5,73 +5,51 @@
 namespace tavrin {
 namespace {
 
-template <typename Rows, typename Key, typename Projection>
-const typename Rows::value_type* findRow(const Rows& rows, const Key& key, Projection projection) {
-    const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return projection(row) == key; });
+// The row whose `field` equals `key`, if any.
+template <typename Row, std::size_t Size, typename Field, typename Key>
+const Row* findRow(const std::array<Row, Size>& rows, Field Row::*field, const Key& key) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.*field == key; });
     return found == rows.end() ? nullptr : &*found;
 }
 
+template <typename Row> const Row& knownOr(const Row* row, const Row& fallback) { return row ? *row : fallback; }
+
 } // namespace
 
-const VolumeUnitRow& volumeUnitRow(VolumeUnit unit) {
-    return *findRow(kVolumeUnits, unit, [](const VolumeUnitRow& row) { return row.unit; });
-}
-
-const VolumeUnitRow* findVolumeUnit(std::string_view text) {
-    return findRow(kVolumeUnits, text, [](const VolumeUnitRow& row) { return row.text; });
-}
-
+const VolumeUnitRow& volumeUnitRow(VolumeUnit unit) { return *findRow(kVolumeUnits, &VolumeUnitRow::unit, unit); }
+const VolumeUnitRow* findVolumeUnit(std::string_view text) { return findRow(kVolumeUnits, &VolumeUnitRow::text, text); }
 const VolumeUnitRow& starterVolumeUnit(std::string_view text) {
-    const VolumeUnitRow* row = findVolumeUnit(text);
-    return row ? *row : kVolumeUnits.back();
+    return knownOr(findVolumeUnit(text), volumeUnitRow(kFallbackStarterVolumeUnit));
 }
-
 const VolumeUnitRow& batchVolumeUnit(std::string_view text) {
     const VolumeUnitRow* row = findVolumeUnit(text);
-    if (row && row->batchUnit)
-        return *row;
-    const auto last = std::find_if(kVolumeUnits.rbegin(), kVolumeUnits.rend(),
-                                   [](const VolumeUnitRow& candidate) { return candidate.batchUnit; });
-    return *last;
+    return knownOr(row && row->batchUnit ? row : nullptr, volumeUnitRow(kFallbackBatchVolumeUnit));
 }
 
-const WeightUnitRow& weightUnitRow(WeightUnit unit) {
-    return *findRow(kWeightUnits, unit, [](const WeightUnitRow& row) { return row.unit; });
-}
-
-const WeightUnitRow* findWeightUnit(std::string_view text) {
-    return findRow(kWeightUnits, text, [](const WeightUnitRow& row) { return row.text; });
-}
-
+const WeightUnitRow& weightUnitRow(WeightUnit unit) { return *findRow(kWeightUnits, &WeightUnitRow::unit, unit); }
+const WeightUnitRow* findWeightUnit(std::string_view text) { return findRow(kWeightUnits, &WeightUnitRow::text, text); }
 const WeightUnitRow& dmeWeightUnit(std::string_view text) {
-    const WeightUnitRow* row = findWeightUnit(text);
-    return row ? *row : kWeightUnits.back();
+    return knownOr(findWeightUnit(text), weightUnitRow(kFallbackWeightUnit));
 }
 
 const FermentationTypeRow& fermentationTypeRow(FermentationType type) {
-    return *findRow(kFermentationTypes, type, [](const FermentationTypeRow& row) { return row.type; });
+    return *findRow(kFermentationTypes, &FermentationTypeRow::type, type);
 }
-
 const FermentationTypeRow* findFermentationType(std::string_view text) {
-    return findRow(kFermentationTypes, text, [](const FermentationTypeRow& row) { return row.text; });
+    return findRow(kFermentationTypes, &FermentationTypeRow::text, text);
 }
-
 const FermentationTypeRow& fermentationType(std::string_view text) {
-    const FermentationTypeRow* row = findFermentationType(text);
-    return row ? *row : kFermentationTypes.back();
+    return knownOr(findFermentationType(text), fermentationTypeRow(kFallbackFermentationType));
 }
 
 const AerationMethodRow& aerationMethodRow(AerationMethod method) {
-    return *findRow(kAerationMethods, method, [](const AerationMethodRow& row) { return row.method; });
+    return *findRow(kAerationMethods, &AerationMethodRow::method, method);
 }
-
 const AerationMethodRow* findAerationMethod(std::string_view id) {
-    return findRow(kAerationMethods, id, [](const AerationMethodRow& row) { return row.id; });
+    return findRow(kAerationMethods, &AerationMethodRow::id, id);
 }
-
 const AerationMethodRow& aerationMethod(std::string_view id) {
-    const AerationMethodRow* row = findAerationMethod(id);
-    return row ? *row : kAerationMethods.front();
+    return knownOr(findAerationMethod(id), aerationMethodRow(kFallbackAerationMethod));
 }
 
 std::string stepOrdinal(std::size_t index) {

@@ -11,8 +11,9 @@
 // point at every formula it needs; texts are looked up here and nowhere else.
 //
 // A text that names no row (a unit typed into a preferences file by hand, say)
-// computes as the last row of the list it is read against, and keeps being
-// shown as typed.
+// computes as the fallback named beside its table, and keeps being shown as
+// typed. The fallback is named rather than implied by a row's place, so a
+// new row can go anywhere without changing how unknown texts compute.
 
 namespace tavrin {
 
@@ -42,12 +43,17 @@ inline constexpr std::array<VolumeUnitRow, 4> kVolumeUnits{{
     {VolumeUnit::Quarts, "Quarts", 0.946353, 0.25, 0.25, false, 0.0, 0.0, 2.0, 0.1},
 }};
 
+// What an unknown starter unit computes as.
+inline constexpr VolumeUnit kFallbackStarterVolumeUnit = VolumeUnit::Quarts;
+// What an unknown batch unit (or a unit not offered for the batch) computes as.
+inline constexpr VolumeUnit kFallbackBatchVolumeUnit = VolumeUnit::Gallons;
+
 const VolumeUnitRow& volumeUnitRow(VolumeUnit unit);
 // The row whose text is exactly `text`, if any.
 const VolumeUnitRow* findVolumeUnit(std::string_view text);
-// A starter volume unit: unknown texts compute as the last unit, "Quarts".
+// A starter volume unit: unknown texts compute as kFallbackStarterVolumeUnit.
 const VolumeUnitRow& starterVolumeUnit(std::string_view text);
-// A batch volume unit: unknown texts compute as the last batch unit, "Gallons".
+// A batch volume unit: unknown texts compute as kFallbackBatchVolumeUnit.
 const VolumeUnitRow& batchVolumeUnit(std::string_view text);
 
 // ---- DME weight units ---------------------------------------------------
@@ -65,9 +71,11 @@ inline constexpr std::array<WeightUnitRow, 2> kWeightUnits{{
     {WeightUnit::Ounces, "Ounces", 0.0625},
 }};
 
+inline constexpr WeightUnit kFallbackWeightUnit = WeightUnit::Ounces;
+
 const WeightUnitRow& weightUnitRow(WeightUnit unit);
 const WeightUnitRow* findWeightUnit(std::string_view text);
-// Unknown texts compute as the last unit, "Ounces".
+// Unknown texts compute as kFallbackWeightUnit.
 const WeightUnitRow& dmeWeightUnit(std::string_view text);
 
 // ---- Fermentation types -------------------------------------------------
@@ -86,9 +94,11 @@ inline constexpr std::array<FermentationTypeRow, 3> kFermentationTypes{{
     {FermentationType::Lager, "Lager", 1'500'000.0},
 }};
 
+inline constexpr FermentationType kFallbackFermentationType = FermentationType::Lager;
+
 const FermentationTypeRow& fermentationTypeRow(FermentationType type);
 const FermentationTypeRow* findFermentationType(std::string_view text);
-// Unknown texts compute as the last type, "Lager".
+// Unknown texts compute as kFallbackFermentationType.
 const FermentationTypeRow& fermentationType(std::string_view text);
 
 // ---- Aeration methods ---------------------------------------------------
@@ -120,13 +130,14 @@ inline constexpr std::array<AerationMethodRow, 4> kAerationMethods{{
      2.0, "a stir plate set to create a deep vortex without splashing."},
 }};
 
-// An identifier outside the table computes like the first method and is
-// reported with this advice.
+// An identifier outside the table computes like this method and is reported
+// with the advice below.
+inline constexpr AerationMethod kFallbackAerationMethod = AerationMethod::None;
 inline constexpr std::string_view kUnknownAerationAdvice = "standard aeration procedures.";
 
 const AerationMethodRow& aerationMethodRow(AerationMethod method);
 const AerationMethodRow* findAerationMethod(std::string_view id);
-// Unknown identifiers compute as the first method, "None C.White".
+// Unknown identifiers compute as kFallbackAerationMethod.
 const AerationMethodRow& aerationMethod(std::string_view id);
 
 // ---- Growth steps -------------------------------------------------------

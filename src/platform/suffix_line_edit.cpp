@@ -1,5 +1,6 @@
 #include "platform/suffix_line_edit.h"
 
+#include "platform/text_binding.h"
 #include "platform/theme.h"
 
 #include <QPainter>
@@ -28,14 +29,7 @@ void SuffixLineEdit::setFill(const QColor& fill) {
     update();
 }
 
-void SuffixLineEdit::setTextKeepingCursor(const QString& text) {
-    if (text == this->text())
-        return;
-    const int cursor = cursorPosition();
-    setText(text);
-    if (hasFocus())
-        setCursorPosition(qMin(cursor, static_cast<int>(text.size())));
-}
+void SuffixLineEdit::setTextKeepingCursor(const QString& text) { TextBinding::showText(this, text); }
 
 QSize SuffixLineEdit::sizeHint() const {
     QSize size = QLineEdit::sizeHint();

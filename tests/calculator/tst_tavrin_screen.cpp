@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateTime>
 #include <QLabel>
 #include <QStackedWidget>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void sideMenuOpensReportAndAbout();
     void keyboardReachesEverything();
     void fieldsAreNamedForScreenReaders();
+    void goesAwayWhileARedrawOrADateIsPending();
 
 private:
     template <typename T = SuffixLineEdit> T* field(const QString& name) const {
@@ -338,6 +340,35 @@ void TavrinScreenTest::fieldsAreNamedForScreenReaders() {
     QCOMPARE(byName.value("Type of Fermentation:"), QStringLiteral("Ale"));
     QVERIFY(byName.contains("Production Date:"));
     QVERIFY(byName.contains("Viability %:"));
+}
+
+void TavrinScreenTest::goesAwayWhileARedrawOrADateIsPending() {
+    const auto typeGravity = [](Tavrin& screen, const QString& text) {
+        for (SuffixLineEdit* edit : screen.findChildren<SuffixLineEdit*>())
+            if (edit->accessibleName() == "Original Gravity [SG]:")
+                edit->setText(text); // a redraw is now pending
+    };
+    // A picker that answers only after the screen is gone.
+    DatePicker::Picked late;
+    auto screen = std::make_unique<Tavrin>(
+        *navigator_, std::make_unique<TavrinState>([] { return kNow; }, [&](QWidget*, QDate, QDate, QDate,
+                                                                            DatePicker::Picked done) { late = std::move(done); }));
+    screen->show();
+    QTest::mouseClick(screen->findChild<DateBox*>(), Qt::LeftButton);
+    QVERIFY(late);
+    typeGravity(*screen, "1.060");
+    screen.reset();
+    late(QDate(2026, 1, 1));
+    QCoreApplication::processEvents();
+
+    // The real dialog, still open over a screen that goes away.
+    screen = std::make_unique<Tavrin>(*navigator_, std::make_unique<TavrinState>([] { return kNow; }));
+    screen->show();
+    QTest::mouseClick(screen->findChild<DateBox*>(), Qt::LeftButton);
+    QTRY_VERIFY(screen->findChild<QDialog*>());
+    typeGravity(*screen, "1.050");
+    screen.reset();
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TavrinScreenTest)

@@ -1,0 +1,47 @@
+#include "core/vocabulary.h"
+
+#include <QTest>
+
+using namespace tavrin;
+
+// A text no row names computes as the fallback named beside its table,
+// wherever that row stands in the table.
+class VocabularyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void unknownTextsComputeAsTheNamedFallback_data();
+    void unknownTextsComputeAsTheNamedFallback();
+};
+
+void VocabularyTest::unknownTextsComputeAsTheNamedFallback_data() {
+    QTest::addColumn<QString>("computesAs");
+    QTest::addColumn<QString>("fallback");
+
+    const auto row = [](const char* name, std::string_view computed, std::string_view fallback) {
+        QTest::newRow(name) << QString::fromUtf8(computed.data(), qsizetype(computed.size()))
+                            << QString::fromUtf8(fallback.data(), qsizetype(fallback.size()));
+    };
+    const std::string_view starterFallback = volumeUnitRow(kFallbackStarterVolumeUnit).text;
+    const std::string_view batchFallback = volumeUnitRow(kFallbackBatchVolumeUnit).text;
+    row("starter unit", starterVolumeUnit("Pints").text, starterFallback);
+    row("starter unit, case differs", starterVolumeUnit("liters").text, starterFallback);
+    row("batch unit", batchVolumeUnit("Barrels").text, batchFallback);
+    row("a volume unit not offered for the batch", batchVolumeUnit("ml").text, batchFallback);
+    row("weight unit", dmeWeightUnit("Pounds").text, weightUnitRow(kFallbackWeightUnit).text);
+    row("fermentation type", fermentationType("Kveik").text,
+        fermentationTypeRow(kFallbackFermentationType).text);
+    row("aeration method", aerationMethod("Blender").id, aerationMethodRow(kFallbackAerationMethod).id);
+    // Known texts find their own rows.
+    row("known starter unit", starterVolumeUnit("ml").text, "ml");
+    row("known batch unit", batchVolumeUnit("Liters").text, "Liters");
+    row("known weight unit", dmeWeightUnit("Grams").text, "Grams");
+}
+
+void VocabularyTest::unknownTextsComputeAsTheNamedFallback() {
+    QFETCH(QString, computesAs);
+    QFETCH(QString, fallback);
+    QCOMPARE(computesAs, fallback);
+}
+
+QTEST_APPLESS_MAIN(VocabularyTest)
+#include "tst_vocabulary.moc"
