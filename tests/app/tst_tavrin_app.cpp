@@ -122,8 +122,9 @@ void TavrinAppTest::unitPreferencesEndToEnd() {
     choose(named<QComboBox>(preferences, "DME Weight Units:"), "Ounces");
     QTest::mouseClick(named<QPushButton>(preferences, "Save"), Qt::LeftButton);
     QTRY_COMPARE(app->navigator().depth(), 1);
-    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("5.5"));
-    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->suffix(), QStringLiteral("Gallons"));
+    // The texts are in as soon as the store answers; the units follow with the redraw.
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->suffix(), QStringLiteral("Gallons"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("5.5"));
     QCOMPARE(named<SuffixLineEdit>(window, "Volume of starter:")->text(), QStringLiteral("2.0"));
     QCOMPARE(named<SuffixLineEdit>(window, "Volume of starter:")->suffix(), QStringLiteral("Quarts"));
     QCOMPARE(named<SuffixLineEdit>(window, "Yeast Cells needed [billions]:")->text(), QStringLiteral("208"));
@@ -157,8 +158,8 @@ void TavrinAppTest::unitPreferencesEndToEnd() {
     QCOMPARE(storedFile(), QJsonObject());
     QTest::keyClick(window, Qt::Key_Escape);
     QCOMPARE(app->navigator().depth(), 1);
-    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("20.0"));
-    QCOMPARE(named<SuffixLineEdit>(window, "Amount of DME to add:")->suffix(), QStringLiteral("Grams"));
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Amount of DME to add:")->suffix(), QStringLiteral("Grams"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("20.0"));
 }
 
 void TavrinAppTest::reportAndAboutFromTheSideMenu() {
