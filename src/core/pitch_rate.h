@@ -13,6 +13,8 @@ namespace tavrin {
 struct PitchRateChoice {
     std::string presetId{"calculator"}; // a kPitchRatePresets id; an unknown id counts as the first row
     std::string customRate{"1.0"};      // typed, million cells per ml per degree Plato; read for "custom" only
+
+    bool operator==(const PitchRateChoice&) const = default;
 };
 
 // Million cells per ml per degree Plato, or the custom field's error.
