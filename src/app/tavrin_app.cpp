@@ -2,6 +2,7 @@
 
 #include "about/about_screen.h"
 #include "calculator/tavrin.h"
+#include "planner/starter_planner.h"
 #include "platform/navigator.h"
 #include "platform/routes.h"
 #include "platform/tavrin_style.h"
@@ -56,6 +57,10 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     TransientMessage& message = *message_;
     navigator.addRoute(Routes::calculator(), [&navigator, options](const std::any&) -> QWidget* {
         return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker));
+    });
+    navigator.addRoute(Routes::planner(), [&navigator](const std::any& arguments) -> QWidget* {
+        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(
+                                                 std::any_cast<tavrin::PlannerArguments>(arguments)));
     });
     navigator.addRoute(Routes::preferences(), [&navigator, &message](const std::any&) -> QWidget* {
         return new PreferencesScreen(navigator, message);
