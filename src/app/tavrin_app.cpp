@@ -58,10 +58,6 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     navigator.addRoute(Routes::calculator(), [&navigator, options](const std::any&) -> QWidget* {
         return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker));
     });
-    navigator.addRoute(Routes::planner(), [&navigator](const std::any& arguments) -> QWidget* {
-        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(
-                                                 std::any_cast<tavrin::PlannerArguments>(arguments)));
-    });
     navigator.addRoute(Routes::preferences(), [&navigator, &message](const std::any&) -> QWidget* {
         return new PreferencesScreen(navigator, message);
     });
@@ -75,6 +71,10 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     });
     navigator.addRoute(Routes::about(),
                        [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });
+    navigator.addRoute(Routes::planner(), [&navigator](const std::any& arguments) -> QWidget* {
+        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(
+                                                 std::any_cast<tavrin::PlannerArguments>(arguments)));
+    });
 
     // Escape and Alt+Left leave any screen opened over the calculator; on the
     // calculator itself Escape stays free for its side menu.

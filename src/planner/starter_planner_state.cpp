@@ -94,16 +94,21 @@ void StarterPlannerState::tidyVolumes() {
     handedVolumes_.clear();
     if (!hasPlan())
         return;
-    std::vector<double> exact, tidy;
-    for (const tavrin::PlannedStep& step : _result.plan.steps) {
-        exact.push_back(step.volume);
-        tidy.push_back(tidyVolume(step.volume));
+    for (const tavrin::PlannedStep& step : _result.plan.steps)
+        handedVolumes_.push_back(step.volume);
+    const std::vector<std::string> methods(handedVolumes_.size(), _aerationMethod.toStdString());
+    // Each volume as the brewer would type it, unless that moves the total:
+    // the calculator must show the plan's total to the last digit.
+    for (double& volume : handedVolumes_) {
+        const double exact = volume;
+        volume = tidyVolume(exact);
+        if (volume == exact)
+            continue;
+        const std::vector<tavrin::GrowthResult> grown = tavrin::growStarter(
+            _inputs.viableCellCount, _inputs.starterVolUnit, _inputs.starterGravity, handedVolumes_, methods);
+        if (grown.empty() || grown.back().totalCells != _result.plan.finalCells)
+            volume = exact;
     }
-    const std::vector<std::string> methods(exact.size(), _aerationMethod.toStdString());
-    const std::vector<tavrin::GrowthResult> grown = tavrin::growStarter(
-        _inputs.viableCellCount, _inputs.starterVolUnit, _inputs.starterGravity, tidy, methods);
-    // The calculator must show the plan's total to the last digit.
-    handedVolumes_ = !grown.empty() && grown.back().totalCells == _result.plan.finalCells ? tidy : exact;
 }
 
 void StarterPlannerState::_onMostStepsChanged(std::optional<int> steps) {
