@@ -2,6 +2,7 @@
 
 #include "about/about_screen.h"
 #include "calculator/tavrin.h"
+#include "planner/starter_planner.h"
 #include "platform/navigator.h"
 #include "platform/routes.h"
 #include "platform/tavrin_style.h"
@@ -70,6 +71,10 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     });
     navigator.addRoute(Routes::about(),
                        [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });
+    navigator.addRoute(Routes::planner(), [&navigator](const std::any& arguments) -> QWidget* {
+        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(
+                                                 std::any_cast<tavrin::PlannerArguments>(arguments)));
+    });
 
     // Escape and Alt+Left leave any screen opened over the calculator; on the
     // calculator itself Escape stays free for its side menu.

@@ -103,6 +103,12 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(preferencesKey, &QShortcut::activated, this, &Tavrin::openPreferences);
+    // Ctrl+P is printing's and Ctrl+L a location bar's almost everywhere;
+    // Ctrl+Shift+L is claimed by no platform's standard keys and keeps its
+    // letter on every Latin keyboard layout, unlike the digit row.
+    auto* plannerKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    plannerKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(plannerKey, &QShortcut::activated, this, &Tavrin::openPlanner);
     auto* reportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     reportKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(reportKey, &QShortcut::activated, this, &Tavrin::openReport);
@@ -266,6 +272,8 @@ void Tavrin::_buildSideMenu() {
     sideMenu_ = new SideMenu(tr("Orvanel Tavrin"), this);
     QAbstractButton* calculator = sideMenu_->addEntry(Icons::Glyph::Calculator, tr("Calculator"), true);
     connect(calculator, &QAbstractButton::clicked, sideMenu_, &SideMenu::close);
+    QAbstractButton* planner = sideMenu_->addEntry(Icons::Glyph::Calculator, tr("Starter Planner"));
+    connect(planner, &QAbstractButton::clicked, this, &Tavrin::openPlanner);
     QAbstractButton* report = sideMenu_->addEntry(Icons::Glyph::Document, tr("Report"));
     connect(report, &QAbstractButton::clicked, this, &Tavrin::openReport);
     QAbstractButton* about = sideMenu_->addEntry(Icons::Glyph::Information, tr("About"));
@@ -278,6 +286,11 @@ void Tavrin::openPreferences() {
         if (state)
             state->_loadPreferences();
     });
+}
+
+void Tavrin::openPlanner() {
+    sideMenu_->close();
+    navigator_.push(Routes::planner(), state_->plannerArguments());
 }
 
 void Tavrin::openReport() {

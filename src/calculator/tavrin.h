@@ -37,6 +37,7 @@ public:
     // The settings action: opens the preferences and reloads them once that
     // screen has closed.
     void openPreferences();
+    void openPlanner();
     void openReport();
     void openAbout();
 

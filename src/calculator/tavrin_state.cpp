@@ -224,6 +224,44 @@ void TavrinState::_onAerationMethodChanged(std::size_t index, std::optional<QStr
     applyChoice(_steps.at(index).aerationMethod, value);
 }
 
+void TavrinState::usePlan(const std::vector<double>& volumes, const QString& aerationMethod) {
+    setState([&] {
+        // Every text is in place before the one recalculation reads them.
+        {
+            std::vector<QSignalBlocker> quiet;
+            quiet.reserve(_steps.size() + 1);
+            quiet.emplace_back(&_starterVolumeController);
+            for (GrowthStep& step : _steps)
+                quiet.emplace_back(&step.volumeController);
+            if (!volumes.empty())
+                _starterVolumeController.setText(numberText(volumes.front()));
+            for (std::size_t i = 0; i < _steps.size(); ++i) {
+                _steps[i].volumeController.setText(numberText(i < volumes.size() ? volumes[i] : 0.0));
+                _steps[i].aerationMethod = aerationMethod;
+            }
+        }
+        _updateCalculations();
+    });
+}
+
+tavrin::PlannerArguments TavrinState::plannerArguments() {
+    tavrin::PlannerArguments arguments;
+    arguments.cellsNeeded = _batchYeastCellsNeeded;
+    arguments.viableCellCount = _viableCellCount;
+    arguments.starterGravity = _starterGravity;
+    arguments.starterVolUnit = _starterVolUnit.toStdString();
+    arguments.dmeUnit = _starterDmeUnit.toStdString();
+    arguments.aerationMethod = _steps.front().aerationMethod.toStdString();
+    arguments.usePlan = [self = QPointer<TavrinState>(this)](const std::vector<double>& volumes,
+                                                             const std::string& method) {
+        // The calculator outlives the planner, but a plan never reaches a
+        // calculator that is gone.
+        if (self)
+            self->usePlan(volumes, QString::fromStdString(method));
+    };
+    return arguments;
+}
+
 tavrin::ReportArguments TavrinState::reportArguments() const {
     tavrin::ReportArguments record;
     using namespace tavrin::report_keys;

@@ -2,6 +2,7 @@
 
 #include "calculator/date_picker.h"
 #include "core/growth_result.h"
+#include "core/planner_arguments.h"
 #include "core/report_arguments.h"
 #include "core/vocabulary.h"
 #include "platform/text_controller.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -53,6 +55,13 @@ public:
     void _onAerationMethod1Changed(std::optional<QString> value) { _onAerationMethodChanged(0, std::move(value)); }
     void _onAerationMethod2Changed(std::optional<QString> value) { _onAerationMethodChanged(1, std::move(value)); }
     void _onAerationMethod3Changed(std::optional<QString> value) { _onAerationMethodChanged(2, std::move(value)); }
+
+    // Takes a starter plan: each step's volume (steps beyond the plan get 0)
+    // and the one method for every step; the first volume also becomes the
+    // DME panel's starter volume. Recalculates once.
+    void usePlan(const std::vector<double>& volumes, const QString& aerationMethod);
+    // What the starter planner starts from; `usePlan` hands its plan back.
+    tavrin::PlannerArguments plannerArguments();
 
     // The snapshot handed to the report; no recalculation.
     tavrin::ReportArguments reportArguments() const;

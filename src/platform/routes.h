@@ -9,5 +9,6 @@ inline QString calculator() { return QStringLiteral("/"); }
 inline QString preferences() { return QStringLiteral("/preferences"); }
 inline QString report() { return QStringLiteral("/report"); }
 inline QString about() { return QStringLiteral("/about"); }
+inline QString planner() { return QStringLiteral("/planner"); }
 
 } // namespace Routes

@@ -93,7 +93,7 @@ void TavrinAppTest::startsOnTheCalculator() {
     QCOMPARE(app->windowTitle(), QStringLiteral("Orvanel Tavrin"));
     QCOMPARE(app->navigator().depth(), 1);
     QCOMPARE(app->navigator().topRoute(), QStringLiteral("/"));
-    QCOMPARE(app->navigator().routeNames(), (QStringList{"/", "/preferences", "/report", "/about"}));
+    QCOMPARE(app->navigator().routeNames(), (QStringList{"/", "/preferences", "/report", "/about", "/planner"}));
     QVERIFY(calculator(*app));
     QCOMPARE(app->locale(), QLocale(QLocale::English, QLocale::UnitedStates));
     // The three growth columns fit side by side at the default size.

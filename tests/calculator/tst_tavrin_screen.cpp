@@ -256,7 +256,8 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
         QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Down : Qt::Key_Tab);
         QVERIFY(menu->isAncestorOf(QApplication::focusWidget()));
     }
-    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Report"));
+    // Four moves over four entries wrap round to the first.
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Calculator"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!menu->isOpen());
     menu->open();

@@ -1,0 +1,5 @@
+#include "planner_chart_plugin.h"
+
+#include "cells_chart.h"
+
+PlannerChartView* PlannerChartPlugin::create(QWidget* parent) { return new CellsChart(parent); }

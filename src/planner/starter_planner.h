@@ -1,0 +1,83 @@
+#pragma once
+
+#include "planner/starter_planner_state.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class Navigator;
+class PlannerChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class ScreenPage;
+class SuffixLineEdit;
+
+// Works back from the calculator's target to the starter to make: the
+// limits to plan within, the plan step by step, its verdict, a chart, other
+// step counts and the other methods. Draws itself again from the state after
+// every change and keeps nothing of its own but the inputs' texts.
+class StarterPlanner : public QWidget {
+    Q_OBJECT
+public:
+    explicit StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlannerState> state,
+                            QWidget* parent = nullptr);
+    ~StarterPlanner() override;
+
+    StarterPlannerState& state() { return *state_; }
+    ScreenPage* page() const { return page_; }
+    // Null until the chart module has loaded, or when it cannot.
+    PlannerChartView* chart() const { return chart_; }
+
+    QSize sizeHint() const override { return QSize(980, 900); }
+
+    // Hands the plan to the calculator and goes back to it.
+    void usePlan();
+
+private:
+    struct Input {
+        SuffixLineEdit* edit = nullptr;
+        QLabel* problem = nullptr;
+        StarterPlannerState::Field field{};
+    };
+    struct StepRow {
+        QLabel* name = nullptr;
+        std::array<SuffixLineEdit*, 6> cells{};
+    };
+    struct MethodRow {
+        QLabel* name = nullptr;
+        SuffixLineEdit* total = nullptr;
+    };
+
+    void _buildStartCard();
+    void _buildLimitsCard();
+    void _buildPlanCard();
+    void _buildChartCard();
+    void _buildAlternativesCard();
+    void _buildMethodsCard();
+    void _redraw();
+    void _drawChart();
+
+    SuffixLineEdit* addResult(class Panel* panel, const QString& label, const QString& suffix = {});
+    Input addInput(class Panel* panel, const QString& label, StarterPlannerState::Field field, const QString& suffix);
+
+    Navigator& navigator_;
+    std::unique_ptr<StarterPlannerState> state_;
+    ScreenPage* page_ = nullptr;
+    std::array<Input, 3> inputs_;
+    QComboBox* mostSteps_ = nullptr;
+    QComboBox* method_ = nullptr;
+    QLabel* verdict_ = nullptr;
+    std::array<StepRow, tavrin::kGrowthStepCount> steps_;
+    SuffixLineEdit* totalVolume_ = nullptr;
+    SuffixLineEdit* totalDme_ = nullptr;
+    QPushButton* usePlan_ = nullptr;
+    class Panel* chartPanel_ = nullptr;
+    PlannerChartView* chart_ = nullptr;
+    QLabel* noAlternatives_ = nullptr;
+    std::array<QLabel*, tavrin::kGrowthStepCount> alternatives_{};
+    QLabel* methodsVolumes_ = nullptr;
+    std::array<MethodRow, tavrin::kAerationMethods.size()> methods_;
+};

@@ -1,0 +1,236 @@
+#include "planner/starter_planner_state.h"
+
+#include "core/number_text.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
+QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
+
+constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
+
+std::size_t fieldIndex(StarterPlannerState::Field field) { return static_cast<std::size_t>(field); }
+
+// Whole increments times a decimal increment land a rounding error off the
+// decimal the brewer means (18 x 0.1 is 1.8000000000000003).
+double tidyVolume(double volume) { return tavrin::parseDecimal(tavrin::displayText(volume, 9), volume); }
+
+} // namespace
+
+QString StarterPlannerState::volumeText(double volume) { return numberText(tidyVolume(volume)); }
+
+StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QObject* parent)
+    : QObject(parent)
+    , arguments_(std::move(arguments)) {
+    _inputs = tavrin::defaultPlannerInputs(arguments_.starterVolUnit);
+    _inputs.cellsNeeded = arguments_.cellsNeeded;
+    _inputs.viableCellCount = arguments_.viableCellCount;
+    _inputs.starterGravity = arguments_.starterGravity;
+    _inputs.dmeUnit = arguments_.dmeUnit;
+    _aerationMethod = QString::fromStdString(arguments_.aerationMethod);
+    if (_aerationMethod.isEmpty())
+        _aerationMethod = QString::fromUtf8(tavrin::kAerationMethods.front().id);
+}
+
+TextController& StarterPlannerState::controller(Field field) {
+    switch (field) {
+    case Field::HarvestCells:
+        return _harvestCellsController;
+    case Field::LargestVessel:
+        return _largestVesselController;
+    case Field::VolumeIncrement:
+        break;
+    }
+    return _volumeIncrementController;
+}
+
+void StarterPlannerState::setState(const std::function<void()>& steps) {
+    steps();
+    if (redrawPending_)
+        return;
+    redrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawPending_ = false;
+        Q_EMIT changed();
+    });
+}
+
+void StarterPlannerState::start() {
+    _harvestCellsController.setText(numberText(_inputs.harvestCells));
+    _largestVesselController.setText(numberText(_inputs.largestVessel));
+    _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
+    for (TextController* input : {&_harvestCellsController, &_largestVesselController, &_volumeIncrementController})
+        connect(input, &TextController::textChanged, this, &StarterPlannerState::_updatePlan);
+    _updatePlan();
+}
+
+void StarterPlannerState::_updatePlan() {
+    setState([this] {
+        // Unreadable text plans with NaN, which the planner refuses by name;
+        // only an empty harvest means "nothing extra".
+        const auto read = [this](Field field, bool emptyIsZero) {
+            const QString text = controller(field).text().trimmed();
+            const double value = emptyIsZero && text.isEmpty() ? 0.0 : tavrin::parseDecimal(text.toStdString(), kUnreadable);
+            unreadable_[fieldIndex(field)] = std::isnan(value);
+            return value;
+        };
+        _inputs.harvestCells = read(Field::HarvestCells, true);
+        _inputs.largestVessel = read(Field::LargestVessel, false);
+        _inputs.volumeIncrement = read(Field::VolumeIncrement, false);
+        _inputs.mostSteps = _mostSteps;
+        _inputs.aerationMethods.fill(_aerationMethod.toStdString());
+        _result = tavrin::planStarter(_inputs);
+        tidyVolumes();
+    });
+}
+
+void StarterPlannerState::tidyVolumes() {
+    handedVolumes_.clear();
+    if (!hasPlan())
+        return;
+    for (const tavrin::PlannedStep& step : _result.plan.steps)
+        handedVolumes_.push_back(step.volume);
+    const std::vector<std::string> methods(handedVolumes_.size(), _aerationMethod.toStdString());
+    // Each volume as the brewer would type it, unless that moves the total:
+    // the calculator must show the plan's total to the last digit.
+    for (double& volume : handedVolumes_) {
+        const double exact = volume;
+        volume = tidyVolume(exact);
+        if (volume == exact)
+            continue;
+        const std::vector<tavrin::GrowthResult> grown = tavrin::growStarter(
+            _inputs.viableCellCount, _inputs.starterVolUnit, _inputs.starterGravity, handedVolumes_, methods);
+        if (grown.empty() || grown.back().totalCells != _result.plan.finalCells)
+            volume = exact;
+    }
+}
+
+void StarterPlannerState::_onMostStepsChanged(std::optional<int> steps) {
+    if (!steps)
+        return;
+    setState([&] {
+        _mostSteps = static_cast<std::size_t>(std::max(*steps, 0));
+        _updatePlan();
+    });
+}
+
+void StarterPlannerState::_onAerationMethodChanged(std::optional<QString> method) {
+    if (!method)
+        return;
+    setState([&] {
+        _aerationMethod = *method;
+        _updatePlan();
+    });
+}
+
+bool StarterPlannerState::unreadable(Field field) const { return unreadable_[fieldIndex(field)]; }
+
+QString StarterPlannerState::problem(Field field) const {
+    if (unreadable(field))
+        return tr("Not a number");
+    using tavrin::PlannerInput;
+    if (_result.outcome != tavrin::PlanOutcome::Invalid)
+        return {};
+    switch (field) {
+    case Field::HarvestCells:
+        return _result.invalidInput == PlannerInput::HarvestCells ? tr("Must be 0 or more") : QString();
+    case Field::LargestVessel:
+        return _result.invalidInput == PlannerInput::LargestVessel ? tr("Must be more than 0") : QString();
+    case Field::VolumeIncrement:
+        if (_result.invalidInput != PlannerInput::VolumeIncrement)
+            return {};
+        if (!(_inputs.volumeIncrement > 0))
+            return tr("Must be more than 0");
+        if (_inputs.volumeIncrement > _inputs.largestVessel)
+            return tr("Must be no larger than the largest vessel");
+        return tr("Too fine to search: choose a larger increment");
+    }
+    return {};
+}
+
+bool StarterPlannerState::hasPlan() const {
+    return (_result.outcome == tavrin::PlanOutcome::Reached || _result.outcome == tavrin::PlanOutcome::Short) &&
+           !_result.plan.steps.empty();
+}
+
+bool StarterPlannerState::enough() const {
+    return _result.outcome == tavrin::PlanOutcome::Reached || _result.outcome == tavrin::PlanOutcome::NoStarterNeeded;
+}
+
+QString StarterPlannerState::verdict() const {
+    using tavrin::PlannerInput;
+    const QString target = shown(_result.targetCells, 0);
+    switch (_result.outcome) {
+    case tavrin::PlanOutcome::NoStarterNeeded:
+        return tr("No starter needed: the %1 billion cells on hand reach the %2 billion needed.")
+            .arg(shown(_inputs.viableCellCount, 0), target);
+    case tavrin::PlanOutcome::Reached:
+        return tr("Enough: %1 billion cells at the finish, for %2 billion needed.")
+            .arg(shown(_result.plan.finalCells, 0), target);
+    case tavrin::PlanOutcome::Short: {
+        QString why;
+        switch (_result.limit) {
+        case tavrin::PlanLimit::Steps:
+            why = tr("more steps would reach it.");
+            break;
+        case tavrin::PlanLimit::Method:
+            why = tr("another method of aeration would reach it.");
+            break;
+        case tavrin::PlanLimit::Vessel:
+        case tavrin::PlanLimit::None:
+            why = tr("the largest vessel limits it.");
+            break;
+        }
+        return tr("Short by %1 billion cells of the %2 billion needed: %3").arg(shown(_result.shortfall, 0), target, why);
+    }
+    case tavrin::PlanOutcome::Invalid:
+        break;
+    }
+    switch (_result.invalidInput) {
+    case PlannerInput::CellsNeeded:
+        return tr("No plan: the calculator's cells needed are not a number.");
+    case PlannerInput::ViableCells:
+        return tr("No plan: the calculator has no viable cells to start from.");
+    case PlannerInput::StarterGravity:
+        return tr("No plan: the calculator's starter gravity is not a number.");
+    case PlannerInput::HarvestCells:
+        return tr("No plan: check the extra cells to harvest.");
+    case PlannerInput::LargestVessel:
+        return tr("No plan: check the largest vessel.");
+    case PlannerInput::VolumeIncrement:
+        return tr("No plan: check the volume increment.");
+    case PlannerInput::MostSteps:
+    case PlannerInput::None:
+        break;
+    }
+    return tr("No plan: check the most steps.");
+}
+
+QStringList StarterPlannerState::alternatives() const {
+    QStringList lines;
+    const QString unit = QString::fromStdString(_inputs.starterVolUnit);
+    const QString dmeUnit = QString::fromStdString(_inputs.dmeUnit);
+    for (const tavrin::StarterPlan& plan : _result.alternatives) {
+        QStringList volumes;
+        for (const tavrin::PlannedStep& step : plan.steps)
+            volumes << volumeText(step.volume);
+        const QString steps = plan.steps.size() == 1 ? tr("1 step") : tr("%1 steps").arg(plan.steps.size());
+        lines << tr("%1: %2 %3, %4 %5 of DME, %6 billion cells")
+                     .arg(steps, volumes.join(QStringLiteral(" + ")), unit, shown(plan.totalDme, 2), dmeUnit,
+                          shown(plan.finalCells, 0));
+    }
+    return lines;
+}
+
+bool StarterPlannerState::usePlan() const {
+    if (!hasPlan() || !arguments_.usePlan)
+        return false;
+    arguments_.usePlan(handedVolumes_, _aerationMethod.toStdString());
+    return true;
+}

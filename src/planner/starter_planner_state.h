@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/planner_arguments.h"
+#include "core/starter_planner.h"
+#include "platform/text_controller.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Everything the starter planner shows and edits. It starts from what the
+// calculator handed over, plans again at every change, and asks for one
+// redraw after the current event however many changes nest inside it.
+class StarterPlannerState : public QObject {
+    Q_OBJECT
+public:
+    // The planner's own typed inputs.
+    enum class Field { HarvestCells, LargestVessel, VolumeIncrement };
+
+    explicit StarterPlannerState(tavrin::PlannerArguments arguments, QObject* parent = nullptr);
+
+    // Writes the first texts, listens to the inputs and plans once.
+    void start();
+
+    void _updatePlan();
+    void _onMostStepsChanged(std::optional<int> steps);
+    void _onAerationMethodChanged(std::optional<QString> method);
+
+    const tavrin::PlannerArguments& arguments() const { return arguments_; }
+    TextController& controller(Field field);
+
+    // A typed text that does not read as a number.
+    bool unreadable(Field field) const;
+    // The line under a field that keeps a plan from being made; empty when
+    // the field is fine.
+    QString problem(Field field) const;
+
+    // One sentence: enough, short by how much and why, no starter needed, or
+    // why there is no plan.
+    QString verdict() const;
+    bool enough() const;
+    // The other step counts that also reach the target, one line each.
+    QStringList alternatives() const;
+    // A plan exists that the calculator can take.
+    bool hasPlan() const;
+    // Each step's volume as the calculator is given it: the tidy decimal the
+    // brewer would type, unless that would grow a different total.
+    const std::vector<double>& handedVolumes() const { return handedVolumes_; }
+    // A planned volume as the brewer would type it.
+    static QString volumeText(double volume);
+    // Hands the plan to the calculator; false when there is none.
+    bool usePlan() const;
+
+    TextController _harvestCellsController;
+    TextController _largestVesselController;
+    TextController _volumeIncrementController;
+    std::size_t _mostSteps = tavrin::kGrowthStepCount;
+    QString _aerationMethod;
+
+    tavrin::PlannerInputs _inputs;
+    tavrin::PlannerResult _result;
+
+Q_SIGNALS:
+    // Once per event-loop turn in which the state changed.
+    void changed();
+
+private:
+    void setState(const std::function<void()>& steps);
+    void tidyVolumes();
+
+    tavrin::PlannerArguments arguments_;
+    std::vector<double> handedVolumes_;
+    std::array<bool, 3> unreadable_{};
+    bool redrawPending_ = false;
+};

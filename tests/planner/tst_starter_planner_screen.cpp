@@ -1,0 +1,197 @@
+#include "app/tavrin_app.h"
+#include "calculator/tavrin.h"
+#include "planner/planner_chart_view.h"
+#include "planner/starter_planner.h"
+#include "platform/navigator.h"
+#include "platform/screen_page.h"
+#include "platform/side_menu.h"
+#include "platform/suffix_line_edit.h"
+#include "platform/theme.h"
+#include "platform/top_bar.h"
+#include "support/temporary_storage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+template <typename T = SuffixLineEdit> T* named(QWidget* root, const QString& name) {
+    for (T* candidate : root->findChildren<T*>())
+        if (candidate->accessibleName() == name && candidate->isVisibleTo(root))
+            return candidate;
+    return nullptr;
+}
+
+} // namespace
+
+class StarterPlannerScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init() { storage_->reset(); }
+
+    void opensFromTheSideMenuAndTheShortcut();
+    void aKeystrokeChangesThePlan();
+    void usePlanSetsTheCalculator_data();
+    void usePlanSetsTheCalculator();
+
+private:
+    std::unique_ptr<TavrinApp> startApp() {
+        TavrinApp::Options options;
+        options.followSystemTheme = false;
+        options.clock = [] { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; };
+        auto app = std::make_unique<TavrinApp>(options);
+        app->show();
+        app->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(app.get())); }();
+        [&] { QTRY_COMPARE(named(app.get(), "Batch Volume:")->text(), QStringLiteral("20.0")); }();
+        return app;
+    }
+    StarterPlanner* planner(TavrinApp& app) { return qobject_cast<StarterPlanner*>(app.navigator().top()); }
+
+    std::unique_ptr<TemporaryStorage> storage_;
+};
+
+void StarterPlannerScreenTest::initTestCase() {
+    storage_ = std::make_unique<TemporaryStorage>();
+    TavrinApp::configure(*qApp);
+}
+
+void StarterPlannerScreenTest::opensFromTheSideMenuAndTheShortcut() {
+    auto app = startApp();
+    auto* calculator = qobject_cast<Tavrin*>(app->navigator().top());
+    calculator->sideMenu()->open();
+    // Between "Calculator" and "Report".
+    QStringList entries;
+    for (QAbstractButton* entry : calculator->sideMenu()->findChildren<QAbstractButton*>())
+        entries << entry->accessibleName();
+    QCOMPARE(entries.mid(entries.indexOf("Calculator"), 3), (QStringList{"Calculator", "Starter Planner", "Report"}));
+    named<QAbstractButton>(calculator->sideMenu(), "Starter Planner")->click();
+    QVERIFY(!calculator->sideMenu()->isOpen());
+    QCOMPARE(app->navigator().topRoute(), QStringLiteral("/planner"));
+    StarterPlanner* screen = planner(*app);
+    QCOMPARE(screen->page()->topBar()->title(), QStringLiteral("Starter Planner"));
+    // It starts from the calculator's numbers and the unit's limits.
+    QCOMPARE(named(screen, "Yeast Cells needed [billions]:")->text(), QStringLiteral("200"));
+    QCOMPARE(named(screen, "Viable Cell Count [billions]:")->text(), QStringLiteral("97.00"));
+    QCOMPARE(named(screen, "Largest Vessel:")->text(), QStringLiteral("2.0"));
+    QCOMPARE(named(screen, "Largest Vessel:")->suffix(), QStringLiteral("Liters"));
+    QCOMPARE(named(screen, "Volume Increment:")->text(), QStringLiteral("0.1"));
+    QCOMPARE(named<QComboBox>(screen, "Most Steps:")->currentText(), QStringLiteral("3"));
+    QCOMPARE(named<QComboBox>(screen, "Method of Aeration:")->currentText(), QStringLiteral("None C.White"));
+    QVERIFY2(screen->chart(), "the chart module loads when the planner opens");
+    QTest::mouseClick(screen->page()->topBar()->leadingButton(), Qt::LeftButton);
+    QTRY_COMPARE(app->navigator().depth(), 1);
+
+    QTest::keyClick(named(app.get(), "Batch Volume:"), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(app->navigator().topRoute(), QStringLiteral("/planner"));
+}
+
+void StarterPlannerScreenTest::aKeystrokeChangesThePlan() {
+    auto app = startApp();
+    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    StarterPlanner* screen = planner(*app);
+    auto* verdict = screen->findChild<QLabel*>("plannerVerdict");
+    QVERIFY(verdict->text().startsWith("Enough:"));
+    const QString before = verdict->text();
+    SuffixLineEdit* harvest = named(screen, "Extra Cells to Harvest [billions]:");
+    harvest->setFocus();
+    harvest->selectAll();
+    QTest::keyClicks(harvest, "5");
+    QCOMPARE(screen->state()._result.targetCells, screen->state()._inputs.cellsNeeded + 5.0);
+    QCoreApplication::processEvents();
+    QVERIFY(verdict->text() != before);
+
+    // An increment above the vessel: a line under it, a red frame, no plan.
+    SuffixLineEdit* increment = named(screen, "Volume Increment:");
+    increment->selectAll();
+    QTest::keyClicks(increment, "3");
+    QCoreApplication::processEvents();
+    QVERIFY(screen->findChildren<QLabel*>().size() > 0);
+    bool lineShown = false;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        lineShown |= label->isVisibleTo(screen) && label->text() == "Must be no larger than the largest vessel";
+    QVERIFY(lineShown);
+    QCOMPARE(increment->accessibleDescription(), QStringLiteral("Must be no larger than the largest vessel"));
+    QVERIFY(!named<QPushButton>(screen, "Use this plan")->isEnabled());
+    QVERIFY(!named(screen, "1st Step Volume:"));
+    increment->selectAll();
+    QTest::keyClicks(increment, "abc");
+    QCoreApplication::processEvents();
+    QCOMPARE(increment->accessibleDescription(), QStringLiteral("Not a number"));
+    increment->selectAll();
+    QTest::keyClicks(increment, "0.1");
+    QCoreApplication::processEvents();
+    QCOMPARE(increment->accessibleDescription(), QStringLiteral("Liters"));
+    QVERIFY(named<QPushButton>(screen, "Use this plan")->isEnabled());
+}
+
+void StarterPlannerScreenTest::usePlanSetsTheCalculator_data() {
+    QTest::addColumn<bool>("lager");
+    QTest::newRow("20 L ale at 1.054, 97 billion") << false;
+    QTest::newRow("20 L lager at 1.080, 59 billion") << true;
+}
+
+void StarterPlannerScreenTest::usePlanSetsTheCalculator() {
+    QFETCH(bool, lager);
+    auto app = startApp();
+    auto* calculator = qobject_cast<Tavrin*>(app->navigator().top());
+    TavrinState& state = calculator->state();
+    if (lager) {
+        state._onFermentationTypeChanged(QStringLiteral("Lager"));
+        state._originalGravityController.setText("1.080");
+        state._toggleDateViability(false);
+        state._viabilityController.setText("100");
+        state._initialCellCountController.setText("59");
+        QCOMPARE(state._viableCellCount, 59.0);
+    }
+    QTest::keyClick(named(app.get(), "Batch Volume:"), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    StarterPlanner* screen = planner(*app);
+    QVERIFY(screen);
+    QCoreApplication::processEvents();
+    const tavrin::StarterPlan plan = screen->state()._result.plan;
+    const bool reached = screen->state()._result.outcome == tavrin::PlanOutcome::Reached;
+    QCOMPARE(reached, !lager); // 59 billion cannot reach a lager's need in 2 litres without aeration
+    QVERIFY(screen->state().hasPlan());
+    const std::size_t steps = plan.steps.size();
+    const QString lastName = QString::fromStdString(tavrin::stepOrdinal(steps - 1)) + " Step ";
+    const QString planTotal = named(screen, lastName + "Total cells at Finish [billions]:")->text();
+
+    if (const QByteArray folder = qgetenv("TAVRIN_PLANNER_SHOTS"); !folder.isEmpty()) {
+        const QString name = lager ? "lager" : "ale";
+        app->resize(1000, 1900);
+        QCoreApplication::processEvents();
+        app->grab().save(QDir(folder).filePath(name + "-light.png"));
+        QApplication::setPalette(Theme::palette(true));
+        QCoreApplication::processEvents();
+        app->grab().save(QDir(folder).filePath(name + "-dark.png"));
+        QApplication::setPalette(Theme::palette(false));
+    }
+
+    named<QPushButton>(screen, "Use this plan")->click();
+    QTRY_COMPARE(app->navigator().depth(), 1);
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < tavrin::kGrowthStepCount; ++i) {
+        const double volume = state._steps[i].volume;
+        QCOMPARE(volume, i < steps ? screen->state().handedVolumes()[i] : 0.0);
+        QCOMPARE(state._steps[i].aerationMethod, QStringLiteral("None C.White"));
+    }
+    QCOMPARE(state._starterVolume, state._steps[0].volume);
+    // The calculator grows the plan to the very same number.
+    QCOMPARE(state._steps[steps - 1].result.totalCells, plan.finalCells);
+    SuffixLineEdit* total = named(app.get(), lastName + "Total cells at Finish [billions]:");
+    QCOMPARE(total->text(), planTotal);
+    // Tinted exactly when the plan reaches the need.
+    QCOMPARE(total->fill().isValid(), reached);
+}
+
+QTEST_MAIN(StarterPlannerScreenTest)
+#include "tst_starter_planner_screen.moc"

@@ -1,0 +1,164 @@
+#include "core/number_text.h"
+#include "planner/starter_planner_state.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Field = StarterPlannerState::Field;
+
+tavrin::PlannerArguments arguments(double cellsNeeded, double viableCells, const std::string& unit = "Liters") {
+    tavrin::PlannerArguments from;
+    from.cellsNeeded = cellsNeeded;
+    from.viableCellCount = viableCells;
+    from.starterGravity = 1.037;
+    from.starterVolUnit = unit;
+    from.dmeUnit = "Grams";
+    from.aerationMethod = "Stirplate (J.Zainasheff)";
+    return from;
+}
+
+} // namespace
+
+class StarterPlannerStateTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsFromTheCalculatorWithTheUnitsLimits_data();
+    void startsFromTheCalculatorWithTheUnitsLimits();
+    void inputsThatCannotBePlannedWithAreNamed_data();
+    void inputsThatCannotBePlannedWithAreNamed();
+    void everyChangePlansAgain();
+    void handsBackTidyVolumesThatGrowTheSameTotal();
+};
+
+void StarterPlannerStateTest::startsFromTheCalculatorWithTheUnitsLimits_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("vessel");
+    QTest::addColumn<QString>("increment");
+    QTest::newRow("litres") << "Liters" << "2.0" << "0.1";
+    QTest::newRow("millilitres") << "ml" << "2000.0" << "100.0";
+    QTest::newRow("gallons") << "Gallons" << "0.5" << "0.05";
+}
+
+void StarterPlannerStateTest::startsFromTheCalculatorWithTheUnitsLimits() {
+    QFETCH(QString, unit);
+    StarterPlannerState state(arguments(200.0, 97.0, unit.toStdString()));
+    state.start();
+    QCOMPARE(state._harvestCellsController.text(), QStringLiteral("0.0"));
+    QTEST(state._largestVesselController.text(), "vessel");
+    QTEST(state._volumeIncrementController.text(), "increment");
+    QCOMPARE(state._mostSteps, tavrin::kGrowthStepCount);
+    QCOMPARE(state._aerationMethod, QStringLiteral("Stirplate (J.Zainasheff)"));
+    QCOMPARE(state._inputs.aerationMethods[2], std::string("Stirplate (J.Zainasheff)"));
+    QCOMPARE(state._result.outcome, tavrin::PlanOutcome::Reached);
+    QVERIFY(state.hasPlan());
+}
+
+void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("verdict");
+    const int harvest = int(Field::HarvestCells), vessel = int(Field::LargestVessel),
+              increment = int(Field::VolumeIncrement);
+    QTest::newRow("vessel 0") << vessel << "0" << "Must be more than 0" << "No plan: check the largest vessel.";
+    QTest::newRow("vessel negative") << vessel << "-2" << "Must be more than 0" << "No plan: check the largest vessel.";
+    QTest::newRow("vessel unreadable") << vessel << "2 l" << "Not a number" << "No plan: check the largest vessel.";
+    QTest::newRow("vessel empty") << vessel << "" << "Not a number" << "No plan: check the largest vessel.";
+    QTest::newRow("increment 0") << increment << "0" << "Must be more than 0" << "No plan: check the volume increment.";
+    QTest::newRow("increment negative") << increment << "-0.1" << "Must be more than 0"
+                                        << "No plan: check the volume increment.";
+    QTest::newRow("increment over the vessel") << increment << "2.5" << "Must be no larger than the largest vessel"
+                                               << "No plan: check the volume increment.";
+    QTest::newRow("increment too fine") << increment << "0.00001" << "Too fine to search: choose a larger increment"
+                                        << "No plan: check the volume increment.";
+    QTest::newRow("increment unreadable") << increment << "abc" << "Not a number"
+                                          << "No plan: check the volume increment.";
+    QTest::newRow("harvest negative") << harvest << "-5" << "Must be 0 or more"
+                                      << "No plan: check the extra cells to harvest.";
+    QTest::newRow("harvest unreadable") << harvest << "x" << "Not a number"
+                                        << "No plan: check the extra cells to harvest.";
+}
+
+void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    StarterPlannerState state(arguments(200.0, 97.0));
+    state.start();
+    const auto which = Field(field);
+    state.controller(which).setText(typed);
+    QCOMPARE(state._result.outcome, tavrin::PlanOutcome::Invalid);
+    QTEST(state.problem(which), "problem");
+    QCOMPARE(state.unreadable(which), state.problem(which) == QStringLiteral("Not a number"));
+    QTEST(state.verdict(), "verdict");
+    QVERIFY(!state.hasPlan());
+    QVERIFY(state.handedVolumes().empty());
+    QVERIFY(!state.usePlan());
+    // The other fields stay clean, and mending the text plans again.
+    for (Field other : {Field::HarvestCells, Field::LargestVessel, Field::VolumeIncrement})
+        if (other != which)
+            QVERIFY(state.problem(other).isEmpty());
+    state.controller(which).setText(which == Field::HarvestCells ? "0" : which == Field::LargestVessel ? "2" : "0.1");
+    QVERIFY(state.hasPlan());
+    QVERIFY(state.problem(which).isEmpty());
+}
+
+void StarterPlannerStateTest::everyChangePlansAgain() {
+    StarterPlannerState state(arguments(200.0, 97.0));
+    state.start();
+    QSignalSpy redraws(&state, &StarterPlannerState::changed);
+    QVERIFY(state._result.outcome == tavrin::PlanOutcome::Reached);
+    const double before = state._result.targetCells;
+    state._harvestCellsController.setText("100");
+    QCOMPARE(state._result.targetCells, before + 100.0);
+    state._onMostStepsChanged(1);
+    QCOMPARE(state._inputs.mostSteps, std::size_t(1));
+    QVERIFY(state._result.plan.steps.size() <= 1);
+    state._onAerationMethodChanged(QStringLiteral("None C.White"));
+    QCOMPARE(state._inputs.aerationMethods[0], std::string("None C.White"));
+    state._onAerationMethodChanged(std::nullopt); // a choice without a value changes nothing
+    QCOMPARE(state._aerationMethod, QStringLiteral("None C.White"));
+    // One redraw for the whole burst.
+    QTRY_COMPARE(redraws.size(), 1);
+
+    // Cells on hand that already reach the target need no starter.
+    StarterPlannerState plenty(arguments(100.0, 150.0));
+    plenty.start();
+    QCOMPARE(plenty._result.outcome, tavrin::PlanOutcome::NoStarterNeeded);
+    QVERIFY(plenty.enough() && !plenty.hasPlan());
+    QCOMPARE(plenty.verdict(), QStringLiteral("No starter needed: the 150 billion cells on hand reach the 100 billion needed."));
+
+    StarterPlannerState none(arguments(200.0, 0.0));
+    none.start();
+    QCOMPARE(none.verdict(), QStringLiteral("No plan: the calculator has no viable cells to start from."));
+}
+
+void StarterPlannerStateTest::handsBackTidyVolumesThatGrowTheSameTotal() {
+    std::vector<double> handed;
+    std::string method;
+    tavrin::PlannerArguments from = arguments(579.0, 59.0);
+    from.usePlan = [&](const std::vector<double>& volumes, const std::string& m) {
+        handed = volumes;
+        method = m;
+    };
+    StarterPlannerState state(from);
+    state.start();
+    QVERIFY(state.hasPlan());
+    QVERIFY(state.usePlan());
+    QCOMPARE(method, std::string("Stirplate (J.Zainasheff)"));
+    QCOMPARE(handed.size(), state._result.plan.steps.size());
+    const std::vector<std::string> methods(handed.size(), method);
+    const std::vector<tavrin::GrowthResult> grown =
+        tavrin::growStarter(59.0, "Liters", 1.037, handed, methods);
+    QCOMPARE(grown.back().totalCells, state._result.plan.finalCells); // to the last bit
+    // Each volume is the plan's own or the decimal it stands for.
+    for (std::size_t i = 0; i < handed.size(); ++i) {
+        const double planned = state._result.plan.steps[i].volume;
+        QVERIFY(handed[i] == planned || tavrin::inputText(handed[i]).size() <= 4);
+        QVERIFY(std::abs(handed[i] - planned) < 1e-9);
+    }
+}
+
+QTEST_GUILESS_MAIN(StarterPlannerStateTest)
+#include "tst_starter_planner_state.moc"
