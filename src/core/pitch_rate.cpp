@@ -13,7 +13,7 @@ constexpr double kCellsPerMillion = 1'000'000.0;
 
 const PitchRatePresetRow& presetFor(std::string_view id) {
     const PitchRatePresetRow* row = findPitchRatePreset(id);
-    return row ? *row : kPitchRatePresets.front();
+    return row ? *row : pitchRatePresetRow(kFallbackPitchRatePreset);
 }
 
 // Cells per ml per degree Plato, the unit the fermentation types keep, so the

@@ -9,12 +9,12 @@ namespace tavrin {
 PlannerSettings defaultPlannerSettings(std::string_view starterVolUnit) {
     const VolumeUnitRow& unit = starterVolumeUnit(starterVolUnit);
     PlannerSettings settings;
-    settings.pitchRate.presetId = std::string(kPitchRatePresets.front().id);
+    settings.pitchRate.presetId = std::string(pitchRatePresetRow(kFallbackPitchRatePreset).id);
     settings.sources = {defaultYeastSource(YeastSourceKind::LiquidPack)};
     settings.volumeUnit = std::string(starterVolUnit);
     settings.largestVessel = inputText(unit.defaultStarterVolume);
     settings.volumeIncrement = inputText(unit.volumeIncrement);
-    settings.aerationMethods.fill(std::string(kAerationMethods.front().id));
+    settings.aerationMethods.fill(std::string(aerationMethodRow(AerationMethod::None).id));
     settings.mostSteps = kGrowthStepCount;
     return settings;
 }

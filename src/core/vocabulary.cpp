@@ -43,19 +43,17 @@ const FermentationTypeRow& fermentationType(std::string_view text) {
 }
 
 const PitchRatePresetRow& pitchRatePresetRow(PitchRatePreset preset) {
-    return *findRow(kPitchRatePresets, preset, [](const PitchRatePresetRow& row) { return row.preset; });
+    return *findRow(kPitchRatePresets, &PitchRatePresetRow::preset, preset);
 }
-
 const PitchRatePresetRow* findPitchRatePreset(std::string_view id) {
-    return findRow(kPitchRatePresets, id, [](const PitchRatePresetRow& row) { return row.id; });
+    return findRow(kPitchRatePresets, &PitchRatePresetRow::id, id);
 }
 
 const YeastSourceKindRow& yeastSourceKindRow(YeastSourceKind kind) {
-    return *findRow(kYeastSourceKinds, kind, [](const YeastSourceKindRow& row) { return row.kind; });
+    return *findRow(kYeastSourceKinds, &YeastSourceKindRow::kind, kind);
 }
-
 const YeastSourceKindRow* findYeastSourceKind(std::string_view id) {
-    return findRow(kYeastSourceKinds, id, [](const YeastSourceKindRow& row) { return row.id; });
+    return findRow(kYeastSourceKinds, &YeastSourceKindRow::id, id);
 }
 
 const AerationMethodRow& aerationMethodRow(AerationMethod method) {

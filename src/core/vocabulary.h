@@ -141,6 +141,9 @@ inline constexpr std::array<PitchRatePresetRow, 5> kPitchRatePresets{{
      std::nullopt},
 }};
 
+// The preset a new plan starts from and an unknown identifier computes as.
+inline constexpr PitchRatePreset kFallbackPitchRatePreset = PitchRatePreset::Calculator;
+
 // The range a custom rate must lie in, both ends included.
 inline constexpr double kCustomPitchRateMin = 0.1;
 inline constexpr double kCustomPitchRateMax = 3.0;

@@ -7,6 +7,7 @@
 #include "platform/panel.h"
 #include "platform/screen_page.h"
 #include "platform/suffix_line_edit.h"
+#include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
 
@@ -75,7 +76,7 @@ StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlan
     _buildMethodsCard();
 
     for (const Input& input : inputs_)
-        connect(input.edit, &QLineEdit::textChanged, &state_->controller(input.field), &TextController::setText);
+        new TextBinding(input.edit, &state_->controller(input.field));
     connect(state_.get(), &StarterPlannerState::changed, this, &StarterPlanner::_redraw);
     state_->start();
     _redraw();
@@ -257,8 +258,6 @@ void StarterPlanner::_redraw() {
     const tavrin::PlannerResult& result = s._result;
 
     for (const Input& input : inputs_) {
-        const TextController& controller = state_->controller(input.field);
-        input.edit->setTextKeepingCursor(controller.text());
         const QString problem = s.problem(input.field);
         input.problem->setText(problem);
         input.problem->setVisible(!problem.isEmpty());

@@ -35,7 +35,7 @@ StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QOb
     _inputs.dmeUnit = arguments_.dmeUnit;
     _aerationMethod = QString::fromStdString(arguments_.aerationMethod);
     if (_aerationMethod.isEmpty())
-        _aerationMethod = QString::fromUtf8(tavrin::kAerationMethods.front().id);
+        _aerationMethod = QString::fromUtf8(tavrin::aerationMethodRow(tavrin::AerationMethod::None).id);
 }
 
 TextController& StarterPlannerState::controller(Field field) {
