@@ -5,6 +5,7 @@
 #include "core/report_arguments.h"
 #include "core/vocabulary.h"
 #include "platform/text_controller.h"
+#include "recipe/recipe.h"
 
 #include <QObject>
 #include <QString>
@@ -53,6 +54,14 @@ public:
     void _onAerationMethod1Changed(std::optional<QString> value) { _onAerationMethodChanged(0, std::move(value)); }
     void _onAerationMethod2Changed(std::optional<QString> value) { _onAerationMethodChanged(1, std::move(value)); }
     void _onAerationMethod3Changed(std::optional<QString> value) { _onAerationMethodChanged(2, std::move(value)); }
+
+    // Takes the batch size (converted into the batch unit), the original
+    // gravity and, when the recipe names a yeast, the fermentation type, and
+    // recalculates once. The other inputs stay as the brewer set them.
+    void applyRecipe(const Recipe& recipe);
+    // Whether the store has answered the first preference read, so the batch
+    // unit is the brewer's own (also true when the store could not be read).
+    bool preferencesRead() const { return preferencesRead_; }
 
     // The snapshot handed to the report; no recalculation.
     tavrin::ReportArguments reportArguments() const;
@@ -104,6 +113,12 @@ public:
     QString& _aerationMethod1 = _steps[0].aerationMethod;
     QString& _aerationMethod2 = _steps[1].aerationMethod;
     QString& _aerationMethod3 = _steps[2].aerationMethod;
+    // Where the recipe values came from: "Recipe: <name>, <yeast>", and what
+    // the reader noted, both empty until a recipe is applied. They stay when
+    // the brewer edits the values afterwards: they tell where the values
+    // started, and the next recipe replaces them.
+    QString _recipeLine;
+    QString _recipeNote;
 
     static std::int64_t systemClock();
     // Local midnight of `date`, in the clock's units.
@@ -113,6 +128,8 @@ public:
 Q_SIGNALS:
     // Once per event-loop turn in which the state changed.
     void changed();
+    // Each time the store has answered a preference read, applied or not.
+    void preferencesAnswered();
 
 private:
     // Runs `steps` and asks for one redraw after the current event.
@@ -122,4 +139,5 @@ private:
 
     DatePicker::Function datePicker_;
     bool redrawPending_ = false;
+    bool preferencesRead_ = false;
 };
