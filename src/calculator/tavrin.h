@@ -31,7 +31,7 @@ public:
     // How recipes come in: the window's message for what went wrong, and the
     // dialogs (empty: the platform's).
     struct RecipeOpening {
-        TransientMessage* message = nullptr;
+        TransientMessage* message; // null only where a test drives the screen alone
         RecipeDialogs::OpenPath openPath;
         RecipeDialogs::ChooseRecipe chooseRecipe;
     };
