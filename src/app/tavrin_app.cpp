@@ -55,8 +55,9 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
 
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;
-    navigator.addRoute(Routes::calculator(), [&navigator, options](const std::any&) -> QWidget* {
-        return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker));
+    navigator.addRoute(Routes::calculator(), [&navigator, &message, options](const std::any&) -> QWidget* {
+        return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker),
+                          {&message, options.recipeOpenPath, options.chooseRecipe});
     });
     navigator.addRoute(Routes::preferences(), [&navigator, &message](const std::any&) -> QWidget* {
         return new PreferencesScreen(navigator, message);
@@ -86,6 +87,10 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     }
 
     navigator.push(Routes::calculator());
+    if (recipeOnStart_) {
+        auto* calculator = qobject_cast<Tavrin*>(navigator.top());
+        calculator->openRecipeFileWhenReady(*recipeOnStart_, [this] { recipeOnStart_.reset(); });
+    }
 
     // Wide enough for the three growth columns side by side, but never more
     // than the screen offers.

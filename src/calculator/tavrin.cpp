@@ -11,6 +11,8 @@
 #include "platform/suffix_line_edit.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/transient_message.h"
+#include "recipe/recipe_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,10 +62,15 @@ void selectValue(QComboBox* combo, const QString& value) {
 
 } // namespace
 
-Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget* parent)
+Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, RecipeOpening recipes, QWidget* parent)
     : QWidget(parent)
     , navigator_(navigator)
-    , state_(state ? std::move(state) : std::make_unique<TavrinState>()) {
+    , state_(state ? std::move(state) : std::make_unique<TavrinState>())
+    , recipes_(std::move(recipes)) {
+    if (!recipes_.openPath)
+        recipes_.openPath = &RecipeDialogs::askPath;
+    if (!recipes_.chooseRecipe)
+        recipes_.chooseRecipe = &RecipeDialogs::askRecipe;
     setObjectName(QStringLiteral("calculator"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +81,16 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget
     connect(settings, &QToolButton::clicked, this, &Tavrin::openPreferences);
     page_ = new ScreenPage(topBar, this);
     layout->addWidget(page_);
+
+    // Under the top bar, outside the scrolling panels, so it stays in view.
+    recipeLine_ = new QLabel(page_);
+    recipeLine_->setObjectName(QStringLiteral("recipeLine"));
+    recipeLine_->setTextFormat(Qt::PlainText);
+    recipeLine_->setWordWrap(true);
+    recipeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    recipeLine_->setContentsMargins(16, 8, 16, 0);
+    recipeLine_->hide();
+    static_cast<QBoxLayout*>(page_->layout())->insertWidget(1, recipeLine_);
 
     _buildWortPropertiesCard();
     _buildLiquidYeastCard();
@@ -111,6 +128,9 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget
     auto* reportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     reportKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(reportKey, &QShortcut::activated, this, &Tavrin::openReport);
+    auto* openKey = new QShortcut(QKeySequence::Open, this);
+    openKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(openKey, &QShortcut::activated, this, &Tavrin::openRecipe);
 
     for (const auto& [edit, controller] : inputs_)
         connect(edit, &QLineEdit::textChanged, controller, &TextController::setText);
@@ -277,6 +297,8 @@ void Tavrin::_buildSideMenu() {
     connect(planner, &QAbstractButton::clicked, this, &Tavrin::openPlanner);
     QAbstractButton* report = sideMenu_->addEntry(Icons::Glyph::Document, tr("Report"));
     connect(report, &QAbstractButton::clicked, this, &Tavrin::openReport);
+    QAbstractButton* recipe = sideMenu_->addEntry(Icons::Glyph::Folder, tr("Open Recipe\u2026"));
+    connect(recipe, &QAbstractButton::clicked, this, &Tavrin::openRecipe);
     QAbstractButton* about = sideMenu_->addEntry(Icons::Glyph::Information, tr("About"));
     connect(about, &QAbstractButton::clicked, this, &Tavrin::openAbout);
 }
@@ -304,8 +326,53 @@ void Tavrin::openAbout() {
     navigator_.push(Routes::about());
 }
 
+void Tavrin::openRecipe() {
+    sideMenu_->close();
+    recipes_.openPath(this, [self = QPointer<Tavrin>(this)](const QString& path) {
+        if (self && !path.isEmpty())
+            self->openRecipeFile(path);
+    });
+}
+
+void Tavrin::openRecipeFile(const QString& path) {
+    const RecipeReadResult read = RecipeFile::read(path);
+    if (!read.ok()) {
+        if (recipes_.message)
+            recipes_.message->showMessage(read.error);
+        return;
+    }
+    if (read.recipes.size() == 1) {
+        state_->applyRecipe(read.recipes.front());
+        return;
+    }
+    QStringList names;
+    for (const Recipe& recipe : read.recipes)
+        names << recipe.name;
+    recipes_.chooseRecipe(this, names, [self = QPointer<Tavrin>(this), recipes = read.recipes](std::optional<int> index) {
+        if (self && index && *index >= 0 && *index < recipes.size())
+            self->state_->applyRecipe(recipes.at(*index));
+    });
+}
+
+void Tavrin::openRecipeFileWhenReady(const QString& path, std::function<void()> opened) {
+    const auto open = [this, path, opened = std::move(opened)] {
+        openRecipeFile(path);
+        if (opened)
+            opened();
+    };
+    if (state_->preferencesRead())
+        open();
+    else
+        connect(state_.get(), &TavrinState::preferencesAnswered, this, open, Qt::SingleShotConnection);
+}
+
 void Tavrin::_redraw() {
     const TavrinState& s = *state_;
+    recipeLine_->setText(s._recipeNote.isEmpty() ? s._recipeLine
+                                                 : s._recipeLine + QLatin1Char('\n') + s._recipeNote);
+    recipeLine_->setAccessibleName(s._recipeLine);
+    recipeLine_->setAccessibleDescription(s._recipeNote);
+    recipeLine_->setVisible(!s._recipeLine.isEmpty());
     for (const auto& [edit, controller] : inputs_)
         edit->setTextKeepingCursor(controller->text());
 

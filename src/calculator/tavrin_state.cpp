@@ -8,6 +8,7 @@
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
 #include "platform/unit_preferences_store.h"
+#include "recipe/recipe_inputs.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -166,14 +167,36 @@ void TavrinState::_loadPreferences(std::function<void(bool)> done) {
                 }
                 _updateCalculations();
             });
+            preferencesRead_ = true;
             if (done)
                 done(true);
+            Q_EMIT preferencesAnswered();
         },
         [this, done](const QString& error) {
             UncaughtErrorHandler::report(error);
+            preferencesRead_ = true;
             if (done)
                 done(false);
+            Q_EMIT preferencesAnswered();
         });
+}
+
+void TavrinState::applyRecipe(const Recipe& recipe) {
+    const RecipeInputs inputs = RecipeInputs::from(recipe, _batchVolUnit);
+    setState([&] {
+        // Both texts and the type are in place before the one recalculation.
+        {
+            const QSignalBlocker batchBlocker(&_batchVolumeController);
+            const QSignalBlocker gravityBlocker(&_originalGravityController);
+            _batchVolumeController.setText(inputs.batchVolumeText);
+            _originalGravityController.setText(inputs.originalGravityText);
+        }
+        if (inputs.fermentationType)
+            _fermentationType = *inputs.fermentationType;
+        _recipeLine = inputs.line;
+        _recipeNote = recipe.note;
+        _updateCalculations();
+    });
 }
 
 void TavrinState::_toggleDateViability(std::optional<bool> value) {

@@ -6,6 +6,7 @@
 #include "core/report_arguments.h"
 #include "core/vocabulary.h"
 #include "platform/text_controller.h"
+#include "recipe/recipe.h"
 
 #include <QObject>
 #include <QString>
@@ -62,6 +63,13 @@ public:
     void usePlan(const std::vector<double>& volumes, const QString& aerationMethod);
     // What the starter planner starts from; `usePlan` hands its plan back.
     tavrin::PlannerArguments plannerArguments();
+    // Takes the batch size (converted into the batch unit), the original
+    // gravity and, when the recipe names a yeast, the fermentation type, and
+    // recalculates once. The other inputs stay as the brewer set them.
+    void applyRecipe(const Recipe& recipe);
+    // Whether the store has answered the first preference read, so the batch
+    // unit is the brewer's own (also true when the store could not be read).
+    bool preferencesRead() const { return preferencesRead_; }
 
     // The snapshot handed to the report; no recalculation.
     tavrin::ReportArguments reportArguments() const;
@@ -113,6 +121,12 @@ public:
     QString& _aerationMethod1 = _steps[0].aerationMethod;
     QString& _aerationMethod2 = _steps[1].aerationMethod;
     QString& _aerationMethod3 = _steps[2].aerationMethod;
+    // Where the recipe values came from: "Recipe: <name>, <yeast>", and what
+    // the reader noted, both empty until a recipe is applied. They stay when
+    // the brewer edits the values afterwards: they tell where the values
+    // started, and the next recipe replaces them.
+    QString _recipeLine;
+    QString _recipeNote;
 
     static std::int64_t systemClock();
     // Local midnight of `date`, in the clock's units.
@@ -122,6 +136,8 @@ public:
 Q_SIGNALS:
     // Once per event-loop turn in which the state changed.
     void changed();
+    // Each time the store has answered a preference read, applied or not.
+    void preferencesAnswered();
 
 private:
     // Runs `steps` and asks for one redraw after the current event.
@@ -131,4 +147,5 @@ private:
 
     DatePicker::Function datePicker_;
     bool redrawPending_ = false;
+    bool preferencesRead_ = false;
 };

@@ -1,10 +1,13 @@
 #include "calculator/tavrin.h"
+#include "core/number_text.h"
 #include "platform/date_box.h"
 #include "platform/navigator.h"
 #include "platform/screen_page.h"
 #include "platform/top_bar.h"
 #include "platform/side_menu.h"
 #include "platform/suffix_line_edit.h"
+#include "platform/transient_message.h"
+#include "recipe/recipe_file.h"
 #include "support/temporary_storage.h"
 
 #include <QAccessible>
@@ -14,6 +17,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -38,6 +43,10 @@ private Q_SLOTS:
     void sideMenuOpensReportAndAbout();
     void keyboardReachesEverything();
     void fieldsAreNamedForScreenReaders();
+    void recipeFromMenuAndKeyboard();
+    void severalRecipesAskWhichOne();
+    void badRecipeFilesChangeNothing_data();
+    void badRecipeFilesChangeNothing();
 
 private:
     template <typename T = SuffixLineEdit> T* field(const QString& name) const {
@@ -56,8 +65,28 @@ private:
         QCoreApplication::processEvents(); // the redraw follows the event
     }
 
+    // Every input's text, the choices and the recipe line: what a failed
+    // recipe must leave alone.
+    QStringList calculatorInputs() const {
+        QStringList inputs;
+        for (SuffixLineEdit* edit : screen_->findChildren<SuffixLineEdit*>())
+            if (!edit->isReadOnly() || edit->accessibleName() == "Viability %:")
+                inputs << edit->accessibleName() + "=" + edit->text();
+        const TavrinState& state = screen_->state();
+        inputs << state._fermentationType << state._recipeLine << state._recipeNote
+               << QString::number(state._batchVolume) << QString::number(state._originalGravity);
+        return inputs;
+    }
+    QLabel* recipeLine() const { return screen_->findChild<QLabel*>("recipeLine"); }
+    static QString fixture(const QString& name) { return QFINDTESTDATA(QStringLiteral("../recipe/fixtures/") + name); }
+
     std::unique_ptr<TemporaryStorage> storage_;
     std::unique_ptr<QStackedWidget> stack_;
+    TransientMessage* message_ = nullptr;
+    QString pathToOpen_;
+    int pathAsked_ = 0;
+    std::optional<int> recipeAnswer_;
+    QStringList recipesOffered_;
     std::unique_ptr<Navigator> navigator_;
     Tavrin* screen_ = nullptr;
     std::optional<tavrin::ReportArguments> pushedReport_;
@@ -70,13 +99,28 @@ void TavrinScreenTest::init() {
     navigator_ = std::make_unique<Navigator>(stack_.get());
     pushedReport_.reset();
     pickerOpened_ = 0;
-    navigator_->addRoute("/", [this](const std::any&) {
+    message_ = new TransientMessage(stack_.get());
+    pathToOpen_.clear();
+    pathAsked_ = 0;
+    recipeAnswer_.reset();
+    recipesOffered_.clear();
+    Tavrin::RecipeOpening recipes{
+        message_,
+        [this](QWidget*, RecipeDialogs::PathPicked done) {
+            ++pathAsked_;
+            done(pathToOpen_);
+        },
+        [this](QWidget*, const QStringList& names, RecipeDialogs::RecipePicked done) {
+            recipesOffered_ = names;
+            done(recipeAnswer_);
+        }};
+    navigator_->addRoute("/", [this, recipes](const std::any&) {
         auto state = std::make_unique<TavrinState>([] { return kNow; },
                                                    [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
                                                        ++pickerOpened_;
                                                        done(std::nullopt);
                                                    });
-        screen_ = new Tavrin(*navigator_, std::move(state));
+        screen_ = new Tavrin(*navigator_, std::move(state), recipes);
         return screen_;
     });
     for (const QString name : {"/preferences", "/about"})
@@ -250,7 +294,7 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
 
     menu->open();
     // The keyboard goes round the entries and never reaches the page beneath.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Down : Qt::Key_Tab);
         QVERIFY(menu->isAncestorOf(QApplication::focusWidget()));
     }
@@ -339,6 +383,121 @@ void TavrinScreenTest::fieldsAreNamedForScreenReaders() {
     QCOMPARE(byName.value("Type of Fermentation:"), QStringLiteral("Ale"));
     QVERIFY(byName.contains("Production Date:"));
     QVERIFY(byName.contains("Viability %:"));
+}
+
+void TavrinScreenTest::recipeFromMenuAndKeyboard() {
+    stack_->show();
+    stack_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
+    waitForPreferences();
+    QVERIFY(!recipeLine()->isVisible());
+
+    // Dismissing the dialog changes nothing.
+    const QStringList before = calculatorInputs();
+    QTest::keyClick(field("Batch Volume:"), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(pathAsked_, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(calculatorInputs(), before);
+
+    pathToOpen_ = fixture("lower-case-lager.xml");
+    screen_->sideMenu()->open();
+    field<QAbstractButton>(QStringLiteral("Open Recipe\u2026"))->click();
+    QVERIFY(!screen_->sideMenu()->isOpen());
+    QCOMPARE(pathAsked_, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("23.5"));
+    QCOMPARE(text("Original Gravity [SG]:"), QStringLiteral("1.056"));
+    QCOMPARE(field<QComboBox>("Type of Fermentation:")->currentText(), QStringLiteral("Lager"));
+    QCOMPARE(text("Yeast Cells needed [billions]:"),
+             QString::fromStdString(tavrin::displayText(screen_->state()._batchYeastCellsNeeded, 0)));
+    QVERIFY(recipeLine()->isVisible());
+    QCOMPARE(recipeLine()->text(), QStringLiteral("Recipe: Märzen, Saflager W-34/70 (Dry, 11.5 g)"));
+    QCOMPARE(recipeLine()->textFormat(), Qt::PlainText);
+    QVERIFY(recipeLine()->wordWrap());
+    QCOMPARE(recipeLine()->accessibleName(), recipeLine()->text());
+    QVERIFY(!message_->isShowing());
+
+    // Under the top bar, above the scrolling panels.
+    QVERIFY(recipeLine()->geometry().top() >= screen_->page()->topBar()->geometry().bottom());
+    QVERIFY(recipeLine()->geometry().bottom() <= screen_->page()->scrollArea()->geometry().top());
+}
+
+void TavrinScreenTest::severalRecipesAskWhichOne() {
+    waitForPreferences();
+    const QStringList before = calculatorInputs();
+    screen_->openRecipeFile(fixture("several.xml"));
+    QCOMPARE(recipesOffered_, (QStringList{"Stout", "Weizen", "Gruit"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(calculatorInputs(), before); // cancelled
+
+    recipeAnswer_ = 0;
+    screen_->openRecipeFile(fixture("several.xml"));
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("18.93"));
+    // The reader's note about the second yeast goes under the line.
+    QCOMPARE(recipeLine()->text(), QStringLiteral("Recipe: Stout, Irish Ale (Liquid, 100 ml)\n"
+                                                  "The recipe names 2 yeasts; the first, \"Irish Ale\", is used."));
+
+    recipeAnswer_ = 1;
+    screen_->openRecipeFile(fixture("recipes.json"));
+    QCOMPARE(recipesOffered_, (QStringList{"Session IPA", "Pils", "Test batch"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("18.93"));
+    QCOMPARE(text("Original Gravity [SG]:"), QStringLiteral("1.048"));
+    QCOMPARE(field<QComboBox>("Type of Fermentation:")->currentText(), QStringLiteral("Lager"));
+    QCOMPARE(recipeLine()->accessibleName(), QStringLiteral("Recipe: Pils, WLP830 German Lager (Liquid, 2 pkg)"));
+}
+
+void TavrinScreenTest::badRecipeFilesChangeNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    const QByteArray head("<RECIPES><RECIPE><NAME>IPA</NAME><BATCH_SIZE>");
+    QTest::newRow("not a recipe") << "notes.txt" << QByteArray("shopping list")
+                                  << "Could not open \"notes.txt\": not a BeerXML or BeerJSON recipe file";
+    QTest::newRow("truncated") << "cut.xml" << head + "20"
+                               << "Could not open \"cut.xml\": the file ends early; it may be cut short";
+    QTest::newRow("missing gravity") << "ipa.xml" << head + "20</BATCH_SIZE></RECIPE></RECIPES>"
+                                     << "Could not open \"ipa.xml\": no original gravity in recipe \"IPA\"";
+    QTest::newRow("bad unit") << "ipa.xml" << head + "5 gal</BATCH_SIZE><OG>1.05</OG></RECIPE></RECIPES>"
+                              << "Could not open \"ipa.xml\": batch size \"5 gal\" of recipe \"IPA\" is not in litres";
+    QTest::newRow("hostile xml")
+        << "bomb.xml" << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaa\">]><RECIPES><RECIPE><NAME>&a;</NAME></RECIPE></RECIPES>")
+        << "Could not open \"bomb.xml\": the file declares XML entities, which recipes never use";
+    QTest::newRow("huge") << "huge.xml" << QByteArray()
+                          << "Could not open \"huge.xml\": the file is larger than 8 MiB, too large for a recipe";
+    QTest::newRow("missing") << "gone.xml" << QByteArray() << "Could not open \"gone.xml\": No such file or directory";
+}
+
+void TavrinScreenTest::badRecipeFilesChangeNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (name == "huge.xml") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(RecipeFile::kMaxBytes + 1)); // sparse: nothing is written
+    } else if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+    stack_->show(); // the message shows over a visible window only
+    waitForPreferences();
+    // A recipe already applied stays, line and all.
+    screen_->openRecipeFile(fixture("pale-ale.xml"));
+    field("Original Gravity [SG]:")->setText("1.061");
+    QCoreApplication::processEvents();
+    const QStringList before = calculatorInputs();
+
+    pathToOpen_ = path;
+    screen_->openRecipe();
+    QCoreApplication::processEvents();
+    QCOMPARE(calculatorInputs(), before);
+    QVERIFY(message_->isShowing());
+    QTEST(message_->text(), "message");
+    QVERIFY(!message_->text().contains('\n'));
 }
 
 QTEST_MAIN(TavrinScreenTest)
