@@ -169,7 +169,9 @@ QComboBox* Tavrin::addChoice(QWidget* parent, QBoxLayout* layout, const QString&
     combo->setAccessibleName(accessibleName);
     combo->setMinimumHeight(34);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
+    // Room for a few letters at least; a longer entry is elided in the
+    // middle rather than pushing the page wider than the smallest window.
+    combo->setMinimumContentsLength(5);
     caption->setBuddy(combo);
     layout->addWidget(caption);
     layout->addWidget(combo);
