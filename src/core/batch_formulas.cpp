@@ -38,12 +38,18 @@ double gravityFromPlato(double plato) {
 
 CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
                         double originalGravity) {
-    const double millilitres = batchVolume * batchVolumeUnit(batchVolUnit).batchMillilitres;
-    const double plato = platoFromGravity(originalGravity);
     CellsNeeded result;
-    result.batchYeastCellsNeeded = plato * tavrin::fermentationType(fermentationType).pitchRate * millilitres / 1'000'000'000;
+    result.batchYeastCellsNeeded = batchCellsNeeded(batchVolume, batchVolUnit, originalGravity,
+                                                    tavrin::fermentationType(fermentationType).pitchRate);
+    const double millilitres = batchVolume * batchVolumeUnit(batchVolUnit).batchMillilitres;
     result.pitchingRate = result.batchYeastCellsNeeded * 1000 / millilitres;
     return result;
+}
+
+double batchCellsNeeded(double batchVolume, const std::string& batchVolUnit, double originalGravity,
+                        double pitchRate) {
+    const double millilitres = batchVolume * batchVolumeUnit(batchVolUnit).batchMillilitres;
+    return platoFromGravity(originalGravity) * pitchRate * millilitres / 1'000'000'000;
 }
 
 std::int64_t daysSinceProduction(std::int64_t nowMicroseconds, std::int64_t productionMicroseconds) {

@@ -21,6 +21,12 @@ struct CellsNeeded {
 CellsNeeded cellsNeeded(double batchVolume, const std::string& batchVolUnit, const std::string& fermentationType,
                         double originalGravity);
 
+// Billions of cells a batch needs at `pitchRate` cells per ml per degree
+// Plato. The calculator's cells needed are this at its fermentation type's
+// rate, bit for bit, so any other rate is computed the same way.
+double batchCellsNeeded(double batchVolume, const std::string& batchVolUnit, double originalGravity,
+                        double pitchRate);
+
 // Degrees Plato of a wort of the given specific gravity.
 double platoFromGravity(double gravity);
 // The specific gravity whose degrees Plato are `plato`: the inverse of

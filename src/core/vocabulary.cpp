@@ -61,6 +61,22 @@ const FermentationTypeRow& fermentationType(std::string_view text) {
     return row ? *row : kFermentationTypes.back();
 }
 
+const PitchRatePresetRow& pitchRatePresetRow(PitchRatePreset preset) {
+    return *findRow(kPitchRatePresets, preset, [](const PitchRatePresetRow& row) { return row.preset; });
+}
+
+const PitchRatePresetRow* findPitchRatePreset(std::string_view id) {
+    return findRow(kPitchRatePresets, id, [](const PitchRatePresetRow& row) { return row.id; });
+}
+
+const YeastSourceKindRow& yeastSourceKindRow(YeastSourceKind kind) {
+    return *findRow(kYeastSourceKinds, kind, [](const YeastSourceKindRow& row) { return row.kind; });
+}
+
+const YeastSourceKindRow* findYeastSourceKind(std::string_view id) {
+    return findRow(kYeastSourceKinds, id, [](const YeastSourceKindRow& row) { return row.id; });
+}
+
 const AerationMethodRow& aerationMethodRow(AerationMethod method) {
     return *findRow(kAerationMethods, method, [](const AerationMethodRow& row) { return row.method; });
 }

@@ -91,6 +91,72 @@ const FermentationTypeRow* findFermentationType(std::string_view text);
 // Unknown texts compute as the last type, "Lager".
 const FermentationTypeRow& fermentationType(std::string_view text);
 
+// ---- Pitch rate presets -------------------------------------------------
+
+// The rates the starter planner offers, in million cells per ml per degree
+// Plato. The calculator keeps its own rate per fermentation type; the first
+// preset follows it so a plan and the calculator can agree to the last digit.
+enum class PitchRatePreset { Calculator, HighGravityAle, HighGravityLager, PackMaker, Custom };
+
+struct PitchRatePresetRow {
+    PitchRatePreset preset;
+    std::string_view id; // stored; never change a row's id
+    std::string_view displayText;
+    std::string_view tooltip;
+    // Million cells per ml per degree Plato; nothing for the presets whose
+    // rate comes from elsewhere (the fermentation type, or the typed value).
+    std::optional<double> rate;
+};
+
+inline constexpr std::array<PitchRatePresetRow, 5> kPitchRatePresets{{
+    {PitchRatePreset::Calculator, "calculator", "Calculator's rate",
+     "The calculator's rate for its fermentation type (0.75 for an ale, 1.0 for a hybrid, 1.5 for a lager), "
+     "the usual rates for worts of ordinary strength.",
+     std::nullopt},
+    {PitchRatePreset::HighGravityAle, "highGravityAle", "High-gravity ale (1.0)",
+     "Brewers raise an ale's rate to 1.0 for worts above about 1.060 (15 degrees Plato), "
+     "where more sugar and then more alcohol stress the yeast.",
+     1.0},
+    {PitchRatePreset::HighGravityLager, "highGravityLager", "High-gravity lager (2.0)",
+     "Brewers pitch 2.0 into lagers above about 1.060 (15 degrees Plato), "
+     "since cold and strong wort together slow the yeast the most.",
+     2.0},
+    {PitchRatePreset::PackMaker, "packMaker", "Pack maker's rate (0.35)",
+     "About what yeast makers print on their packs for one pack in 5 gallons (19 liters) of wort up to 1.060 "
+     "with no starter, the low end that brewers accept at the cost of a longer lag.",
+     0.35},
+    {PitchRatePreset::Custom, "custom", "Custom",
+     "A rate of your own from 0.1 to 3.0 million cells per ml per degree Plato, "
+     "for a strain's own advice or a brewery's house rate.",
+     std::nullopt},
+}};
+
+// The range a custom rate must lie in, both ends included.
+inline constexpr double kCustomPitchRateMin = 0.1;
+inline constexpr double kCustomPitchRateMax = 3.0;
+
+const PitchRatePresetRow& pitchRatePresetRow(PitchRatePreset preset);
+const PitchRatePresetRow* findPitchRatePreset(std::string_view id);
+
+// ---- Yeast sources ------------------------------------------------------
+
+enum class YeastSourceKind { LiquidPack, DryYeast, Slurry };
+
+struct YeastSourceKindRow {
+    YeastSourceKind kind;
+    std::string_view id; // stored
+    std::string_view displayText;
+};
+
+inline constexpr std::array<YeastSourceKindRow, 3> kYeastSourceKinds{{
+    {YeastSourceKind::LiquidPack, "liquidPack", "Liquid pack"},
+    {YeastSourceKind::DryYeast, "dryYeast", "Dry yeast"},
+    {YeastSourceKind::Slurry, "slurry", "Slurry"},
+}};
+
+const YeastSourceKindRow& yeastSourceKindRow(YeastSourceKind kind);
+const YeastSourceKindRow* findYeastSourceKind(std::string_view id);
+
 // ---- Aeration methods ---------------------------------------------------
 
 enum class AerationMethod { None, IntermittentShaking, StirplateZainasheff, StirplateTroester };

@@ -1,0 +1,47 @@
+# How every library, test and check of the project is declared, so each
+# CMakeLists.txt only lists its files and what it links.
+
+# A static library for one folder of src/. Dependants include its headers as
+# "<folder>/name.h" through an include folder that holds nothing but this one
+# folder, so a library only ever sees the folders of the libraries it links:
+# a screen that does not link another screen cannot include it.
+function(tavrin_add_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    add_library(${target} STATIC ${arg_SOURCES})
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    set(include_root "${PROJECT_BINARY_DIR}/include/${folder}")
+    file(MAKE_DIRECTORY "${include_root}")
+    if(NOT EXISTS "${include_root}/${folder}")
+        file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${include_root}/${folder}" SYMBOLIC)
+    endif()
+    target_include_directories(${target} PUBLIC "${include_root}")
+    target_link_libraries(${target} PUBLIC tavrin_flags ${arg_LINKS})
+    if(NOT folder STREQUAL "core")
+        # Product code spells out every conversion between bytes and text.
+        target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+    endif()
+endfunction()
+
+# One Qt Test executable per test source, registered with CTest as
+# "<folder>/<name>" and run headless.
+function(tavrin_add_test folder name)
+    set(target ${folder}_${name})
+    add_executable(${target} ${folder}/${name}.cpp)
+    target_link_libraries(${target} PRIVATE tavrin_flags Qt6::Test ${ARGN})
+    target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    add_test(NAME ${folder}/${name} COMMAND ${target})
+    set_tests_properties(${folder}/${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+
+# The core is the part of the app that must build and run without any
+# toolkit; fail the configure step the moment it links anything else.
+function(tavrin_check_standard_library_only target)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface_links)
+        if(link AND NOT link STREQUAL "tavrin_flags")
+            message(FATAL_ERROR "${target} may link only the standard library, but links ${link}")
+        endif()
+    endforeach()
+endfunction()

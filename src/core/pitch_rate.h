@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/planner_fields.h"
+
+#include <string>
+#include <string_view>
+
+// The rate the starter planner plans for, chosen as a preset or typed, and
+// the cells the batch needs at it.
+
+namespace tavrin {
+
+struct PitchRateChoice {
+    std::string presetId{"calculator"}; // a kPitchRatePresets id; an unknown id counts as the first row
+    std::string customRate{"1.0"};      // typed, million cells per ml per degree Plato; read for "custom" only
+
+    bool operator==(const PitchRateChoice&) const = default;
+};
+
+// Million cells per ml per degree Plato, or the custom field's error.
+CheckedValue plannerPitchRate(const PitchRateChoice& choice, std::string_view fermentationType);
+
+// Billions of cells the batch needs at the chosen rate. With the calculator's
+// preset this is the calculator's own cells needed, bit for bit.
+CheckedValue plannerCellsNeeded(const PitchRateChoice& choice, double batchVolume, const std::string& batchVolUnit,
+                                const std::string& fermentationType, double originalGravity);
+
+} // namespace tavrin

@@ -1,0 +1,21 @@
+#include "core/planner_fields.h"
+
+#include <algorithm>
+
+namespace tavrin {
+
+const PlannerFieldRow& plannerFieldRow(PlannerField field) {
+    return *std::find_if(kPlannerFields.begin(), kPlannerFields.end(),
+                         [field](const PlannerFieldRow& row) { return row.field == field; });
+}
+
+std::string fieldErrorText(const FieldError& error) {
+    const auto row = std::find_if(kFieldProblems.begin(), kFieldProblems.end(),
+                                  [&](const FieldProblemRow& candidate) { return candidate.problem == error.problem; });
+    std::string text(row->text);
+    if (error.problem == FieldProblem::OutOfRange)
+        text.append(plannerFieldRow(error.field).rangeText).append(".");
+    return text;
+}
+
+} // namespace tavrin

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The planner's typed fields, what can be wrong with one, and the checked
+// result every planner calculation returns: a value, or the fields that stop
+// it. A bad field never computes as zero, so a total is either right or absent.
+
+namespace tavrin {
+
+enum class PlannerField {
+    CustomPitchRate,
+    PackCount,
+    CellsPerPack,
+    ProductionDate,
+    Viability,
+    DryGrams,
+    CellsPerGram,
+    SlurryVolume,
+    CellDensity,
+    TrubShare,
+    HarvestDate,
+};
+
+struct PlannerFieldRow {
+    PlannerField field;
+    std::string_view label;
+    std::string_view tooltip;
+    std::string_view rangeText; // completes an out-of-range message; empty when no upper end
+};
+
+inline constexpr std::array<PlannerFieldRow, 11> kPlannerFields{{
+    {PlannerField::CustomPitchRate, "Pitch rate (million cells per ml per degree Plato)",
+     "The rate to plan for, from 0.1 to 3.0.", "from 0.1 to 3.0"},
+    {PlannerField::PackCount, "Packs", "How many packs of this yeast you have.", ""},
+    {PlannerField::CellsPerPack, "Cells per pack (billions)",
+     "Cells in one pack on the day it was made; makers of liquid yeast fill a standard pack with about "
+     "100 billion.",
+     ""},
+    {PlannerField::ProductionDate, "Production date",
+     "The date printed on the pack: viability is 97 % on that day and falls by the factor e^-0.008 "
+     "(about 0.8 %) each day after it.",
+     ""},
+    {PlannerField::Viability, "Viability (%)", "The share of the cells still alive, from 0 to 100.",
+     "from 0 to 100"},
+    {PlannerField::DryGrams, "Dry yeast (grams)", "The weight of dry yeast; a standard sachet holds 11.5 grams.", ""},
+    {PlannerField::CellsPerGram, "Viable cells per gram (billions)",
+     "5 billion by default, the least that makers guarantee on their sachets (at least 5 billion living "
+     "cells per gram); fresh sachets are counted at about 6 to 20, so the default is deliberately low, "
+     "and being a count of living cells it needs no viability.",
+     ""},
+    {PlannerField::SlurryVolume, "Slurry (ml)", "The volume of harvested slurry, in milliliters whatever the units.",
+     ""},
+    {PlannerField::CellDensity, "Cell density (billions per ml)",
+     "1.0 by default, the low end of thick, settled slurry, which holds roughly 1 to 2 billion cells per ml; "
+     "thinner slurry holds about 0.5 to 1.",
+     ""},
+    {PlannerField::TrubShare, "Trub (% of the slurry)",
+     "The share of the slurry that is not yeast (hop matter, proteins, dead cells), 25 % by default; "
+     "from near 0 for washed yeast to about 60 % for the first cake of a hoppy beer.",
+     "below 100"},
+    {PlannerField::HarvestDate, "Harvest date",
+     "Viability follows from it as for a pack: 97 % on the day of harvest, then about 0.8 % less each day "
+     "in the fridge.",
+     ""},
+}};
+
+const PlannerFieldRow& plannerFieldRow(PlannerField field);
+
+enum class FieldProblem {
+    Empty,      // nothing typed, or no date picked
+    NotANumber, // text that does not read as a finite number
+    Negative,
+    NotWhole,   // a count with a fractional part
+    OutOfRange, // beyond the field's rangeText
+    InFuture,   // a date after today
+};
+
+struct FieldProblemRow {
+    FieldProblem problem;
+    std::string_view text;
+};
+
+inline constexpr std::array<FieldProblemRow, 6> kFieldProblems{{
+    {FieldProblem::Empty, "Required."},
+    {FieldProblem::NotANumber, "Not a number."},
+    {FieldProblem::Negative, "Cannot be negative."},
+    {FieldProblem::NotWhole, "Must be a whole number."},
+    {FieldProblem::OutOfRange, "Must be "},
+    {FieldProblem::InFuture, "Cannot be in the future."},
+}};
+
+struct FieldError {
+    PlannerField field = PlannerField::CustomPitchRate;
+    FieldProblem problem = FieldProblem::Empty;
+    // Which yeast source, counting from 0, for errors of a list of sources.
+    std::optional<std::size_t> source;
+
+    bool operator==(const FieldError&) const = default;
+};
+
+// The sentence shown beside the field: "Must be from 0 to 100." for a
+// viability out of range.
+std::string fieldErrorText(const FieldError& error);
+
+// A number, or the fields that stop it (then no number at all).
+struct CheckedValue {
+    std::optional<double> value;
+    std::vector<FieldError> errors;
+
+    bool ok() const { return value.has_value(); }
+};
+
+} // namespace tavrin

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/pitch_rate.h"
+#include "core/vocabulary.h"
+#include "core/yeast_sources.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the starter planner remembers between runs, beside the unit
+// preferences and under keys of its own.
+
+namespace tavrin {
+
+struct PlannerSettings {
+    PitchRateChoice pitchRate;
+    std::vector<YeastSource> sources;
+    // The starter volume unit the two volumes below were typed in. When the
+    // calculator's unit changes they are converted, not reinterpreted.
+    std::string volumeUnit;
+    std::string largestVessel;   // typed
+    std::string volumeIncrement; // typed
+    std::array<std::string, kGrowthStepCount> aerationMethods; // ids, step by step
+    std::size_t mostSteps = kGrowthStepCount;
+
+    bool operator==(const PlannerSettings&) const = default;
+};
+
+// The calculator's rate, one fresh liquid pack, the unit's own vessel and
+// increment, every step "None C.White", all steps allowed.
+PlannerSettings defaultPlannerSettings(std::string_view starterVolUnit);
+
+// The same settings with the vessel and the increment expressed in `toUnit`
+// (slurry stays in ml). A volume that does not read as a number is kept as
+// typed. Units outside the list count as quarts, as everywhere else.
+PlannerSettings convertPlannerVolumes(PlannerSettings settings, std::string_view toUnit);
+
+enum class PlannerSettingKey {
+    PitchRatePreset,
+    CustomPitchRate,
+    YeastSources,
+    VolumeUnit,
+    LargestVessel,
+    VolumeIncrement,
+    AerationMethods,
+    MostSteps,
+};
+
+struct PlannerSettingKeyRow {
+    PlannerSettingKey setting;
+    std::string_view key;
+};
+
+inline constexpr std::array<PlannerSettingKeyRow, 8> kPlannerSettingKeys{{
+    {PlannerSettingKey::PitchRatePreset, "plannerPitchRate"},
+    {PlannerSettingKey::CustomPitchRate, "plannerCustomPitchRate"},
+    {PlannerSettingKey::YeastSources, "plannerYeastSources"},
+    {PlannerSettingKey::VolumeUnit, "plannerVolumeUnit"},
+    {PlannerSettingKey::LargestVessel, "plannerLargestVessel"},
+    {PlannerSettingKey::VolumeIncrement, "plannerVolumeIncrement"},
+    {PlannerSettingKey::AerationMethods, "plannerAerationMethods"},
+    {PlannerSettingKey::MostSteps, "plannerMostSteps"},
+}};
+
+// More sources than this in a stored value mean it is not ours.
+inline constexpr std::size_t kMaxYeastSources = 16;
+
+} // namespace tavrin

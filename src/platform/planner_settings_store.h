@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/planner_settings.h"
+
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+class KeyValueStore;
+
+// The starter planner's settings in the store, each under its own key beside
+// the unit preferences. A key that is absent or holds something that is not
+// ours reads as its default; it never fails the rest.
+class PlannerSettingsStore {
+public:
+    // The settings with their volumes in `starterVolUnit`: stored volumes in
+    // another unit are converted, and absent ones take that unit's defaults.
+    static tavrin::PlannerSettings read(const KeyValueStore& store, std::string_view starterVolUnit);
+    // Each returns whether the change reached the data file; all keys are
+    // written or removed in one rewrite.
+    static bool write(KeyValueStore& store, const tavrin::PlannerSettings& settings);
+    static bool clear(KeyValueStore& store);
+
+    // The sources as a compact JSON array, and back; nothing when the text is
+    // not such an array (dates are stored as ISO calendar dates).
+    static QString sourcesToJson(const std::vector<tavrin::YeastSource>& sources);
+    static std::optional<std::vector<tavrin::YeastSource>> sourcesFromJson(const QString& json);
+};
