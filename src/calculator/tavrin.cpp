@@ -1,5 +1,6 @@
 #include "calculator/tavrin.h"
 
+#include "core/cell_margin.h"
 #include "core/number_text.h"
 #include "platform/date_box.h"
 #include "platform/icons.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QToolButton>
@@ -33,18 +35,17 @@ QString shown(double value, int decimals) { return QString::fromStdString(tavrin
 
 QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
 
-QList<std::pair<QString, QString>> fermentationChoices() {
-    QList<std::pair<QString, QString>> choices;
+QList<Tavrin::Choice> fermentationChoices() {
+    QList<Tavrin::Choice> choices;
     for (const tavrin::FermentationTypeRow& row : tavrin::kFermentationTypes)
-        choices.append({text(row.text), text(row.text)});
+        choices.append({text(row.text), text(row.text), {}});
     return choices;
 }
 
-// Display text, then the identifier the growth model and the report use.
-QList<std::pair<QString, QString>> aerationChoices() {
-    QList<std::pair<QString, QString>> choices;
+QList<Tavrin::Choice> aerationChoices() {
+    QList<Tavrin::Choice> choices;
     for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
-        choices.append({text(row.displayText), text(row.id)});
+        choices.append({text(row.displayText), text(row.id), text(row.description)});
     return choices;
 }
 
@@ -56,8 +57,16 @@ QLabel* fieldLabel(const QString& text, QWidget* parent) {
 }
 
 void selectValue(QComboBox* combo, const QString& value) {
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(combo->findData(value));
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(combo->findData(value));
+    }
+    // The closed list may show its entry elided, and says nothing of what it
+    // means: both go into its tooltip, the meaning to screen readers too.
+    const QString description = combo->currentData(Qt::ToolTipRole).toString();
+    const QString whole = combo->currentText();
+    combo->setToolTip(description.isEmpty() ? whole : whole + QLatin1Char('\n') + description);
+    combo->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -172,15 +181,23 @@ SuffixLineEdit* Tavrin::addResult(Panel* panel, const QString& label) {
 }
 
 QComboBox* Tavrin::addChoice(QWidget* parent, QBoxLayout* layout, const QString& label,
-                             const QList<std::pair<QString, QString>>& entries, const QString& accessibleName) {
+                             const QList<Choice>& entries, const QString& accessibleName) {
     auto* caption = fieldLabel(label, parent);
     auto* combo = new QComboBox(parent);
-    for (const auto& [text, value] : entries)
-        combo->addItem(text, value);
+    for (const Choice& entry : entries) {
+        combo->addItem(entry.text, entry.value);
+        if (!entry.description.isEmpty()) {
+            const int index = combo->count() - 1;
+            combo->setItemData(index, entry.description, Qt::ToolTipRole);
+            combo->setItemData(index, entry.description, Qt::AccessibleDescriptionRole);
+        }
+    }
     combo->setAccessibleName(accessibleName);
     combo->setMinimumHeight(34);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
+    // Room for a few letters at least; a longer entry is elided in the
+    // middle rather than pushing the page wider than the smallest window.
+    combo->setMinimumContentsLength(5);
     caption->setBuddy(combo);
     layout->addWidget(caption);
     layout->addWidget(combo);
@@ -210,7 +227,10 @@ void Tavrin::_buildLiquidYeastCard() {
     viabilityFromDate_->setAccessibleName(viabilityFromDate_->text());
     // Only the box and its words toggle, not the empty width beside them.
     viabilityFromDate_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(viabilityFromDate_, &QCheckBox::clicked, this, [this](bool checked) { state_->_toggleDateViability(checked); });
+    // Every change by the user, whether a click, Space or the accessible
+    // toggle action (which emits no clicked); the redraw sets the box with
+    // its signals blocked, so only the user's changes arrive here.
+    connect(viabilityFromDate_, &QCheckBox::toggled, this, [this](bool checked) { state_->_toggleDateViability(checked); });
     panel->body()->addWidget(viabilityFromDate_, 0, Qt::AlignLeft);
     panel->body()->addSpacing(6);
     initialCellCount_ = addInput(panel, tr("Initial Cell Count [billions]:"), state_->_initialCellCountController);
@@ -220,7 +240,14 @@ void Tavrin::_buildLiquidYeastCard() {
     productionDate_ = new DateBox(panel);
     productionDate_->setAccessibleName(dateLabel);
     caption->setBuddy(productionDate_);
-    connect(productionDate_, &DateBox::clicked, this, [this] { state_->_selectDate(this); });
+    connect(productionDate_, &DateBox::clicked, this, [this] {
+        // The dialog takes the focus away; it comes back to the box it was
+        // opened from, however it closed.
+        state_->_selectDate(this, [box = QPointer<DateBox>(productionDate_)] {
+            if (box)
+                box->setFocus(Qt::OtherFocusReason);
+        });
+    });
     panel->body()->addWidget(caption);
     panel->body()->addWidget(productionDate_);
     panel->body()->addSpacing(6);
@@ -373,8 +400,10 @@ void Tavrin::_redraw() {
     recipeLine_->setAccessibleName(s._recipeLine);
     recipeLine_->setAccessibleDescription(s._recipeNote);
     recipeLine_->setVisible(!s._recipeLine.isEmpty());
-    for (const auto& [edit, controller] : inputs_)
+    for (const auto& [edit, controller] : inputs_) {
         edit->setTextKeepingCursor(controller->text());
+        edit->setProblem(s._unreadInputs.value(controller));
+    }
 
     selectValue(fermentationType_, s._fermentationType);
     batchVolume_->setSuffix(s._batchVolUnit);
@@ -402,10 +431,11 @@ void Tavrin::_redraw() {
     dmeRequired_->setTextKeepingCursor(shown(s._dmeRequired, 2));
 
     for (std::size_t i = 0; i < growth_.size(); ++i)
-        _drawGrowthStep(growth_[i], s._steps[i].aerationMethod, s._steps[i].result);
+        _drawGrowthStep(growth_[i], s._steps[i].aerationMethod, s._steps[i].volume, s._steps[i].result);
 }
 
-void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result) {
+void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, double volume,
+                             const tavrin::GrowthResult& result) {
     selectValue(column.method, aerationMethod);
     column.volume->setSuffix(state_->_starterVolUnit);
     column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));
@@ -414,9 +444,12 @@ void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod
     column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
     // Compared unrounded; a comparison with NaN is false, so NaN never tints.
     const bool reached = result.totalCells >= state_->_batchYeastCellsNeeded;
-    const QColor tint = reached ? Theme::targetTint() : QColor();
-    if (column.totalCells->fill() != tint) {
-        column.totalCells->setFill(tint);
-        column.totalCells->setAccessibleDescription(reached ? tr("Enough cells for the batch") : QString());
-    }
+    column.totalCells->setFill(reached ? Theme::targetTint() : QColor());
+    // The tint is colour alone; the margin says it in words. A step without
+    // a volume grows nothing and has no margin worth telling.
+    const QString margin =
+        volume > 0 ? QString::fromStdString(tavrin::cellMarginText(result.totalCells, state_->_batchYeastCellsNeeded))
+                   : QString();
+    column.totalCells->setToolTip(margin);
+    column.totalCells->setAccessibleDescription(margin);
 }

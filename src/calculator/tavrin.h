@@ -62,6 +62,14 @@ public:
     // `opened` runs once the file has been read (and shown or refused).
     void openRecipeFileWhenReady(const QString& path, std::function<void()> opened = {});
 
+    // One entry of a drop-down list: what it shows, the value chosen, and a
+    // line saying what it means (may be empty).
+    struct Choice {
+        QString text;
+        QString value;
+        QString description;
+    };
+
 private:
     struct GrowthColumn {
         QComboBox* method = nullptr;
@@ -79,14 +87,15 @@ private:
     GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, std::size_t index, TextController& volume);
     void _buildSideMenu();
     void _redraw();
-    void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result);
+    void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, double volume,
+                         const tavrin::GrowthResult& result);
 
     SuffixLineEdit* addField(QWidget* parent, class QBoxLayout* layout, const QString& label,
                              const QString& accessibleName, bool readOnly);
     SuffixLineEdit* addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber = false);
     SuffixLineEdit* addResult(Panel* panel, const QString& label);
     QComboBox* addChoice(QWidget* parent, class QBoxLayout* layout, const QString& label,
-                         const QList<std::pair<QString, QString>>& entries, const QString& accessibleName);
+                         const QList<Choice>& entries, const QString& accessibleName);
 
     Navigator& navigator_;
     std::unique_ptr<TavrinState> state_;

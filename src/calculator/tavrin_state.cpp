@@ -18,15 +18,25 @@
 
 namespace {
 
-// Qt knows every Unicode blank, such as the no-break space a value pasted
-// from a web page may carry; the number reader itself only needs ASCII.
-double readNumber(const TextController& input, double fallback) {
-    return tavrin::parseDecimal(input.text().trimmed().toStdString(), fallback);
-}
-
 QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
 
+// Qt knows every Unicode blank, such as the no-break space a value pasted
+// from a web page may carry; the number reader itself only needs ASCII.
+std::string readable(const TextController& input) { return input.text().trimmed().toStdString(); }
+
+QString unreadNote(const std::string& text, const std::string& calculatedAs, tavrin::NumberKind kind) {
+    return QString::fromStdString(tavrin::unreadNumberNote(text, calculatedAs, kind));
+}
+
 } // namespace
+
+double TavrinState::readNumber(const TextController& input, double fallback) {
+    const std::string text = readable(input);
+    if (const std::optional<double> value = tavrin::readDecimal(text))
+        return *value;
+    _unreadInputs.insert(&input, unreadNote(text, tavrin::inputText(fallback), tavrin::NumberKind::Decimal));
+    return fallback;
+}
 
 TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* parent)
     : QObject(parent)
@@ -88,6 +98,7 @@ void TavrinState::start() {
 }
 
 void TavrinState::_updateCalculations() {
+    _unreadInputs.clear();
     _batchVolume = readNumber(_batchVolumeController, 0.0);
     _originalGravity = readNumber(_originalGravityController, 1.0);
     _initialCellCount = readNumber(_initialCellCountController, 0.0);
@@ -95,8 +106,14 @@ void TavrinState::_updateCalculations() {
     _starterVolume = readNumber(_starterVolumeController, 0.0);
     for (GrowthStep& step : _steps)
         step.volume = readNumber(step.volumeController, 0.0);
-    if (!_calculateViabilityFromDate)
-        _viability = tavrin::parseWholeNumber(_viabilityController.text().trimmed().toStdString());
+    if (!_calculateViabilityFromDate) {
+        const std::string text = readable(_viabilityController);
+        const std::optional<std::int64_t> viability = tavrin::readWholeNumber(text);
+        _viability = viability.value_or(0);
+        if (!viability)
+            _unreadInputs.insert(&_viabilityController,
+                                 unreadNote(text, std::to_string(_viability), tavrin::NumberKind::Whole));
+    }
     setState([this] { _calculateAndUpdateAll(); });
 }
 

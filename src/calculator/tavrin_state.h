@@ -8,6 +8,7 @@
 #include "platform/text_controller.h"
 #include "recipe/recipe.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -128,6 +129,11 @@ public:
     QString _recipeLine;
     QString _recipeNote;
 
+    // The inputs whose text did not read as a number at the last
+    // recalculation, each with what its field says about it ("not a number,
+    // calculated as 1.0"). The viability input counts only while it is read.
+    QHash<const TextController*, QString> _unreadInputs;
+
     static std::int64_t systemClock();
     // Local midnight of `date`, in the clock's units.
     static std::int64_t localMidnight(QDate date);
@@ -140,6 +146,8 @@ Q_SIGNALS:
     void preferencesAnswered();
 
 private:
+    // The input's text as a number, or `fallback` (noted in _unreadInputs).
+    double readNumber(const TextController& input, double fallback);
     // Runs `steps` and asks for one redraw after the current event.
     void setState(const std::function<void()>& steps);
     // A drop-down choice: a choice without a value is ignored.

@@ -170,6 +170,29 @@ void TavrinStateTest::unreadableInputsTakeTheirFallbacks() {
     QCOMPARE(state->_batchVolume, 0.0);
     QCOMPARE(state->_batchYeastCellsNeeded, 0.0);
     QCOMPARE(shown(state->_pitchingRate, 1), QStringLiteral("NaN"));
+
+    // The state knows which texts it did not read, and what it used instead.
+    const QHash<const TextController*, QString> expected{
+        {&state->_originalGravityController, "empty, calculated as 1.0"},
+        {&state->_starterGravityController, "not a number, calculated as 1.0"},
+        {&state->_batchVolumeController, "empty, calculated as 0.0"},
+    };
+    QCOMPARE(state->_unreadInputs, expected);
+    state->_originalGravityController.setText(QStringLiteral("1,060"));
+    QCOMPARE(state->_originalGravity, 1.0);
+    QCOMPARE(state->_unreadInputs.value(&state->_originalGravityController), "not a number, calculated as 1.0");
+    state->_originalGravityController.setText(QStringLiteral("1.060"));
+    QVERIFY(!state->_unreadInputs.contains(&state->_originalGravityController));
+
+    // The viability counts only while it is typed, not while the date decides.
+    state->_viabilityController.setText(QStringLiteral("95.5"));
+    QVERIFY(!state->_unreadInputs.contains(&state->_viabilityController));
+    state->_toggleDateViability(false);
+    state->_viabilityController.setText(QStringLiteral("95.5"));
+    QCOMPARE(state->_viability, 0);
+    QCOMPARE(state->_unreadInputs.value(&state->_viabilityController), "not a whole number, calculated as 0");
+    state->_toggleDateViability(true);
+    QVERIFY(!state->_unreadInputs.contains(&state->_viabilityController));
 }
 
 void TavrinStateTest::typedViabilityIsAWholeNumber_data() {
