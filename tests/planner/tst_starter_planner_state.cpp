@@ -1,3 +1,4 @@
+#include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "planner/starter_planner_state.h"
 
@@ -16,6 +17,14 @@ tavrin::PlannerArguments arguments(double cellsNeeded, double viableCells, const
     from.starterVolUnit = unit;
     from.dmeUnit = "Grams";
     from.aerationMethod = "Stirplate (J.Zainasheff)";
+    // An ale batch just large enough to need `cellsNeeded`, and one pack
+    // holding `viableCells`, all of them alive.
+    from.batchVolUnit = "Liters";
+    from.fermentationType = "Ale";
+    from.originalGravity = 1.054;
+    from.batchVolume = cellsNeeded / tavrin::batchCellsNeeded(1.0, "Liters", 1.054, 750'000.0);
+    from.pack.cellsPerPack = tavrin::inputText(viableCells);
+    from.pack.viability = "100";
     return from;
 }
 
