@@ -255,7 +255,7 @@ void StarterPlanner::_buildYeastCard() {
 
 StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     SourceRow row;
-    row.box = new QWidget;
+    row.box = new QWidget(addYeast_->parentWidget());
     auto* layout = new QVBoxLayout(row.box);
     layout->setContentsMargins(0, 0, 0, 0);
     const QString ordinal = QString::fromStdString(tavrin::stepOrdinal(index));
@@ -348,12 +348,16 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
 void StarterPlanner::_drawSources() {
     const StarterPlannerState& s = *state_;
     if (sources_.size() != s._sources.size()) {
-        for (SourceRow& row : sources_)
+        // A row's own remove button may still be on the stack.
+        for (SourceRow& row : sources_) {
+            row.box->hide();
             row.box->deleteLater();
+        }
         sources_.clear();
         for (std::size_t i = 0; i < s._sources.size(); ++i) {
             sources_.push_back(makeSourceRow(i));
             sourcesLayout_->addWidget(sources_.back().box);
+            sources_.back().box->show();
         }
         // Tab runs through the rows in order and then to the button.
         QWidget* previous = nullptr;
