@@ -315,6 +315,7 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     row.dateCaption = plainLabel(QString(), row.dateBox);
     row.date = new QDateEdit(row.dateBox);
     row.date->setCalendarPopup(true);
+    row.date->setMinimumWidth(160);
     row.dateCaption->setBuddy(row.date);
     row.dateProblem = problemLine(row.dateBox);
     dateLayout->addWidget(row.dateCaption);

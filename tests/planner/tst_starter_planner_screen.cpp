@@ -266,10 +266,10 @@ void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
         tavrin::YeastSource dry = tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast);
         screen->state()._onSourceChanged(2, dry);
         app->resize(1000, 2600);
-        QCoreApplication::processEvents();
+        QTest::qWait(100);
         app->grab().save(QDir(folder).filePath("sources-light.png"));
         QApplication::setPalette(Theme::palette(true));
-        QCoreApplication::processEvents();
+        QTest::qWait(100);
         app->grab().save(QDir(folder).filePath("sources-dark.png"));
         QApplication::setPalette(Theme::palette(false));
     }
