@@ -72,9 +72,11 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     });
     navigator.addRoute(Routes::about(),
                        [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });
-    navigator.addRoute(Routes::planner(), [&navigator](const std::any& arguments) -> QWidget* {
-        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(
-                                                 std::any_cast<tavrin::PlannerArguments>(arguments)));
+    navigator.addRoute(Routes::planner(), [&navigator, &message](const std::any& arguments) -> QWidget* {
+        auto state = std::make_unique<StarterPlannerState>(std::any_cast<tavrin::PlannerArguments>(arguments));
+        state->rememberChoices();
+        QObject::connect(state.get(), &StarterPlannerState::saveFailed, &message, &TransientMessage::showMessage);
+        return new StarterPlanner(navigator, std::move(state));
     });
 
     // Escape and Alt+Left leave any screen opened over the calculator; on the

@@ -288,6 +288,16 @@ tavrin::PlannerArguments TavrinState::plannerArguments() {
     arguments.starterVolUnit = _starterVolUnit.toStdString();
     arguments.dmeUnit = _starterDmeUnit.toStdString();
     arguments.aerationMethod = _steps.front().aerationMethod.toStdString();
+    arguments.batchVolume = _batchVolume;
+    arguments.batchVolUnit = _batchVolUnit.toStdString();
+    arguments.fermentationType = _fermentationType.toStdString();
+    arguments.originalGravity = _originalGravity;
+    arguments.pack.packCount = "1";
+    arguments.pack.cellsPerPack = tavrin::inputText(_initialCellCount);
+    arguments.pack.viabilityFromDate = _calculateViabilityFromDate;
+    arguments.pack.date = _productionDate;
+    arguments.pack.viability = std::to_string(_viability);
+    arguments.now = _currentDate;
     arguments.usePlan = [self = QPointer<TavrinState>(this)](const std::vector<double>& volumes,
                                                              const std::string& method) {
         // The calculator outlives the planner, but a plan never reaches a
