@@ -55,8 +55,9 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
 
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;
-    navigator.addRoute(Routes::calculator(), [&navigator, options](const std::any&) -> QWidget* {
-        return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker));
+    navigator.addRoute(Routes::calculator(), [&navigator, &message, options](const std::any&) -> QWidget* {
+        return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker),
+                          {&message, options.recipeOpenPath, options.chooseRecipe});
     });
     navigator.addRoute(Routes::preferences(), [&navigator, &message](const std::any&) -> QWidget* {
         return new PreferencesScreen(navigator, message);
@@ -71,9 +72,11 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     });
     navigator.addRoute(Routes::about(),
                        [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });
-    navigator.addRoute(Routes::planner(), [&navigator](const std::any& arguments) -> QWidget* {
-        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(
-                                                 std::any_cast<tavrin::PlannerArguments>(arguments)));
+    navigator.addRoute(Routes::planner(), [&navigator, &message](const std::any& arguments) -> QWidget* {
+        auto state = std::make_unique<StarterPlannerState>(std::any_cast<tavrin::PlannerArguments>(arguments));
+        state->rememberChoices();
+        QObject::connect(state.get(), &StarterPlannerState::saveFailed, &message, &TransientMessage::showMessage);
+        return new StarterPlanner(navigator, std::move(state));
     });
 
     // Escape and Alt+Left leave any screen opened over the calculator; on the
@@ -86,6 +89,10 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     }
 
     navigator.push(Routes::calculator());
+    if (recipeOnStart_) {
+        auto* calculator = qobject_cast<Tavrin*>(navigator.top());
+        calculator->openRecipeFileWhenReady(*recipeOnStart_, [this] { recipeOnStart_.reset(); });
+    }
 
     // Wide enough for the three growth columns side by side, but never more
     // than the screen offers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/recipe_dialogs.h"
 #include "calculator/tavrin_state.h"
 #include "report/report_dialogs.h"
 
@@ -31,6 +32,9 @@ public:
         // A recipe file named on the command line, to be opened once the
         // calculator is up.
         std::optional<QString> recipeOnStart;
+        // Empty: the platform's dialogs.
+        RecipeDialogs::OpenPath recipeOpenPath;
+        RecipeDialogs::ChooseRecipe chooseRecipe;
     };
 
     static constexpr auto kTitle = "Orvanel Tavrin";
@@ -49,7 +53,8 @@ public:
 
     Navigator& navigator() const { return *navigator_; }
     TransientMessage& message() const { return *message_; }
-    // The recipe file the program was started with, not yet applied.
+    // The recipe file the program was started with, until the calculator has
+    // read it, which waits for the stored units.
     const std::optional<QString>& recipeOnStart() const { return recipeOnStart_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "calculator/tavrin.h"
 
+#include "core/cell_margin.h"
 #include "core/number_text.h"
 #include "platform/date_box.h"
 #include "platform/icons.h"
@@ -12,6 +13,8 @@
 #include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/transient_message.h"
+#include "recipe/recipe_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QToolButton>
@@ -32,18 +36,17 @@ QString shown(double value, int decimals) { return QString::fromStdString(tavrin
 
 QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
 
-QList<std::pair<QString, QString>> fermentationChoices() {
-    QList<std::pair<QString, QString>> choices;
+QList<Tavrin::Choice> fermentationChoices() {
+    QList<Tavrin::Choice> choices;
     for (const tavrin::FermentationTypeRow& row : tavrin::kFermentationTypes)
-        choices.append({text(row.text), text(row.text)});
+        choices.append({text(row.text), text(row.text), {}});
     return choices;
 }
 
-// Display text, then the identifier the growth model and the report use.
-QList<std::pair<QString, QString>> aerationChoices() {
-    QList<std::pair<QString, QString>> choices;
+QList<Tavrin::Choice> aerationChoices() {
+    QList<Tavrin::Choice> choices;
     for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
-        choices.append({text(row.displayText), text(row.id)});
+        choices.append({text(row.displayText), text(row.id), text(row.description)});
     return choices;
 }
 
@@ -55,16 +58,29 @@ QLabel* fieldLabel(const QString& text, QWidget* parent) {
 }
 
 void selectValue(QComboBox* combo, const QString& value) {
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(combo->findData(value));
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(combo->findData(value));
+    }
+    // The closed list may show its entry elided, and says nothing of what it
+    // means: both go into its tooltip, the meaning to screen readers too.
+    const QString description = combo->currentData(Qt::ToolTipRole).toString();
+    const QString whole = combo->currentText();
+    combo->setToolTip(description.isEmpty() ? whole : whole + QLatin1Char('\n') + description);
+    combo->setAccessibleDescription(description);
 }
 
 } // namespace
 
-Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget* parent)
+Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, RecipeOpening recipes, QWidget* parent)
     : QWidget(parent)
     , navigator_(navigator)
-    , state_(state ? std::move(state) : std::make_unique<TavrinState>()) {
+    , state_(state ? std::move(state) : std::make_unique<TavrinState>())
+    , recipes_(std::move(recipes)) {
+    if (!recipes_.openPath)
+        recipes_.openPath = &RecipeDialogs::askPath;
+    if (!recipes_.chooseRecipe)
+        recipes_.chooseRecipe = &RecipeDialogs::askRecipe;
     setObjectName(QStringLiteral("calculator"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +91,16 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget
     connect(settings, &QToolButton::clicked, this, &Tavrin::openPreferences);
     page_ = new ScreenPage(topBar, this);
     layout->addWidget(page_);
+
+    // Under the top bar, outside the scrolling panels, so it stays in view.
+    recipeLine_ = new QLabel(page_);
+    recipeLine_->setObjectName(QStringLiteral("recipeLine"));
+    recipeLine_->setTextFormat(Qt::PlainText);
+    recipeLine_->setWordWrap(true);
+    recipeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    recipeLine_->setContentsMargins(16, 8, 16, 0);
+    recipeLine_->hide();
+    static_cast<QBoxLayout*>(page_->layout())->insertWidget(1, recipeLine_);
 
     _buildWortPropertiesCard();
     _buildLiquidYeastCard();
@@ -112,6 +138,9 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, QWidget
     auto* reportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     reportKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(reportKey, &QShortcut::activated, this, &Tavrin::openReport);
+    auto* openKey = new QShortcut(QKeySequence::Open, this);
+    openKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(openKey, &QShortcut::activated, this, &Tavrin::openRecipe);
 
     connect(state_.get(), &TavrinState::changed, this, &Tavrin::_redraw);
     state_->start();
@@ -139,6 +168,7 @@ SuffixLineEdit* Tavrin::addInput(Panel* panel, const QString& label, TextControl
     SuffixLineEdit* edit = addField(panel, panel->body(), label, label, false);
     edit->setInputMethodHints(wholeNumber ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     new TextBinding(edit, &controller);
+    inputs_.append({edit, &controller});
     return edit;
 }
 
@@ -147,15 +177,23 @@ SuffixLineEdit* Tavrin::addResult(Panel* panel, const QString& label) {
 }
 
 QComboBox* Tavrin::addChoice(QWidget* parent, QBoxLayout* layout, const QString& label,
-                             const QList<std::pair<QString, QString>>& entries, const QString& accessibleName) {
+                             const QList<Choice>& entries, const QString& accessibleName) {
     auto* caption = fieldLabel(label, parent);
     auto* combo = new QComboBox(parent);
-    for (const auto& [text, value] : entries)
-        combo->addItem(text, value);
+    for (const Choice& entry : entries) {
+        combo->addItem(entry.text, entry.value);
+        if (!entry.description.isEmpty()) {
+            const int index = combo->count() - 1;
+            combo->setItemData(index, entry.description, Qt::ToolTipRole);
+            combo->setItemData(index, entry.description, Qt::AccessibleDescriptionRole);
+        }
+    }
     combo->setAccessibleName(accessibleName);
     combo->setMinimumHeight(34);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
+    // Room for a few letters at least; a longer entry is elided in the
+    // middle rather than pushing the page wider than the smallest window.
+    combo->setMinimumContentsLength(5);
     caption->setBuddy(combo);
     layout->addWidget(caption);
     layout->addWidget(combo);
@@ -187,8 +225,11 @@ void Tavrin::_buildLiquidYeastCard() {
     viabilityFromDate_->setAccessibleName(viabilityFromDate_->text());
     // Only the box and its words toggle, not the empty width beside them.
     viabilityFromDate_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // Every change by the user, whether a click, Space or the accessible
+    // toggle action (which emits no clicked); the redraw sets the box with
+    // its signals blocked, so only the user's changes arrive here.
     TavrinState* state = state_.get();
-    connect(viabilityFromDate_, &QCheckBox::clicked, state, [state](bool checked) { state->_toggleDateViability(checked); });
+    connect(viabilityFromDate_, &QCheckBox::toggled, state, [state](bool checked) { state->_toggleDateViability(checked); });
     panel->body()->addWidget(viabilityFromDate_, 0, Qt::AlignLeft);
     panel->body()->addSpacing(6);
     initialCellCount_ = addInput(panel, tr("Initial Cell Count [billions]:"), state_->_initialCellCountController);
@@ -198,7 +239,14 @@ void Tavrin::_buildLiquidYeastCard() {
     productionDate_ = new DateBox(panel);
     productionDate_->setAccessibleName(dateLabel);
     caption->setBuddy(productionDate_);
-    connect(productionDate_, &DateBox::clicked, state, [state, this] { state->_selectDate(this); });
+    connect(productionDate_, &DateBox::clicked, state, [state, this] {
+        // The dialog takes the focus away; it comes back to the box it was
+        // opened from, however it closed.
+        state->_selectDate(this, [box = QPointer<DateBox>(productionDate_)] {
+            if (box)
+                box->setFocus(Qt::OtherFocusReason);
+        });
+    });
     panel->body()->addWidget(caption);
     panel->body()->addWidget(productionDate_);
     panel->body()->addSpacing(6);
@@ -260,6 +308,7 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     column.volume = field(tr("Starter Volume:"), false);
     column.volume->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     new TextBinding(column.volume, &volume);
+    inputs_.append({column.volume, &volume});
     column.inoculationRate = field(tr("Inoculation Rate [Millions/ml]:"), true);
     column.newCells = field(tr("New cells created [billions]:"), true);
     column.totalCells = field(tr("Total cells at Finish [billions]:"), true);
@@ -276,6 +325,8 @@ void Tavrin::_buildSideMenu() {
     connect(planner, &QAbstractButton::clicked, this, &Tavrin::openPlanner);
     QAbstractButton* report = sideMenu_->addEntry(Icons::Glyph::Document, tr("Report"));
     connect(report, &QAbstractButton::clicked, this, &Tavrin::openReport);
+    QAbstractButton* recipe = sideMenu_->addEntry(Icons::Glyph::Folder, tr("Open Recipe\u2026"));
+    connect(recipe, &QAbstractButton::clicked, this, &Tavrin::openRecipe);
     QAbstractButton* about = sideMenu_->addEntry(Icons::Glyph::Information, tr("About"));
     connect(about, &QAbstractButton::clicked, this, &Tavrin::openAbout);
 }
@@ -303,10 +354,58 @@ void Tavrin::openAbout() {
     navigator_.push(Routes::about());
 }
 
+void Tavrin::openRecipe() {
+    sideMenu_->close();
+    recipes_.openPath(this, [self = QPointer<Tavrin>(this)](const QString& path) {
+        if (self && !path.isEmpty())
+            self->openRecipeFile(path);
+    });
+}
+
+void Tavrin::openRecipeFile(const QString& path) {
+    const RecipeReadResult read = RecipeFile::read(path);
+    if (!read.ok()) {
+        if (recipes_.message)
+            recipes_.message->showMessage(read.error);
+        return;
+    }
+    if (read.recipes.size() == 1) {
+        state_->applyRecipe(read.recipes.front());
+        return;
+    }
+    QStringList names;
+    for (const Recipe& recipe : read.recipes)
+        names << recipe.name;
+    recipes_.chooseRecipe(this, names, [self = QPointer<Tavrin>(this), recipes = read.recipes](std::optional<int> index) {
+        if (self && index && *index >= 0 && *index < recipes.size())
+            self->state_->applyRecipe(recipes.at(*index));
+    });
+}
+
+void Tavrin::openRecipeFileWhenReady(const QString& path, std::function<void()> opened) {
+    const auto open = [this, path, opened = std::move(opened)] {
+        openRecipeFile(path);
+        if (opened)
+            opened();
+    };
+    if (state_->preferencesRead())
+        open();
+    else
+        connect(state_.get(), &TavrinState::preferencesAnswered, this, open, Qt::SingleShotConnection);
+}
+
 // Draws what the state computed and chose; the inputs' texts reach their
 // fields through their bindings and are never written back from here.
 void Tavrin::_redraw() {
     const TavrinState& s = *state_;
+    recipeLine_->setText(s._recipeNote.isEmpty() ? s._recipeLine
+                                                 : s._recipeLine + QLatin1Char('\n') + s._recipeNote);
+    recipeLine_->setAccessibleName(s._recipeLine);
+    recipeLine_->setAccessibleDescription(s._recipeNote);
+    recipeLine_->setVisible(!s._recipeLine.isEmpty());
+    for (const auto& [edit, controller] : inputs_)
+        edit->setProblem(s._unreadInputs.value(controller));
+
     selectValue(fermentationType_, s._fermentationType);
     batchVolume_->setSuffix(s._batchVolUnit);
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
@@ -333,10 +432,11 @@ void Tavrin::_redraw() {
     dmeRequired_->setTextKeepingCursor(shown(s._dmeRequired, 2));
 
     for (std::size_t i = 0; i < growth_.size(); ++i)
-        _drawGrowthStep(growth_[i], s._steps[i].aerationMethod, s._steps[i].result);
+        _drawGrowthStep(growth_[i], s._steps[i].aerationMethod, s._steps[i].volume, s._steps[i].result);
 }
 
-void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result) {
+void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, double volume,
+                             const tavrin::GrowthResult& result) {
     selectValue(column.method, aerationMethod);
     const TavrinState& s = *state_;
     column.volume->setSuffix(s._starterVolUnit);
@@ -346,9 +446,12 @@ void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod
     column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
     // Compared unrounded; a comparison with NaN is false, so NaN never tints.
     const bool reached = result.totalCells >= s._batchYeastCellsNeeded;
-    const QColor tint = reached ? Theme::targetTint() : QColor();
-    if (column.totalCells->fill() != tint) {
-        column.totalCells->setFill(tint);
-        column.totalCells->setAccessibleDescription(reached ? tr("Enough cells for the batch") : QString());
-    }
+    column.totalCells->setFill(reached ? Theme::targetTint() : QColor());
+    // The tint is colour alone; the margin says it in words. A step without
+    // a volume grows nothing and has no margin worth telling.
+    const QString margin =
+        volume > 0 ? QString::fromStdString(tavrin::cellMarginText(result.totalCells, s._batchYeastCellsNeeded))
+                   : QString();
+    column.totalCells->setToolTip(margin);
+    column.totalCells->setAccessibleDescription(margin);
 }

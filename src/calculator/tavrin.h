@@ -1,10 +1,12 @@
 #pragma once
 
+#include "calculator/recipe_dialogs.h"
 #include "calculator/tavrin_state.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class DateBox;
@@ -18,6 +20,7 @@ class ScreenPage;
 class SideMenu;
 class SuffixLineEdit;
 class TextController;
+class TransientMessage;
 
 // The calculator: every input and result on one scrolling page. It keeps
 // nothing of its own but the inputs' texts and draws itself again from the
@@ -25,7 +28,16 @@ class TextController;
 class Tavrin : public QWidget {
     Q_OBJECT
 public:
-    explicit Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state = {}, QWidget* parent = nullptr);
+    // How recipes come in: the window's message for what went wrong, and the
+    // dialogs (empty: the platform's).
+    struct RecipeOpening {
+        TransientMessage* message; // null only where a test drives the screen alone
+        RecipeDialogs::OpenPath openPath;
+        RecipeDialogs::ChooseRecipe chooseRecipe;
+    };
+
+    explicit Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state = {}, RecipeOpening recipes = {},
+                    QWidget* parent = nullptr);
     ~Tavrin() override;
 
     TavrinState& state() { return *state_; }
@@ -40,6 +52,23 @@ public:
     void openPlanner();
     void openReport();
     void openAbout();
+    // Asks for a recipe file, then opens it.
+    void openRecipe();
+    // Reads `path`; a file with several recipes asks which one. A file that
+    // cannot be read changes nothing and says why in the window's message.
+    void openRecipeFile(const QString& path);
+    // The same once the first preference read has answered, so the batch
+    // size lands in the brewer's batch unit and is not reset by that read.
+    // `opened` runs once the file has been read (and shown or refused).
+    void openRecipeFileWhenReady(const QString& path, std::function<void()> opened = {});
+
+    // One entry of a drop-down list: what it shows, the value chosen, and a
+    // line saying what it means (may be empty).
+    struct Choice {
+        QString text;
+        QString value;
+        QString description;
+    };
 
 private:
     struct GrowthColumn {
@@ -58,17 +87,20 @@ private:
     GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, std::size_t index, TextController& volume);
     void _buildSideMenu();
     void _redraw();
-    void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, const tavrin::GrowthResult& result);
+    void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, double volume,
+                         const tavrin::GrowthResult& result);
 
     SuffixLineEdit* addField(QWidget* parent, class QBoxLayout* layout, const QString& label,
                              const QString& accessibleName, bool readOnly);
     SuffixLineEdit* addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber = false);
     SuffixLineEdit* addResult(Panel* panel, const QString& label);
     QComboBox* addChoice(QWidget* parent, class QBoxLayout* layout, const QString& label,
-                         const QList<std::pair<QString, QString>>& entries, const QString& accessibleName);
+                         const QList<Choice>& entries, const QString& accessibleName);
 
     Navigator& navigator_;
     std::unique_ptr<TavrinState> state_;
+    RecipeOpening recipes_;
+    QLabel* recipeLine_ = nullptr;
     ScreenPage* page_ = nullptr;
     SideMenu* sideMenu_ = nullptr;
 
@@ -86,4 +118,6 @@ private:
     SuffixLineEdit* starterVolume_ = nullptr;
     SuffixLineEdit* dmeRequired_ = nullptr;
     std::array<GrowthColumn, tavrin::kGrowthStepCount> growth_;
+    // Each input with its text, to mark the ones that do not read as numbers.
+    QList<std::pair<SuffixLineEdit*, const TextController*>> inputs_;
 };

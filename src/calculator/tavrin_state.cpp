@@ -8,6 +8,7 @@
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
 #include "platform/unit_preferences_store.h"
+#include "recipe/recipe_inputs.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -17,15 +18,25 @@
 
 namespace {
 
-// Qt knows every Unicode blank, such as the no-break space a value pasted
-// from a web page may carry; the number reader itself only needs ASCII.
-double readNumber(const TextController& input, double fallback) {
-    return tavrin::parseDecimal(input.text().trimmed().toStdString(), fallback);
-}
-
 QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
 
+// Qt knows every Unicode blank, such as the no-break space a value pasted
+// from a web page may carry; the number reader itself only needs ASCII.
+std::string readable(const TextController& input) { return input.text().trimmed().toStdString(); }
+
+QString unreadNote(const std::string& text, const std::string& calculatedAs, tavrin::NumberKind kind) {
+    return QString::fromStdString(tavrin::unreadNumberNote(text, calculatedAs, kind));
+}
+
 } // namespace
+
+double TavrinState::readNumber(const TextController& input, double fallback) {
+    const std::string text = readable(input);
+    if (const std::optional<double> value = tavrin::readDecimal(text))
+        return *value;
+    _unreadInputs.insert(&input, unreadNote(text, tavrin::inputText(fallback), tavrin::NumberKind::Decimal));
+    return fallback;
+}
 
 TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* parent)
     : QObject(parent)
@@ -91,7 +102,17 @@ void TavrinState::inputChanged() {
         _updateCalculations();
 }
 
+void TavrinState::writeInputs(const std::function<void()>& writes) {
+    // The fields bound to the inputs still hear each new text; only the
+    // recalculation waits for the caller.
+    const bool outer = writingInputs_;
+    writingInputs_ = true;
+    writes();
+    writingInputs_ = outer;
+}
+
 void TavrinState::_updateCalculations() {
+    _unreadInputs.clear();
     _batchVolume = readNumber(_batchVolumeController, 0.0);
     _originalGravity = readNumber(_originalGravityController, 1.0);
     _initialCellCount = readNumber(_initialCellCountController, 0.0);
@@ -99,8 +120,14 @@ void TavrinState::_updateCalculations() {
     _starterVolume = readNumber(_starterVolumeController, 0.0);
     for (GrowthStep& step : _steps)
         step.volume = readNumber(step.volumeController, 0.0);
-    if (!_calculateViabilityFromDate)
-        _viability = tavrin::parseWholeNumber(_viabilityController.text().trimmed().toStdString());
+    if (!_calculateViabilityFromDate) {
+        const std::string text = readable(_viabilityController);
+        const std::optional<std::int64_t> viability = tavrin::readWholeNumber(text);
+        _viability = viability.value_or(0);
+        if (!viability)
+            _unreadInputs.insert(&_viabilityController,
+                                 unreadNote(text, std::to_string(_viability), tavrin::NumberKind::Whole));
+    }
     setState([this] { _calculateAndUpdateAll(); });
 }
 
@@ -162,22 +189,41 @@ void TavrinState::_loadPreferences(std::function<void(bool)> done) {
                 if (const auto starter = tavrin::defaultStarterVolume(_starterVolUnit.toStdString()))
                     _starterVolume = *starter;
                 // Both texts go in before anyone recalculates, so no pass ever
-                // sees the new batch volume with the old starter volume. The
-                // inputs still tell their fields about the new texts.
-                writingInputs_ = true;
-                _batchVolumeController.setText(numberText(_batchVolume));
-                _starterVolumeController.setText(numberText(_starterVolume));
-                writingInputs_ = false;
+                // sees the new batch volume with the old starter volume.
+                writeInputs([this] {
+                    _batchVolumeController.setText(numberText(_batchVolume));
+                    _starterVolumeController.setText(numberText(_starterVolume));
+                });
                 _updateCalculations();
             });
+            preferencesRead_ = true;
             if (done)
                 done(true);
+            Q_EMIT preferencesAnswered();
         },
         [this, done](const QString& error) {
             UncaughtErrorHandler::report(error);
+            preferencesRead_ = true;
             if (done)
                 done(false);
+            Q_EMIT preferencesAnswered();
         });
+}
+
+void TavrinState::applyRecipe(const Recipe& recipe) {
+    const RecipeInputs inputs = RecipeInputs::from(recipe, _batchVolUnit);
+    setState([&] {
+        // Both texts and the type are in place before the one recalculation.
+        writeInputs([&] {
+            _batchVolumeController.setText(inputs.batchVolumeText);
+            _originalGravityController.setText(inputs.originalGravityText);
+        });
+        if (inputs.fermentationType)
+            _fermentationType = *inputs.fermentationType;
+        _recipeLine = inputs.line;
+        _recipeNote = recipe.note;
+        _updateCalculations();
+    });
 }
 
 void TavrinState::_toggleDateViability(std::optional<bool> value) {
@@ -227,19 +273,14 @@ void TavrinState::_onAerationMethodChanged(std::size_t index, std::optional<QStr
 void TavrinState::usePlan(const std::vector<double>& volumes, const QString& aerationMethod) {
     setState([&] {
         // Every text is in place before the one recalculation reads them.
-        {
-            std::vector<QSignalBlocker> quiet;
-            quiet.reserve(_steps.size() + 1);
-            quiet.emplace_back(&_starterVolumeController);
-            for (GrowthStep& step : _steps)
-                quiet.emplace_back(&step.volumeController);
+        writeInputs([&] {
             if (!volumes.empty())
                 _starterVolumeController.setText(numberText(volumes.front()));
             for (std::size_t i = 0; i < _steps.size(); ++i) {
                 _steps[i].volumeController.setText(numberText(i < volumes.size() ? volumes[i] : 0.0));
                 _steps[i].aerationMethod = aerationMethod;
             }
-        }
+        });
         _updateCalculations();
     });
 }
@@ -252,6 +293,16 @@ tavrin::PlannerArguments TavrinState::plannerArguments() {
     arguments.starterVolUnit = _starterVolUnit.toStdString();
     arguments.dmeUnit = _starterDmeUnit.toStdString();
     arguments.aerationMethod = _steps.front().aerationMethod.toStdString();
+    arguments.batchVolume = _batchVolume;
+    arguments.batchVolUnit = _batchVolUnit.toStdString();
+    arguments.fermentationType = _fermentationType.toStdString();
+    arguments.originalGravity = _originalGravity;
+    arguments.pack.packCount = "1";
+    arguments.pack.cellsPerPack = tavrin::inputText(_initialCellCount);
+    arguments.pack.viabilityFromDate = _calculateViabilityFromDate;
+    arguments.pack.date = _productionDate;
+    arguments.pack.viability = std::to_string(_viability);
+    arguments.now = _currentDate;
     arguments.usePlan = [self = QPointer<TavrinState>(this)](const std::vector<double>& volumes,
                                                              const std::string& method) {
         // The calculator outlives the planner, but a plan never reaches a

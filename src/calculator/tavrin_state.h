@@ -6,7 +6,9 @@
 #include "core/report_arguments.h"
 #include "core/vocabulary.h"
 #include "platform/text_controller.h"
+#include "recipe/recipe.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -62,6 +64,13 @@ public:
     void usePlan(const std::vector<double>& volumes, const QString& aerationMethod);
     // What the starter planner starts from; `usePlan` hands its plan back.
     tavrin::PlannerArguments plannerArguments();
+    // Takes the batch size (converted into the batch unit), the original
+    // gravity and, when the recipe names a yeast, the fermentation type, and
+    // recalculates once. The other inputs stay as the brewer set them.
+    void applyRecipe(const Recipe& recipe);
+    // Whether the store has answered the first preference read, so the batch
+    // unit is the brewer's own (also true when the store could not be read).
+    bool preferencesRead() const { return preferencesRead_; }
 
     // The snapshot handed to the report; no recalculation.
     tavrin::ReportArguments reportArguments() const;
@@ -113,6 +122,17 @@ public:
     QString& _aerationMethod1 = _steps[0].aerationMethod;
     QString& _aerationMethod2 = _steps[1].aerationMethod;
     QString& _aerationMethod3 = _steps[2].aerationMethod;
+    // Where the recipe values came from: "Recipe: <name>, <yeast>", and what
+    // the reader noted, both empty until a recipe is applied. They stay when
+    // the brewer edits the values afterwards: they tell where the values
+    // started, and the next recipe replaces them.
+    QString _recipeLine;
+    QString _recipeNote;
+
+    // The inputs whose text did not read as a number at the last
+    // recalculation, each with what its field says about it ("not a number,
+    // calculated as 1.0"). The viability input counts only while it is read.
+    QHash<const TextController*, QString> _unreadInputs;
 
     static std::int64_t systemClock();
     // Local midnight of `date`, in the clock's units.
@@ -122,8 +142,12 @@ public:
 Q_SIGNALS:
     // Once per event-loop turn in which the state changed.
     void changed();
+    // Each time the store has answered a preference read, applied or not.
+    void preferencesAnswered();
 
 private:
+    // The input's text as a number, or `fallback` (noted in _unreadInputs).
+    double readNumber(const TextController& input, double fallback);
     // Runs `steps` and asks for one redraw after the current event.
     void setState(const std::function<void()>& steps);
     // A drop-down choice: a choice without a value is ignored.
@@ -132,8 +156,12 @@ private:
     // The inputs' listener: recalculates unless the state is writing several
     // inputs that must all be in place first.
     void inputChanged();
+    // Writes several inputs that must all be in place before the next
+    // recalculation; the caller recalculates afterwards.
+    void writeInputs(const std::function<void()>& writes);
 
     DatePicker::Function datePicker_;
     bool redrawPending_ = false;
     bool writingInputs_ = false;
+    bool preferencesRead_ = false;
 };

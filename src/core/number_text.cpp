@@ -128,7 +128,7 @@ std::string fixed(double magnitude, int precision) {
 
 } // namespace
 
-double parseDecimal(std::string_view text, double fallback) {
+std::optional<double> readDecimal(std::string_view text) {
     std::string_view s = trimmed(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -136,17 +136,19 @@ double parseDecimal(std::string_view text, double fallback) {
         s.remove_prefix(1);
     }
     if (!isDecimalSyntax(s))
-        return fallback;
+        return std::nullopt;
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range)
         value = overflowsUpward(s) ? std::numeric_limits<double>::infinity() : 0.0;
     else if (ec != std::errc{} || ptr != s.data() + s.size())
-        return fallback;
+        return std::nullopt;
     return negative ? -value : value;
 }
 
-std::int64_t parseWholeNumber(std::string_view text) {
+double parseDecimal(std::string_view text, double fallback) { return readDecimal(text).value_or(fallback); }
+
+std::optional<std::int64_t> readWholeNumber(std::string_view text) {
     std::string_view s = trimmed(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -154,17 +156,26 @@ std::int64_t parseWholeNumber(std::string_view text) {
         s.remove_prefix(1);
     }
     if (s.empty())
-        return 0;
+        return std::nullopt;
     for (char c : s)
         if (!isDigit(c))
-            return 0;
+            return std::nullopt;
     // Parse with the sign attached so that the most negative value still fits.
     std::string signedText = negative ? "-" + std::string(s) : std::string(s);
     std::int64_t value = 0;
     auto [ptr, ec] = std::from_chars(signedText.data(), signedText.data() + signedText.size(), value);
     if (ec != std::errc{} || ptr != signedText.data() + signedText.size())
-        return 0;
+        return std::nullopt;
     return value;
+}
+
+std::int64_t parseWholeNumber(std::string_view text) { return readWholeNumber(text).value_or(0); }
+
+std::string unreadNumberNote(std::string_view text, std::string_view calculatedAs, NumberKind kind) {
+    const char* what = trimmed(text).empty()      ? "empty"
+                       : kind == NumberKind::Whole ? "not a whole number"
+                                                   : "not a number";
+    return std::string(what) + ", calculated as " + std::string(calculatedAs);
 }
 
 std::string inputText(double value) {

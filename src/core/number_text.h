@@ -1,21 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tavrin {
 
 // Reads a typed decimal number: blanks around it, one leading sign and an
-// exponent are allowed. Anything else, the empty text included, gives
-// `fallback`. Magnitudes beyond the double range read as infinity, those
-// below it as zero, as a brewer typing "1e400" would expect.
+// exponent are allowed. Anything else, the empty text included, reads as
+// nothing. Magnitudes beyond the double range read as infinity, those below
+// it as zero, as a brewer typing "1e400" would expect.
+std::optional<double> readDecimal(std::string_view text);
+// The same, with `fallback` for a text that does not read.
 double parseDecimal(std::string_view text, double fallback);
 
 // Reads a whole number such as a typed viability: blanks around it and one
 // leading sign are allowed. Anything else, a decimal point included, and any
-// value outside the signed 64-bit range give 0.
+// value outside the signed 64-bit range read as nothing.
+std::optional<std::int64_t> readWholeNumber(std::string_view text);
+// The same, with 0 for a text that does not read.
 std::int64_t parseWholeNumber(std::string_view text);
+
+// What a field says about a text that did not read, and the value calculated
+// in its place (as the field would show it): "empty, calculated as 0.0" or
+// "not a number, calculated as 1.0" ("not a whole number" for whole-number
+// fields).
+enum class NumberKind { Decimal, Whole };
+std::string unreadNumberNote(std::string_view text, std::string_view calculatedAs, NumberKind kind);
 
 // The text the calculator writes into an input: the shortest decimal text
 // that reads back as the same number, with ".0" behind whole numbers.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/yeast_sources.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +18,15 @@ struct PlannerArguments {
     std::string starterVolUnit;
     std::string dmeUnit;
     std::string aerationMethod; // the method a plan starts out with
+    // The batch, so that the planner can plan for a rate of its own.
+    double batchVolume = 0.0;
+    std::string batchVolUnit;
+    std::string fermentationType;
+    double originalGravity = 0.0;
+    // The calculator's pack, the first yeast on hand, and the moment its
+    // dates are measured from (microseconds since the epoch).
+    YeastSource pack = defaultYeastSource(YeastSourceKind::LiquidPack);
+    std::int64_t now = 0;
     // Takes a chosen plan: the volume of each step, in order, and the one
     // method for every step.
     std::function<void(const std::vector<double>& volumes, const std::string& aerationMethod)> usePlan;

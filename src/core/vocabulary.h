@@ -185,18 +185,23 @@ struct AerationMethodRow {
     GrowthModel model;
     double factor;
     std::string_view reportAdvice; // completes "Use " in a starter instruction
+    std::string_view description;  // one line for the list: what the method is and how it grows
 };
 
 inline constexpr std::array<AerationMethodRow, 4> kAerationMethods{{
     {AerationMethod::None, "None C.White", "None C.White", GrowthModel::Power, 1.0,
-     "no additional aeration. Simply let it ferment."},
+     "no additional aeration. Simply let it ferment.",
+     "No aeration after pitching; growth by Chris White's power model of the inoculation rate."},
     {AerationMethod::IntermittentShaking, "Intermittent Shaking (J.Zainasheff)", "Intermittent Shaking",
      GrowthModel::Power, 1.25,
-     "intermittent shaking throughout the day. Shake the vessel gently every few hours during the day."},
+     "intermittent shaking throughout the day. Shake the vessel gently every few hours during the day.",
+     "Shaking the vessel every few hours; Chris White's power model with Jamil Zainasheff's factor of 1.25."},
     {AerationMethod::StirplateZainasheff, "Stirplate (J.Zainasheff)", "Stirplate (J.Zainasheff)", GrowthModel::Power,
-     1.5, "a stir plate set to a moderate speed. Ensure a constant vortex without splashing."},
+     1.5, "a stir plate set to a moderate speed. Ensure a constant vortex without splashing.",
+     "A stir plate; Chris White's power model with Jamil Zainasheff's factor of 1.5."},
     {AerationMethod::StirplateTroester, "Stirplate (K. Troester)", "Stirplate (K. Troester)", GrowthModel::Extract,
-     2.0, "a stir plate set to create a deep vortex without splashing."},
+     2.0, "a stir plate set to create a deep vortex without splashing.",
+     "A stir plate; Kai Troester's extract model, growth limited by the sugar in the starter wort."},
 }};
 
 // An identifier outside the table computes like this method and is reported

@@ -11,8 +11,12 @@
 #include "platform/theme.h"
 #include "platform/top_bar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,6 +40,68 @@ void selectValue(QComboBox* combo, const QVariant& value) {
 
 // A red that reads as "wrong" on the light and the dark page alike.
 QColor problemColour() { return QColor(0xE5, 0x39, 0x35); }
+
+// Shows a field's problem under it and in its frame, and tells screen
+// readers why; without a problem they hear the unit again.
+void markProblem(SuffixLineEdit* edit, QLabel* line, const QString& problem, const QPalette& page) {
+    line->setText(problem);
+    line->setVisible(!problem.isEmpty());
+    QPalette frame = edit->palette();
+    frame.setColor(QPalette::Shadow, problem.isEmpty() ? page.color(QPalette::Shadow) : problemColour());
+    if (problem.isEmpty())
+        frame.setResolveMask(frame.resolveMask() & ~(quint64(1) << int(QPalette::Shadow)));
+    edit->setPalette(frame);
+    edit->setAccessibleDescription(problem.isEmpty() ? edit->suffix() : problem);
+}
+
+QLabel* problemLine(QWidget* parent) {
+    auto* line = plainLabel(QString(), parent);
+    QPalette red = line->palette();
+    red.setColor(QPalette::WindowText, problemColour());
+    line->setPalette(red);
+    line->hide();
+    return line;
+}
+
+// A source's typed fields, in the order they are shown.
+struct SourceField {
+    tavrin::PlannerField field;
+    std::string tavrin::YeastSource::*member;
+};
+const std::array<SourceField, 8> kSourceFields{{
+    {tavrin::PlannerField::PackCount, &tavrin::YeastSource::packCount},
+    {tavrin::PlannerField::CellsPerPack, &tavrin::YeastSource::cellsPerPack},
+    {tavrin::PlannerField::DryGrams, &tavrin::YeastSource::dryGrams},
+    {tavrin::PlannerField::CellsPerGram, &tavrin::YeastSource::dryCellsPerGram},
+    {tavrin::PlannerField::SlurryVolume, &tavrin::YeastSource::slurryMillilitres},
+    {tavrin::PlannerField::CellDensity, &tavrin::YeastSource::slurryDensity},
+    {tavrin::PlannerField::TrubShare, &tavrin::YeastSource::trubPercent},
+    {tavrin::PlannerField::Viability, &tavrin::YeastSource::viability},
+}};
+
+bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
+    using tavrin::PlannerField;
+    using tavrin::YeastSourceKind;
+    switch (field) {
+    case PlannerField::PackCount:
+    case PlannerField::CellsPerPack:
+        return source.kind == YeastSourceKind::LiquidPack;
+    case PlannerField::DryGrams:
+    case PlannerField::CellsPerGram:
+        return source.kind == YeastSourceKind::DryYeast;
+    case PlannerField::SlurryVolume:
+    case PlannerField::CellDensity:
+    case PlannerField::TrubShare:
+        return source.kind == YeastSourceKind::Slurry;
+    case PlannerField::Viability:
+        return source.kind != YeastSourceKind::DryYeast && !source.viabilityFromDate;
+    default:
+        return false;
+    }
+}
+
+QDate localDate(std::int64_t microseconds) { return QDateTime::fromMSecsSinceEpoch(microseconds / 1000).date(); }
+std::int64_t localMidnight(QDate date) { return date.startOfDay().toMSecsSinceEpoch() * 1000; }
 
 // The table's columns: heading, then decimals (-1: the planned volume).
 struct Column {
@@ -69,6 +135,8 @@ StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlan
     });
 
     _buildStartCard();
+    _buildPitchRateCard();
+    _buildYeastCard();
     _buildLimitsCard();
     _buildPlanCard();
     _buildChartCard();
@@ -132,6 +200,217 @@ void StarterPlanner::_buildStartCard() {
     addResult(panel, tr("Gravity of Starter [SG]:"))->setText(shown(from.starterGravity, 3));
 }
 
+void StarterPlanner::_buildPitchRateCard() {
+    Panel* panel = page_->addPanel();
+    panel->setObjectName(QStringLiteral("plannerPitchRate"));
+    panel->addHeading(tr("Pitch Rate"));
+    const QString label = tr("Pitch Rate:");
+    auto* caption = plainLabel(label, panel);
+    pitchPreset_ = new QComboBox(panel);
+    pitchPreset_->setAccessibleName(label);
+    pitchPreset_->setMinimumHeight(34);
+    caption->setBuddy(pitchPreset_);
+    for (const tavrin::PitchRatePresetRow& row : tavrin::kPitchRatePresets) {
+        pitchPreset_->addItem(text(row.displayText), text(row.id));
+        pitchPreset_->setItemData(pitchPreset_->count() - 1, text(row.tooltip), Qt::ToolTipRole);
+    }
+    connect(pitchPreset_, &QComboBox::activated, this,
+            [this](int index) { state_->_onPitchPresetChanged(pitchPreset_->itemData(index).toString()); });
+    panel->body()->addWidget(caption);
+    panel->body()->addWidget(pitchPreset_);
+    panel->body()->addSpacing(6);
+
+    const tavrin::PlannerFieldRow& custom = tavrin::plannerFieldRow(tavrin::PlannerField::CustomPitchRate);
+    customRateBox_ = new QWidget(panel);
+    auto* box = new QVBoxLayout(customRateBox_);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* customCaption = plainLabel(text(custom.label), customRateBox_);
+    customRate_ = new SuffixLineEdit(customRateBox_);
+    customRate_->setAccessibleName(text(custom.label));
+    customRate_->setToolTip(text(custom.tooltip));
+    customRate_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    customCaption->setBuddy(customRate_);
+    customRateProblem_ = problemLine(customRateBox_);
+    box->addWidget(customCaption);
+    box->addWidget(customRate_);
+    box->addWidget(customRateProblem_);
+    panel->body()->addWidget(customRateBox_);
+    connect(customRate_, &QLineEdit::textChanged, this,
+            [this](const QString& typed) { state_->_onCustomPitchRateChanged(typed); });
+}
+
+void StarterPlanner::_buildYeastCard() {
+    Panel* panel = page_->addPanel();
+    panel->setObjectName(QStringLiteral("plannerYeast"));
+    panel->addHeading(tr("Yeast on Hand"));
+    sourcesLayout_ = new QVBoxLayout;
+    sourcesLayout_->setSpacing(10);
+    panel->body()->addLayout(sourcesLayout_);
+    addYeast_ = new QPushButton(tr("Add Yeast"), panel);
+    addYeast_->setAccessibleName(addYeast_->text());
+    addYeast_->setAutoDefault(true);
+    addYeast_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(addYeast_, &QPushButton::clicked, this, [this] { state_->addSource(); });
+    panel->body()->addWidget(addYeast_, 0, Qt::AlignLeft);
+}
+
+StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
+    SourceRow row;
+    row.box = new QWidget(addYeast_->parentWidget());
+    auto* layout = new QVBoxLayout(row.box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString ordinal = QString::fromStdString(tavrin::stepOrdinal(index));
+    auto* head = new QHBoxLayout;
+    auto* title = plainLabel(tr("%1 source").arg(ordinal), row.box);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    head->addWidget(title, 1);
+    row.kind = new QComboBox(row.box);
+    row.kind->setAccessibleName(tr("Kind of %1 source").arg(ordinal));
+    for (const tavrin::YeastSourceKindRow& kind : tavrin::kYeastSourceKinds)
+        row.kind->addItem(text(kind.displayText), int(kind.kind));
+    head->addWidget(row.kind);
+    row.remove = new QPushButton(tr("Remove"), row.box);
+    row.remove->setAccessibleName(tr("Remove %1 source").arg(ordinal));
+    row.remove->setAutoDefault(true);
+    head->addWidget(row.remove);
+    layout->addLayout(head);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(10);
+    layout->addLayout(fields);
+    for (std::size_t f = 0; f < kSourceFields.size(); ++f) {
+        const tavrin::PlannerFieldRow& about = tavrin::plannerFieldRow(kSourceFields[f].field);
+        SourceEdit& edit = row.edits[f];
+        edit.box = new QWidget(row.box);
+        auto* box = new QVBoxLayout(edit.box);
+        box->setContentsMargins(0, 0, 0, 0);
+        auto* caption = plainLabel(text(about.label), edit.box);
+        edit.edit = new SuffixLineEdit(edit.box);
+        edit.edit->setAccessibleName(text(about.label) + QLatin1Char(' ') + tr("of %1 source").arg(ordinal));
+        edit.edit->setToolTip(text(about.tooltip));
+        edit.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        caption->setBuddy(edit.edit);
+        edit.problem = problemLine(edit.box);
+        box->addWidget(caption);
+        box->addWidget(edit.edit);
+        box->addWidget(edit.problem);
+        box->addStretch();
+        fields->addWidget(edit.box, 0, int(f));
+        const auto member = kSourceFields[f].member;
+        connect(edit.edit, &QLineEdit::textChanged, this, [this, index, member](const QString& typed) {
+            if (index >= state_->_sources.size())
+                return;
+            tavrin::YeastSource source = state_->_sources[index];
+            source.*member = typed.toStdString();
+            state_->_onSourceChanged(index, source);
+        });
+    }
+    row.fromDate = new QCheckBox(tr("Viability from date"), row.box);
+    row.fromDate->setAccessibleName(tr("Viability of %1 source from date").arg(ordinal));
+    layout->addWidget(row.fromDate);
+    row.dateBox = new QWidget(row.box);
+    auto* dateLayout = new QVBoxLayout(row.dateBox);
+    dateLayout->setContentsMargins(0, 0, 0, 0);
+    row.dateCaption = plainLabel(QString(), row.dateBox);
+    row.date = new QDateEdit(row.dateBox);
+    row.date->setCalendarPopup(true);
+    row.date->setMinimumWidth(160);
+    row.dateCaption->setBuddy(row.date);
+    row.dateProblem = problemLine(row.dateBox);
+    dateLayout->addWidget(row.dateCaption);
+    dateLayout->addWidget(row.date, 0, Qt::AlignLeft);
+    dateLayout->addWidget(row.dateProblem);
+    layout->addWidget(row.dateBox);
+    row.cells = plainLabel(QString(), row.box);
+    layout->addWidget(row.cells);
+
+    const auto change = [this, index](const std::function<void(tavrin::YeastSource&)>& edit) {
+        if (index >= state_->_sources.size())
+            return;
+        tavrin::YeastSource source = state_->_sources[index];
+        edit(source);
+        state_->_onSourceChanged(index, source);
+    };
+    connect(row.kind, &QComboBox::activated, this, [change, combo = row.kind](int i) {
+        change([&](tavrin::YeastSource& s) { s.kind = tavrin::YeastSourceKind(combo->itemData(i).toInt()); });
+    });
+    connect(row.fromDate, &QCheckBox::toggled, this,
+            [change](bool on) { change([&](tavrin::YeastSource& s) { s.viabilityFromDate = on; }); });
+    connect(row.date, &QDateEdit::dateChanged, this,
+            [change](QDate date) { change([&](tavrin::YeastSource& s) { s.date = localMidnight(date); }); });
+    connect(row.remove, &QPushButton::clicked, this, [this, index] {
+        addYeast_->setFocus(Qt::OtherFocusReason);
+        state_->removeSource(index);
+    });
+    return row;
+}
+
+void StarterPlanner::_drawSources() {
+    const StarterPlannerState& s = *state_;
+    if (sources_.size() != s._sources.size()) {
+        // A row's own remove button may still be on the stack.
+        for (SourceRow& row : sources_) {
+            row.box->hide();
+            row.box->deleteLater();
+        }
+        sources_.clear();
+        for (std::size_t i = 0; i < s._sources.size(); ++i) {
+            sources_.push_back(makeSourceRow(i));
+            sourcesLayout_->addWidget(sources_.back().box);
+            sources_.back().box->show();
+        }
+        // Tab runs through the rows in order and then to the button.
+        QWidget* previous = nullptr;
+        for (SourceRow& row : sources_)
+            for (QWidget* w : row.box->findChildren<QWidget*>())
+                if (w->focusPolicy() & Qt::TabFocus) {
+                    if (previous)
+                        setTabOrder(previous, w);
+                    previous = w;
+                }
+        if (previous)
+            setTabOrder(previous, addYeast_);
+    }
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        SourceRow& row = sources_[i];
+        const tavrin::YeastSource& source = s._sources[i];
+        selectValue(row.kind, int(source.kind));
+        for (std::size_t f = 0; f < kSourceFields.size(); ++f) {
+            const SourceField& field = kSourceFields[f];
+            SourceEdit& edit = row.edits[f];
+            edit.box->setVisible(showsField(source, field.field));
+            edit.edit->setTextKeepingCursor(QString::fromStdString(source.*field.member));
+            markProblem(edit.edit, edit.problem, s.sourceProblem(i, field.field), palette());
+        }
+        const bool dated = source.kind != tavrin::YeastSourceKind::DryYeast;
+        row.fromDate->setVisible(dated);
+        {
+            const QSignalBlocker quiet(row.fromDate);
+            row.fromDate->setChecked(source.viabilityFromDate);
+        }
+        row.dateBox->setVisible(dated && source.viabilityFromDate);
+        const tavrin::PlannerField dateField = source.kind == tavrin::YeastSourceKind::Slurry
+                                                   ? tavrin::PlannerField::HarvestDate
+                                                   : tavrin::PlannerField::ProductionDate;
+        const tavrin::PlannerFieldRow& about = tavrin::plannerFieldRow(dateField);
+        row.dateCaption->setText(text(about.label));
+        row.date->setToolTip(text(about.tooltip));
+        row.date->setAccessibleName(text(about.label) + QLatin1Char(' ') +
+                                    tr("of %1 source").arg(QString::fromStdString(tavrin::stepOrdinal(i))));
+        {
+            const QSignalBlocker quiet(row.date);
+            row.date->setDate(source.date ? localDate(*source.date) : localDate(s.arguments().now));
+        }
+        const QString dateProblem = s.sourceProblem(i, dateField);
+        row.dateProblem->setText(dateProblem);
+        row.dateProblem->setVisible(!dateProblem.isEmpty());
+        row.cells->setText(s.sourceCellsText(i));
+        row.cells->setAccessibleName(row.cells->text());
+    }
+}
+
 void StarterPlanner::_buildLimitsCard() {
     Panel* panel = page_->addPanel();
     panel->setObjectName(QStringLiteral("plannerLimits"));
@@ -175,6 +454,9 @@ void StarterPlanner::_buildPlanCard() {
     bold.setBold(true);
     verdict_->setFont(bold);
     panel->body()->addWidget(verdict_);
+    packsInstead_ = plainLabel(QString(), panel);
+    packsInstead_->setObjectName(QStringLiteral("plannerPacksInstead"));
+    panel->body()->addWidget(packsInstead_);
     panel->body()->addSpacing(8);
 
     auto* grid = new QGridLayout;
@@ -258,18 +540,16 @@ void StarterPlanner::_redraw() {
     const tavrin::PlannerResult& result = s._result;
 
     for (const Input& input : inputs_) {
-        const QString problem = s.problem(input.field);
-        input.problem->setText(problem);
-        input.problem->setVisible(!problem.isEmpty());
-        // The frame turns red and screen readers hear why; without a problem
-        // they hear the unit again.
-        QPalette frame = input.edit->palette();
-        frame.setColor(QPalette::Shadow, problem.isEmpty() ? palette().color(QPalette::Shadow) : problemColour());
-        if (problem.isEmpty())
-            frame.setResolveMask(frame.resolveMask() & ~(quint64(1) << int(QPalette::Shadow)));
-        input.edit->setPalette(frame);
-        input.edit->setAccessibleDescription(problem.isEmpty() ? input.edit->suffix() : problem);
+        markProblem(input.edit, input.problem, s.problem(input.field), palette());
     }
+    selectValue(pitchPreset_, QString::fromStdString(s._pitchRate.presetId));
+    customRateBox_->setVisible(s._pitchRate.presetId == tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id);
+    customRate_->setTextKeepingCursor(QString::fromStdString(s._pitchRate.customRate));
+    markProblem(customRate_, customRateProblem_, s.pitchRateProblem(), palette());
+    _drawSources();
+    packsInstead_->setText(s.packsInsteadText());
+    packsInstead_->setAccessibleName(packsInstead_->text());
+    packsInstead_->setVisible(!packsInstead_->text().isEmpty());
     selectValue(mostSteps_, int(s._mostSteps));
     selectValue(method_, s._aerationMethod);
 

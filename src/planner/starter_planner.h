@@ -9,7 +9,10 @@
 
 class Navigator;
 class PlannerChartView;
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class ScreenPage;
@@ -46,12 +49,32 @@ private:
         QLabel* name = nullptr;
         std::array<SuffixLineEdit*, 6> cells{};
     };
+    // One typed field of a yeast source with its caption and its problem.
+    struct SourceEdit {
+        QWidget* box = nullptr;
+        SuffixLineEdit* edit = nullptr;
+        QLabel* problem = nullptr;
+    };
+    struct SourceRow {
+        QWidget* box = nullptr;
+        QComboBox* kind = nullptr;
+        QPushButton* remove = nullptr;
+        std::array<SourceEdit, 8> edits;
+        QCheckBox* fromDate = nullptr;
+        QWidget* dateBox = nullptr;
+        QLabel* dateCaption = nullptr;
+        QDateEdit* date = nullptr;
+        QLabel* dateProblem = nullptr;
+        QLabel* cells = nullptr;
+    };
     struct MethodRow {
         QLabel* name = nullptr;
         SuffixLineEdit* total = nullptr;
     };
 
     void _buildStartCard();
+    void _buildPitchRateCard();
+    void _buildYeastCard();
     void _buildLimitsCard();
     void _buildPlanCard();
     void _buildChartCard();
@@ -59,6 +82,8 @@ private:
     void _buildMethodsCard();
     void _redraw();
     void _drawChart();
+    void _drawSources();
+    SourceRow makeSourceRow(std::size_t index);
 
     SuffixLineEdit* addResult(class Panel* panel, const QString& label, const QString& suffix = {});
     Input addInput(class Panel* panel, const QString& label, StarterPlannerState::Field field, const QString& suffix);
@@ -67,6 +92,14 @@ private:
     std::unique_ptr<StarterPlannerState> state_;
     ScreenPage* page_ = nullptr;
     std::array<Input, 3> inputs_;
+    QComboBox* pitchPreset_ = nullptr;
+    QWidget* customRateBox_ = nullptr;
+    SuffixLineEdit* customRate_ = nullptr;
+    QLabel* customRateProblem_ = nullptr;
+    QVBoxLayout* sourcesLayout_ = nullptr;
+    std::vector<SourceRow> sources_;
+    QPushButton* addYeast_ = nullptr;
+    QLabel* packsInstead_ = nullptr;
     QComboBox* mostSteps_ = nullptr;
     QComboBox* method_ = nullptr;
     QLabel* verdict_ = nullptr;

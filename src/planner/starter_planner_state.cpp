@@ -1,6 +1,8 @@
 #include "planner/starter_planner_state.h"
 
 #include "core/number_text.h"
+#include "platform/key_value_store.h"
+#include "platform/planner_settings_store.h"
 
 #include <QTimer>
 
@@ -36,6 +38,124 @@ StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QOb
     _aerationMethod = QString::fromStdString(arguments_.aerationMethod);
     if (_aerationMethod.isEmpty())
         _aerationMethod = QString::fromUtf8(tavrin::aerationMethodRow(tavrin::AerationMethod::None).id);
+    _sources.push_back(arguments_.pack);
+}
+
+void StarterPlannerState::rememberChoices() {
+    remember_ = true;
+    QString error;
+    const KeyValueStore* store = KeyValueStore::openNow(&error);
+    if (!store) {
+        qWarning("Starter planner choices not read: %s", qUtf8Printable(error));
+        return;
+    }
+    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, arguments_.starterVolUnit);
+    _pitchRate = stored.pitchRate;
+    // The first source is the calculator's pack as it is now; the others are
+    // the brewer's own and come back.
+    for (std::size_t i = 1; i < stored.sources.size(); ++i)
+        _sources.push_back(stored.sources[i]);
+}
+
+tavrin::PlannerSettings StarterPlannerState::settings() const {
+    tavrin::PlannerSettings settings = tavrin::defaultPlannerSettings(_inputs.starterVolUnit);
+    settings.pitchRate = _pitchRate;
+    settings.sources = _sources;
+    settings.largestVessel = _largestVesselController.text().toStdString();
+    settings.volumeIncrement = _volumeIncrementController.text().toStdString();
+    settings.aerationMethods.fill(_aerationMethod.toStdString());
+    settings.mostSteps = _mostSteps;
+    return settings;
+}
+
+void StarterPlannerState::save() {
+    if (!remember_)
+        return;
+    QString error;
+    KeyValueStore* store = KeyValueStore::openNow(&error);
+    if (store && PlannerSettingsStore::write(*store, settings()))
+        return;
+    Q_EMIT saveFailed(store ? tr("The planner's choices could not be saved.") : error);
+}
+
+void StarterPlannerState::_onPitchPresetChanged(const QString& id) {
+    if (id.toStdString() == _pitchRate.presetId)
+        return;
+    setState([&] {
+        _pitchRate.presetId = id.toStdString();
+        _updatePlan();
+        save();
+    });
+}
+
+void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) {
+    if (text.toStdString() == _pitchRate.customRate)
+        return;
+    setState([&] {
+        _pitchRate.customRate = text.toStdString();
+        _updatePlan();
+        save();
+    });
+}
+
+void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& source) {
+    if (index >= _sources.size() || _sources[index] == source)
+        return;
+    setState([&] {
+        _sources[index] = source;
+        _updatePlan();
+        save();
+    });
+}
+
+void StarterPlannerState::addSource() {
+    if (_sources.size() >= tavrin::kMaxYeastSources)
+        return;
+    setState([&] {
+        _sources.push_back(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack));
+        _updatePlan();
+        save();
+    });
+}
+
+void StarterPlannerState::removeSource(std::size_t index) {
+    if (index >= _sources.size())
+        return;
+    setState([&] {
+        _sources.erase(_sources.begin() + std::ptrdiff_t(index));
+        _updatePlan();
+        save();
+    });
+}
+
+QString StarterPlannerState::pitchRateProblem() const {
+    for (const tavrin::FieldError& error : _targetCells.errors)
+        if (error.field == tavrin::PlannerField::CustomPitchRate)
+            return QString::fromStdString(tavrin::fieldErrorText(error));
+    return {};
+}
+
+QString StarterPlannerState::sourceProblem(std::size_t index, tavrin::PlannerField field) const {
+    for (const tavrin::FieldError& error : _cellsOnHand.errors)
+        if (error.field == field && error.source.value_or(index) == index)
+            return QString::fromStdString(tavrin::fieldErrorText(error));
+    return {};
+}
+
+QString StarterPlannerState::sourceCellsText(std::size_t index) const {
+    if (index >= _sourceCells.size() || !_sourceCells[index].ok())
+        return tr("Viable cells: none until the fields are right");
+    return tr("Viable cells: %1 billion").arg(shown(*_sourceCells[index].value, 1));
+}
+
+QString StarterPlannerState::packsInsteadText() const {
+    if (!_targetCells.ok() || !_cellsOnHand.ok())
+        return {};
+    const auto packs = tavrin::packsInsteadOfStarter(*_targetCells.value, *_cellsOnHand.value);
+    if (!packs)
+        return {};
+    return tr("Without a starter: %1 fresh packs or %2 g of dry yeast")
+        .arg(shown(packs->freshPacks, 0), shown(packs->dryGrams, 0));
 }
 
 TextController& StarterPlannerState::controller(Field field) {
@@ -80,6 +200,14 @@ void StarterPlannerState::_updatePlan() {
             unreadable_[fieldIndex(field)] = std::isnan(value);
             return value;
         };
+        _targetCells = tavrin::plannerCellsNeeded(_pitchRate, arguments_.batchVolume, arguments_.batchVolUnit,
+                                                  arguments_.fermentationType, arguments_.originalGravity);
+        _sourceCells.clear();
+        for (const tavrin::YeastSource& source : _sources)
+            _sourceCells.push_back(tavrin::viableCells(source, arguments_.now));
+        _cellsOnHand = tavrin::viableCells(_sources, arguments_.now);
+        _inputs.cellsNeeded = _targetCells.value.value_or(kUnreadable);
+        _inputs.viableCellCount = _cellsOnHand.value.value_or(kUnreadable);
         _inputs.harvestCells = read(Field::HarvestCells, true);
         _inputs.largestVessel = read(Field::LargestVessel, false);
         _inputs.volumeIncrement = read(Field::VolumeIncrement, false);
@@ -117,6 +245,7 @@ void StarterPlannerState::_onMostStepsChanged(std::optional<int> steps) {
     setState([&] {
         _mostSteps = static_cast<std::size_t>(std::max(*steps, 0));
         _updatePlan();
+        save();
     });
 }
 
@@ -126,6 +255,7 @@ void StarterPlannerState::_onAerationMethodChanged(std::optional<QString> method
     setState([&] {
         _aerationMethod = *method;
         _updatePlan();
+        save();
     });
 }
 
@@ -192,6 +322,10 @@ QString StarterPlannerState::verdict() const {
     case tavrin::PlanOutcome::Invalid:
         break;
     }
+    if (!_targetCells.ok())
+        return tr("No plan: check the pitch rate.");
+    if (!_cellsOnHand.ok())
+        return tr("No plan: check the yeast on hand.");
     switch (_result.invalidInput) {
     case PlannerInput::CellsNeeded:
         return tr("No plan: the calculator's cells needed are not a number.");

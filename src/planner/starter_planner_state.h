@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/planner_arguments.h"
+#include "core/planner_settings.h"
 #include "core/starter_planner.h"
 #include "platform/text_controller.h"
 
@@ -30,6 +31,26 @@ public:
     void _updatePlan();
     void _onMostStepsChanged(std::optional<int> steps);
     void _onAerationMethodChanged(std::optional<QString> method);
+
+    // The planner's choices come back from the store and go to it at every
+    // change; call before start(). Without it nothing is remembered.
+    void rememberChoices();
+
+    void _onPitchPresetChanged(const QString& id);
+    void _onCustomPitchRateChanged(const QString& text);
+    void _onSourceChanged(std::size_t index, const tavrin::YeastSource& source);
+    void addSource();
+    void removeSource(std::size_t index);
+
+    // The line under a field of the pitch rate or of one source; empty when
+    // the field is fine.
+    QString pitchRateProblem() const;
+    QString sourceProblem(std::size_t index, tavrin::PlannerField field) const;
+    // The viable cells one source holds, as shown beside it.
+    QString sourceCellsText(std::size_t index) const;
+    // What to buy instead of making a starter; empty without numbers.
+    QString packsInsteadText() const;
+    tavrin::PlannerSettings settings() const;
 
     const tavrin::PlannerArguments& arguments() const { return arguments_; }
     TextController& controller(Field field);
@@ -62,19 +83,29 @@ public:
     std::size_t _mostSteps = tavrin::kGrowthStepCount;
     QString _aerationMethod;
 
+    tavrin::PitchRateChoice _pitchRate;
+    std::vector<tavrin::YeastSource> _sources;
+    tavrin::CheckedValue _targetCells;
+    tavrin::CheckedValue _cellsOnHand;
+    std::vector<tavrin::CheckedValue> _sourceCells;
+
     tavrin::PlannerInputs _inputs;
     tavrin::PlannerResult _result;
 
 Q_SIGNALS:
     // Once per event-loop turn in which the state changed.
     void changed();
+    // The choices did not reach the store.
+    void saveFailed(const QString& reason);
 
 private:
     void setState(const std::function<void()>& steps);
     void tidyVolumes();
+    void save();
 
     tavrin::PlannerArguments arguments_;
     std::vector<double> handedVolumes_;
     std::array<bool, 3> unreadable_{};
     bool redrawPending_ = false;
+    bool remember_ = false;
 };

@@ -168,6 +168,26 @@ QPainterPath calendar() {
     return frame;
 }
 
+QPainterPath folder() {
+    // A folder with a tab on its back and its front flap tipped open.
+    QPainterPath back;
+    back.moveTo(2.5, 19);
+    back.lineTo(2.5, 6);
+    back.quadTo(2.5, 4, 4.5, 4);
+    back.lineTo(9, 4);
+    back.lineTo(11, 6.5);
+    back.lineTo(18.5, 6.5);
+    back.quadTo(20, 6.5, 20, 8);
+    back.lineTo(20, 9.5);
+    QPainterPath front;
+    front.moveTo(5.5, 11);
+    front.lineTo(22, 11);
+    front.lineTo(19, 20);
+    front.lineTo(2.5, 20);
+    front.closeSubpath();
+    return stroked(back, 2.0).united(front);
+}
+
 QPainterPath glyphPath(Icons::Glyph glyph) {
     switch (glyph) {
     case Icons::Glyph::Menu:
@@ -190,6 +210,8 @@ QPainterPath glyphPath(Icons::Glyph glyph) {
         return print();
     case Icons::Glyph::SavePdf:
         return savePdf();
+    case Icons::Glyph::Folder:
+        return folder();
     }
     return {};
 }

@@ -7,7 +7,7 @@
 // follow the colour they are drawn in.
 class Icons {
 public:
-    enum class Glyph { Menu, Back, Settings, Calculator, Document, Information, Calendar, Copy, Print, SavePdf };
+    enum class Glyph { Menu, Back, Settings, Calculator, Document, Information, Calendar, Copy, Print, SavePdf, Folder };
 
     static QIcon icon(Glyph glyph, const QColor& colour);
 };

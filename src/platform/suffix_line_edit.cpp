@@ -14,12 +14,30 @@ void SuffixLineEdit::setSuffix(const QString& suffix) {
     if (suffix == suffix_)
         return;
     suffix_ = suffix;
-    // The unit is painted, so screen readers need it said: 5.5 what?
-    setAccessibleDescription(suffix_);
+    describe();
     const int width = suffix_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(suffix_) + 12;
     setTextMargins(0, 0, width, 0);
     updateGeometry();
     update();
+}
+
+void SuffixLineEdit::setProblem(const QString& problem) {
+    if (problem == problem_)
+        return;
+    problem_ = problem;
+    setToolTip(problem_);
+    describe();
+    update();
+}
+
+void SuffixLineEdit::describe() {
+    // The unit and the outline are painted, so screen readers need them
+    // said: 5.5 what, and was it read at all?
+    QStringList parts;
+    for (const QString& part : {suffix_, problem_})
+        if (!part.isEmpty())
+            parts << part;
+    setAccessibleDescription(parts.join(QStringLiteral("; ")));
 }
 
 void SuffixLineEdit::setFill(const QColor& fill) {

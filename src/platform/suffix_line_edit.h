@@ -22,6 +22,12 @@ public:
     QColor fill() const { return fill_; }
     void setFill(const QColor& fill);
 
+    // What is wrong with the typed text ("not a number, calculated as 1.0"),
+    // or nothing. The style outlines such a field in the error red; the words
+    // are its tooltip and are said after the unit to screen readers.
+    QString problem() const { return problem_; }
+    void setProblem(const QString& problem);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -29,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void describe();
+
     QString suffix_;
+    QString problem_;
     QColor fill_;
 };

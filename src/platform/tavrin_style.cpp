@@ -70,10 +70,28 @@ QPalette withTextAsButtonText(QPalette palette) {
 // uniform: a thin outline that turns into a thicker ring on focus. Results
 // (`outlined` false) have no outline, which is what sets them apart from
 // inputs at a glance; they still show the focus ring.
+//
+// A field in error keeps a thick outline in the error red whatever its state,
+// and shows focus as a thin ring just inside it.
 void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QStyle::State state,
-               const QBrush& fill, bool outlined = true) {
+               const QBrush& fill, bool outlined = true, bool error = false) {
     const bool on = enabled(state);
     const bool focus = on && (state & QStyle::State_HasFocus);
+    if (error) {
+        const QRectF box = QRectF(rect).adjusted(1, 1, -1, -1);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(Theme::error(palette), 2.0));
+        painter->setBrush(fill);
+        painter->drawRoundedRect(box, kRadius, kRadius);
+        if (focus) {
+            painter->setPen(QPen(focusColour(palette), 1.0));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(box.adjusted(2, 2, -2, -2), kRadius - 2, kRadius - 2);
+        }
+        painter->restore();
+        return;
+    }
     const qreal width = focus ? 2.0 : 1.0;
     const QRectF box = QRectF(rect).adjusted(width / 2, width / 2, -width / 2, -width / 2);
     QColor border = palette.color(QPalette::Shadow);
@@ -240,6 +258,19 @@ bool isReadOnly(const QStyleOption* option, const QWidget* widget) {
     return edit && edit->isReadOnly();
 }
 
+// The room the base style gives the entry's text inside the edit field.
+constexpr int kEntryInset = 1;
+
+QString elidedEntry(const QStyleOptionComboBox& option, const QRect& editField) {
+    const int room = editField.width() - 2 * kEntryInset;
+    return option.fontMetrics.elidedText(option.currentText, Qt::ElideMiddle, room);
+}
+
+bool hasProblem(const QWidget* widget) {
+    const auto* field = qobject_cast<const SuffixLineEdit*>(widget);
+    return field && !field->problem().isEmpty();
+}
+
 QBrush lineEditFill(const QStyleOption* option, const QWidget* widget) {
     const QPalette& palette = option->palette;
     if (!enabled(option->state))
@@ -252,6 +283,17 @@ QBrush lineEditFill(const QStyleOption* option, const QWidget* widget) {
 
 TavrinStyle::TavrinStyle()
     : QProxyStyle(QStringLiteral("Fusion")) {}
+
+QString TavrinStyle::shownEntry(const QComboBox* comboBox) {
+    QStyleOptionComboBox option;
+    option.initFrom(comboBox);
+    option.editable = comboBox->isEditable();
+    option.frame = comboBox->hasFrame();
+    option.currentText = comboBox->currentText();
+    const QRect field =
+        comboBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, comboBox);
+    return elidedEntry(option, field);
+}
 
 QPalette TavrinStyle::standardPalette() const { return Theme::palette(false); }
 
@@ -322,7 +364,7 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
             if (frame->lineWidth > 0) {
                 const bool result = enabled(option->state) && isReadOnly(option, widget);
                 drawField(painter, option->rect, option->palette, option->state, lineEditFill(option, widget),
-                          !result);
+                          !result, hasProblem(widget));
             } else {
                 // Frameless editors live inside another control that draws the outline.
                 painter->fillRect(option->rect, lineEditFill(option, widget));
@@ -332,7 +374,7 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         break;
     case PE_FrameLineEdit:
         drawField(painter, option->rect, option->palette, option->state, Qt::NoBrush,
-                  !(enabled(option->state) && isReadOnly(option, widget)));
+                  !(enabled(option->state) && isReadOnly(option, widget)), hasProblem(widget));
         return;
     case PE_PanelButtonCommand:
         drawPushButtonPanel(painter, option);
@@ -374,6 +416,10 @@ void TavrinStyle::drawControl(ControlElement element, const QStyleOption* option
         if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
             QStyleOptionComboBox copy = *combo;
             copy.palette = withTextAsButtonText(copy.palette);
+            // The base style clips a long entry at its end; elided in the
+            // middle it keeps both its beginning and its distinct end.
+            if (!copy.editable)
+                copy.currentText = elidedEntry(copy, subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget));
             QProxyStyle::drawControl(element, &copy, painter, widget);
             return;
         }

@@ -10,6 +10,10 @@
 // A SuffixLineEdit with a valid fill colour is painted with it instead of its
 // usual fill.
 //
+// A drop-down list too narrow for its entry shows it elided in the middle,
+// so entries that share a beginning ("Stirplate (J.…", "Stirplate (K.…")
+// still read apart; the whole text belongs in the list's tooltip.
+//
 // Behaviour that belongs to every screen lives here too, since every widget
 // passes through polish(): drop-down lists take the wheel only when focused
 // (otherwise the page scrolls), and Enter presses a focused push or tool
@@ -18,6 +22,10 @@ class TavrinStyle : public QProxyStyle {
     Q_OBJECT
 public:
     TavrinStyle();
+
+    // The entry as this style paints it on the closed list: whole when it
+    // fits, elided in the middle when not.
+    static QString shownEntry(const class QComboBox* comboBox);
 
     QPalette standardPalette() const override;
     void polish(QWidget* widget) override;

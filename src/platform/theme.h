@@ -18,6 +18,14 @@ public:
     // A total that reaches the cells needed: green at alpha 51.
     static QColor targetTint() { return QColor(0x4C, 0xAF, 0x50, 51); }
 
+    // Marks a field whose text could not be used. Both reds keep 3:1
+    // against the panel and the input fill of their theme, as an outline
+    // must; the dark one 4.5:1, should it ever carry text.
+    static QColor lightError() { return QColor(0xC6, 0x28, 0x28); }
+    static QColor darkError() { return QColor(0xFF, 0x8A, 0x80); }
+    // The error red of a palette, following it through the theme cross-fade.
+    static QColor error(const QPalette& palette) { return mix(lightError(), darkError(), darkness(palette)); }
+
     // The colour a fraction `t` of the way from `a` to `b`, every channel
     // (alpha too) on its own.
     static QColor mix(const QColor& a, const QColor& b, qreal t);

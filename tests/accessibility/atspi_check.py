@@ -139,6 +139,40 @@ def check_calculator_lists(session):
     ])
 
 
+def sensitive(node):
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def check_viability_toggle(session):
+    """Toggling the checkbox through its accessible action, as voice control
+    does, switches the date box and the viability input with it, both ways."""
+    checkbox = session.find(pyatspi.ROLE_CHECK_BOX, "Calculate Viability from Date")
+    date = session.find(pyatspi.ROLE_PUSH_BUTTON, "Production Date:")
+    viability = session.find(pyatspi.ROLE_TEXT, "Viability %:")
+    for on in (False, True):
+        session.act(checkbox, "Toggle")
+        wanted = (on, on, not on)
+
+        def probe():
+            now = (checkbox.getState().contains(pyatspi.STATE_CHECKED), sensitive(date), sensitive(viability))
+            return now if now == wanted else None
+
+        wait_for(f"box ticked, date box sensitive, viability input sensitive to be {wanted}", probe,
+                 session.timeout)
+        print(f"ok   toggled {'on' if on else 'off'}: box, date box and viability input in step")
+
+
+def check_total_margin(session):
+    """A growth total says in words what its green tint shows."""
+    total = session.find(pyatspi.ROLE_TEXT, "1st Step Total cells at Finish [billions]:")
+    # The default batch of 20 litres needs 200 billion cells; the first step
+    # grows 205.
+    expected = "5 billion cells to spare"
+    heard = wait_for(f"the first total to say {expected!r}",
+                     lambda: total.description if total.description == expected else None, session.timeout)
+    print(f"ok   first total: {heard!r}")
+
+
 def check_preference_lists(session):
     settings = session.find(pyatspi.ROLE_PUSH_BUTTON, "Preferences")
     session.act(settings, "Press")
@@ -149,7 +183,7 @@ def check_preference_lists(session):
     ])
 
 
-CHECKS = [check_calculator_lists, check_preference_lists]
+CHECKS = [check_calculator_lists, check_viability_toggle, check_total_margin, check_preference_lists]
 
 
 class VirtualDisplay:

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -65,10 +66,12 @@ private Q_SLOTS:
     void unitPreferencesEndToEnd();
     void reportAndAboutFromTheSideMenu();
     void failedPluginRegistrationStillStarts();
+    void recipeOnTheCommandLine();
 
 private:
-    std::unique_ptr<TavrinApp> startApp() {
+    std::unique_ptr<TavrinApp> startApp(std::optional<QString> recipe = {}) {
         TavrinApp::Options options;
+        options.recipeOnStart = recipe;
         options.followSystemTheme = false;
         options.clock = [] { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; };
         auto app = std::make_unique<TavrinApp>(options);
@@ -219,6 +222,40 @@ void TavrinAppTest::failedPluginRegistrationStillStarts() {
     UncaughtErrorHandler::setSinkForTesting({});
     QCOMPARE(named<SuffixLineEdit>(app.get(), "Batch Volume:")->text(), QStringLiteral("21.0"));
     FolderLocator::registerPlugin();
+}
+
+// The file waits for the stored units: its batch size lands in gallons, and
+// the preference read does not reset it to the unit's default afterwards.
+void TavrinAppTest::recipeOnTheCommandLine() {
+    storage_->writeFile(R"({"tavrin.batchVolUnit":"Gallons"})");
+    const QString path = QFINDTESTDATA("../recipe/fixtures/pale-ale.xml");
+    auto app = startApp(path);
+    QWidget* window = app.get();
+    QTRY_VERIFY(!app->recipeOnStart());
+    QCoreApplication::processEvents();
+    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("5.28"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->suffix(), QStringLiteral("Gallons"));
+    QCOMPARE(named<SuffixLineEdit>(window, "Original Gravity [SG]:")->text(), QStringLiteral("1.052"));
+    auto* line = named<QLabel>(window, "Recipe: Pale Ale, WLP001 California Ale (Liquid, 125 ml)");
+    QVERIFY(line);
+    QVERIFY(line->isVisible());
+    QVERIFY(!app->message().isShowing());
+    QTest::qWait(50); // nothing late overwrites it
+    QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("5.28"));
+
+    // A file that is no recipe leaves the calculator as the units set it.
+    app.reset();
+    QTemporaryDir folder;
+    QFile notes(folder.filePath("notes.xml"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("<html><body>not a recipe</body></html>");
+    notes.close();
+    app = startApp(notes.fileName());
+    QTRY_VERIFY(app->message().isShowing());
+    QCOMPARE(app->message().text(), QStringLiteral("Could not open \"notes.xml\": not a BeerXML recipe file"));
+    QCOMPARE(named<SuffixLineEdit>(app.get(), "Batch Volume:")->text(), QStringLiteral("5.5"));
+    QCOMPARE(named<SuffixLineEdit>(app.get(), "Original Gravity [SG]:")->text(), QStringLiteral("1.054"));
+    QVERIFY(!app->findChild<QLabel*>("recipeLine")->isVisible());
 }
 
 QTEST_MAIN(TavrinAppTest)

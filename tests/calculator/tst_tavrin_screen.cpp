@@ -1,10 +1,14 @@
 #include "calculator/tavrin.h"
+#include "core/number_text.h"
 #include "platform/date_box.h"
 #include "platform/navigator.h"
 #include "platform/screen_page.h"
 #include "platform/top_bar.h"
 #include "platform/side_menu.h"
 #include "platform/suffix_line_edit.h"
+#include "platform/transient_message.h"
+#include "recipe/recipe_file.h"
+#include "platform/tavrin_style.h"
 #include "support/temporary_storage.h"
 
 #include <QAccessible>
@@ -13,8 +17,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDateTime>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,7 +35,10 @@ const std::int64_t kNow = QDateTime(QDate(2026, 12, 15), QTime(12, 0), Qt::Local
 class TavrinScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { storage_ = std::make_unique<TemporaryStorage>(); }
+    void initTestCase() {
+        storage_ = std::make_unique<TemporaryStorage>();
+        QApplication::setStyle(new TavrinStyle); // as the app draws
+    }
     void init();
     void cleanup();
 
@@ -40,6 +53,17 @@ private Q_SLOTS:
     void keyboardReachesEverything();
     void fieldsAreNamedForScreenReaders();
     void goesAwayWhileARedrawOrADateIsPending();
+    void recipeFromMenuAndKeyboard();
+    void severalRecipesAskWhichOne();
+    void badRecipeFilesChangeNothing_data();
+    void badRecipeFilesChangeNothing();
+    void everyToggleKeepsBoxAndStateInStep_data();
+    void everyToggleKeepsBoxAndStateInStep();
+    void unreadableInputIsMarked_data();
+    void unreadableInputIsMarked();
+    void totalsSayTheirMargin();
+    void focusReturnsToTheDateBox();
+    void nothingIsCutAtTheSmallestSize();
 
 private:
     template <typename T = SuffixLineEdit> T* field(const QString& name) const {
@@ -58,12 +82,34 @@ private:
         QCoreApplication::processEvents(); // the redraw follows the event
     }
 
+    // Every input's text, the choices and the recipe line: what a failed
+    // recipe must leave alone.
+    QStringList calculatorInputs() const {
+        QStringList inputs;
+        for (SuffixLineEdit* edit : screen_->findChildren<SuffixLineEdit*>())
+            if (!edit->isReadOnly() || edit->accessibleName() == "Viability %:")
+                inputs << edit->accessibleName() + "=" + edit->text();
+        const TavrinState& state = screen_->state();
+        inputs << state._fermentationType << state._recipeLine << state._recipeNote
+               << QString::number(state._batchVolume) << QString::number(state._originalGravity);
+        return inputs;
+    }
+    QLabel* recipeLine() const { return screen_->findChild<QLabel*>("recipeLine"); }
+    static QString fixture(const QString& name) { return QFINDTESTDATA(QStringLiteral("../recipe/fixtures/") + name); }
+
     std::unique_ptr<TemporaryStorage> storage_;
     std::unique_ptr<QStackedWidget> stack_;
+    TransientMessage* message_ = nullptr;
+    QString pathToOpen_;
+    int pathAsked_ = 0;
+    std::optional<int> recipeAnswer_;
+    QStringList recipesOffered_;
     std::unique_ptr<Navigator> navigator_;
     Tavrin* screen_ = nullptr;
     std::optional<tavrin::ReportArguments> pushedReport_;
     int pickerOpened_ = 0;
+    // How the date picker answers; by default it is dismissed at once.
+    std::function<void(DatePicker::Picked)> picker_;
 };
 
 void TavrinScreenTest::init() {
@@ -72,13 +118,29 @@ void TavrinScreenTest::init() {
     navigator_ = std::make_unique<Navigator>(stack_.get());
     pushedReport_.reset();
     pickerOpened_ = 0;
-    navigator_->addRoute("/", [this](const std::any&) {
+    picker_ = [](DatePicker::Picked done) { done(std::nullopt); };
+    message_ = new TransientMessage(stack_.get());
+    pathToOpen_.clear();
+    pathAsked_ = 0;
+    recipeAnswer_.reset();
+    recipesOffered_.clear();
+    Tavrin::RecipeOpening recipes{
+        message_,
+        [this](QWidget*, RecipeDialogs::PathPicked done) {
+            ++pathAsked_;
+            done(pathToOpen_);
+        },
+        [this](QWidget*, const QStringList& names, RecipeDialogs::RecipePicked done) {
+            recipesOffered_ = names;
+            done(recipeAnswer_);
+        }};
+    navigator_->addRoute("/", [this, recipes](const std::any&) {
         auto state = std::make_unique<TavrinState>([] { return kNow; },
                                                    [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
                                                        ++pickerOpened_;
-                                                       done(std::nullopt);
+                                                       picker_(std::move(done));
                                                    });
-        screen_ = new Tavrin(*navigator_, std::move(state));
+        screen_ = new Tavrin(*navigator_, std::move(state), recipes);
         return screen_;
     });
     for (const QString name : {"/preferences", "/about"})
@@ -252,7 +314,7 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
 
     menu->open();
     // The keyboard goes round the entries and never reaches the page beneath.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Down : Qt::Key_Tab);
         QVERIFY(menu->isAncestorOf(QApplication::focusWidget()));
     }
@@ -370,6 +432,321 @@ void TavrinScreenTest::goesAwayWhileARedrawOrADateIsPending() {
     typeGravity(*screen, "1.050");
     screen.reset();
     QCoreApplication::processEvents();
+}
+
+void TavrinScreenTest::recipeFromMenuAndKeyboard() {
+    stack_->show();
+    stack_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
+    waitForPreferences();
+    QVERIFY(!recipeLine()->isVisible());
+
+    // Dismissing the dialog changes nothing.
+    const QStringList before = calculatorInputs();
+    QTest::keyClick(field("Batch Volume:"), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(pathAsked_, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(calculatorInputs(), before);
+
+    pathToOpen_ = fixture("lower-case-lager.xml");
+    screen_->sideMenu()->open();
+    field<QAbstractButton>(QStringLiteral("Open Recipe\u2026"))->click();
+    QVERIFY(!screen_->sideMenu()->isOpen());
+    QCOMPARE(pathAsked_, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("23.5"));
+    QCOMPARE(text("Original Gravity [SG]:"), QStringLiteral("1.056"));
+    QCOMPARE(field<QComboBox>("Type of Fermentation:")->currentText(), QStringLiteral("Lager"));
+    QCOMPARE(text("Yeast Cells needed [billions]:"),
+             QString::fromStdString(tavrin::displayText(screen_->state()._batchYeastCellsNeeded, 0)));
+    QVERIFY(recipeLine()->isVisible());
+    QCOMPARE(recipeLine()->text(), QStringLiteral("Recipe: Märzen, Saflager W-34/70 (Dry, 11.5 g)"));
+    QCOMPARE(recipeLine()->textFormat(), Qt::PlainText);
+    QVERIFY(recipeLine()->wordWrap());
+    QCOMPARE(recipeLine()->accessibleName(), recipeLine()->text());
+    QVERIFY(!message_->isShowing());
+
+    // Under the top bar, above the scrolling panels.
+    QVERIFY(recipeLine()->geometry().top() >= screen_->page()->topBar()->geometry().bottom());
+    QVERIFY(recipeLine()->geometry().bottom() <= screen_->page()->scrollArea()->geometry().top());
+}
+
+void TavrinScreenTest::severalRecipesAskWhichOne() {
+    waitForPreferences();
+    const QStringList before = calculatorInputs();
+    screen_->openRecipeFile(fixture("several.xml"));
+    QCOMPARE(recipesOffered_, (QStringList{"Stout", "Weizen", "Gruit"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(calculatorInputs(), before); // cancelled
+
+    recipeAnswer_ = 0;
+    screen_->openRecipeFile(fixture("several.xml"));
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("18.93"));
+    // The reader's note about the second yeast goes under the line.
+    QCOMPARE(recipeLine()->text(), QStringLiteral("Recipe: Stout, Irish Ale (Liquid, 100 ml)\n"
+                                                  "The recipe names 2 yeasts; the first, \"Irish Ale\", is used."));
+
+    recipeAnswer_ = 1;
+    screen_->openRecipeFile(fixture("recipes.json"));
+    QCOMPARE(recipesOffered_, (QStringList{"Session IPA", "Pils", "Test batch"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("18.93"));
+    QCOMPARE(text("Original Gravity [SG]:"), QStringLiteral("1.048"));
+    QCOMPARE(field<QComboBox>("Type of Fermentation:")->currentText(), QStringLiteral("Lager"));
+    QCOMPARE(recipeLine()->accessibleName(), QStringLiteral("Recipe: Pils, WLP830 German Lager (Liquid, 2 pkg)"));
+}
+
+void TavrinScreenTest::badRecipeFilesChangeNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    const QByteArray head("<RECIPES><RECIPE><NAME>IPA</NAME><BATCH_SIZE>");
+    QTest::newRow("not a recipe") << "notes.txt" << QByteArray("shopping list")
+                                  << "Could not open \"notes.txt\": not a BeerXML or BeerJSON recipe file";
+    QTest::newRow("truncated") << "cut.xml" << head + "20"
+                               << "Could not open \"cut.xml\": the file ends early; it may be cut short";
+    QTest::newRow("missing gravity") << "ipa.xml" << head + "20</BATCH_SIZE></RECIPE></RECIPES>"
+                                     << "Could not open \"ipa.xml\": no original gravity in recipe \"IPA\"";
+    QTest::newRow("bad unit") << "ipa.xml" << head + "5 gal</BATCH_SIZE><OG>1.05</OG></RECIPE></RECIPES>"
+                              << "Could not open \"ipa.xml\": batch size \"5 gal\" of recipe \"IPA\" is not in litres";
+    QTest::newRow("hostile xml")
+        << "bomb.xml" << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaa\">]><RECIPES><RECIPE><NAME>&a;</NAME></RECIPE></RECIPES>")
+        << "Could not open \"bomb.xml\": the file declares XML entities, which recipes never use";
+    QTest::newRow("huge") << "huge.xml" << QByteArray()
+                          << "Could not open \"huge.xml\": the file is larger than 8 MiB, too large for a recipe";
+    QTest::newRow("missing") << "gone.xml" << QByteArray() << "Could not open \"gone.xml\": No such file or directory";
+}
+
+void TavrinScreenTest::badRecipeFilesChangeNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (name == "huge.xml") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(RecipeFile::kMaxBytes + 1)); // sparse: nothing is written
+    } else if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+    stack_->show(); // the message shows over a visible window only
+    waitForPreferences();
+    // A recipe already applied stays, line and all.
+    screen_->openRecipeFile(fixture("pale-ale.xml"));
+    field("Original Gravity [SG]:")->setText("1.061");
+    QCoreApplication::processEvents();
+    const QStringList before = calculatorInputs();
+
+    pathToOpen_ = path;
+    screen_->openRecipe();
+    QCoreApplication::processEvents();
+    QCOMPARE(calculatorInputs(), before);
+    QVERIFY(message_->isShowing());
+    QTEST(message_->text(), "message");
+    QVERIFY(!message_->text().contains('\n'));
+}
+
+void TavrinScreenTest::everyToggleKeepsBoxAndStateInStep_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("accessible toggle action") << "action";
+    QTest::newRow("Space") << "space";
+    QTest::newRow("mouse") << "mouse";
+}
+
+void TavrinScreenTest::everyToggleKeepsBoxAndStateInStep() {
+    QFETCH(QString, way);
+    stack_->show();
+    stack_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
+    auto* checkbox = field<QCheckBox>("Calculate Viability from Date");
+    auto* date = field<DateBox>("Production Date:");
+    SuffixLineEdit* viability = field("Viability %:");
+    const auto toggle = [&] {
+        if (way == "action") {
+            // As a screen reader or voice control toggles it.
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(checkbox);
+            QVERIFY(box && box->actionInterface());
+            QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else if (way == "space") {
+            checkbox->setFocus();
+            QTest::keyClick(checkbox, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(checkbox, Qt::LeftButton, {}, QPoint(10, checkbox->height() / 2));
+        }
+        QCoreApplication::processEvents(); // the redraw
+    };
+    for (bool on : {false, true, false}) {
+        toggle();
+        QCOMPARE(screen_->state()._calculateViabilityFromDate, on);
+        QCOMPARE(checkbox->isChecked(), on);
+        QCOMPARE(date->isEnabled(), on);
+        QCOMPARE(viability->isEnabled(), !on);
+    }
+    // A redraw of a state changed elsewhere does not count as a toggle.
+    screen_->state()._toggleDateViability(true);
+    QCoreApplication::processEvents();
+    QVERIFY(checkbox->isChecked() && screen_->state()._calculateViabilityFromDate);
+}
+
+void TavrinScreenTest::unreadableInputIsMarked_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("grouped gravity") << "Original Gravity [SG]:" << "1,060" << "not a number, calculated as 1.0"
+                                     << "not a number, calculated as 1.0";
+    QTest::newRow("unit typed along") << "Batch Volume:" << "5 gal" << "not a number, calculated as 0.0"
+                                      << "Liters; not a number, calculated as 0.0";
+    QTest::newRow("emptied") << "Batch Volume:" << "" << "empty, calculated as 0.0"
+                             << "Liters; empty, calculated as 0.0";
+    QTest::newRow("step volume") << "2nd Step Starter Volume:" << "1/2" << "not a number, calculated as 0.0"
+                                 << "Liters; not a number, calculated as 0.0";
+    QTest::newRow("typed viability") << "Viability %:" << "95.5" << "not a whole number, calculated as 0"
+                                     << "not a whole number, calculated as 0";
+}
+
+void TavrinScreenTest::unreadableInputIsMarked() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    QFETCH(QString, description);
+    waitForPreferences();
+    const TavrinState& state = screen_->state();
+    if (name == "Viability %:") {
+        screen_->state()._toggleDateViability(false);
+        QCoreApplication::processEvents();
+    }
+    SuffixLineEdit* input = field(name);
+    const QString before = input->text();
+    const QString cellsNeeded = text("Yeast Cells needed [billions]:");
+    for (SuffixLineEdit* any : screen_->findChildren<SuffixLineEdit*>())
+        QVERIFY2(any->problem().isEmpty(), qPrintable(any->accessibleName()));
+
+    input->setText(typed);
+    QCoreApplication::processEvents();
+    QCOMPARE(input->text(), typed); // left as typed
+    QCOMPARE(input->problem(), note);
+    QCOMPARE(input->toolTip(), note);
+    QCOMPARE(input->accessibleDescription(), description);
+    // Still computed with the fallback, as before.
+    if (name == "Original Gravity [SG]:") {
+        QCOMPARE(state._originalGravity, 1.0);
+        QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("0"));
+    } else if (name == "Batch Volume:") {
+        QCOMPARE(state._batchVolume, 0.0);
+        QCOMPARE(text("Optimal Pitching Rate [million/ml]:"), QStringLiteral("NaN"));
+    } else if (name == "Viability %:") {
+        QCOMPARE(state._viability, 0);
+        QCOMPARE(text("Viable Cell Count [billions]:"), QStringLiteral("0.00"));
+    } else {
+        QCOMPARE(state._step2Volume, 0.0);
+    }
+
+    input->setText(before);
+    QCoreApplication::processEvents();
+    QVERIFY(input->problem().isEmpty());
+    QVERIFY(input->toolTip().isEmpty());
+    QCOMPARE(text("Yeast Cells needed [billions]:"), cellsNeeded);
+}
+
+void TavrinScreenTest::totalsSayTheirMargin() {
+    const QString first = "1st Step Total cells at Finish [billions]:";
+    const QString second = "2nd Step Total cells at Finish [billions]:";
+    // Before the preferences: 205.23 grown against 210.07 needed.
+    QCOMPARE(field(first)->accessibleDescription(), QStringLiteral("short by 5 billion cells"));
+    QCOMPARE(field(first)->toolTip(), QStringLiteral("short by 5 billion cells"));
+    waitForPreferences();
+    QCOMPARE(field(first)->accessibleDescription(), QStringLiteral("5 billion cells to spare"));
+    // Steps without a volume grow nothing and tell nothing.
+    QCOMPARE(field(second)->accessibleDescription(), QString());
+    QCOMPARE(field(second)->toolTip(), QString());
+
+    field("2nd Step Starter Volume:")->setText("1");
+    QCoreApplication::processEvents();
+    QVERIFY(field(second)->accessibleDescription().endsWith(" billion cells to spare"));
+    field("Original Gravity [SG]:")->setText("1.150");
+    QCoreApplication::processEvents();
+    QVERIFY(field(first)->accessibleDescription().startsWith("short by "));
+    QVERIFY(!tinted(first));
+}
+
+void TavrinScreenTest::focusReturnsToTheDateBox() {
+    stack_->show();
+    stack_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(stack_.get()));
+    // Like the real picker: a window of its own takes the focus, and answers
+    // after it has closed.
+    std::optional<QDate> answer;
+    picker_ = [&](DatePicker::Picked done) {
+        auto* dialog = new QDialog(stack_.get());
+        auto* edit = new QLineEdit(dialog);
+        dialog->show();
+        dialog->activateWindow();
+        edit->setFocus();
+        QTimer::singleShot(50, dialog, [dialog, done, &answer] {
+            dialog->hide();
+            dialog->deleteLater();
+            done(answer);
+        });
+    };
+    auto* date = field<DateBox>("Production Date:");
+    for (const std::optional<QDate> picked : {std::optional<QDate>(), std::optional<QDate>(QDate(2026, 11, 15))}) {
+        answer = picked;
+        // Pressed as a screen reader presses it, with the focus elsewhere.
+        field("Batch Volume:")->setFocus();
+        date->click();
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() != stack_.get());
+        QTRY_COMPARE(stack_->focusWidget(), date);
+        stack_->activateWindow();
+        QTRY_VERIFY(date->hasFocus());
+    }
+    QCOMPARE(pickerOpened_, 2);
+    QCOMPARE(date->text(), QStringLiteral("15/11/2026"));
+}
+
+void TavrinScreenTest::nothingIsCutAtTheSmallestSize() {
+    stack_->resize(480, 420);
+    stack_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stack_.get()));
+    waitForPreferences();
+    // The two stir plates side by side, where they are hardest to tell apart.
+    const QStringList methods{"Stirplate (J.Zainasheff)", "Stirplate (K. Troester)", "Intermittent Shaking"};
+    for (int i = 0; i < 3; ++i) {
+        auto* combo = field<QComboBox>(QStringLiteral("%1 Step Method of Aeration:").arg(QString::fromStdString(tavrin::stepOrdinal(i))));
+        combo->setCurrentIndex(combo->findText(methods[i]));
+        Q_EMIT combo->activated(combo->currentIndex());
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(screen_->page()->scrollArea()->horizontalScrollBar()->maximum() == 0);
+    QStringList shownMethods;
+    for (QComboBox* combo : screen_->findChildren<QComboBox*>()) {
+        const QString whole = combo->currentText();
+        const QString shown = TavrinStyle::shownEntry(combo);
+        // Whole, or elided with the whole name at hand.
+        if (shown != whole) {
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(combo->toolTip().startsWith(whole), qPrintable(combo->toolTip()));
+        }
+        if (combo->accessibleName().endsWith("Method of Aeration:"))
+            shownMethods << shown;
+    }
+    QCOMPARE(shownMethods.size(), 3);
+    QVERIFY2(shownMethods[0] != shownMethods[1], qPrintable(shownMethods.join(" | ")));
+
+    // Each method says what it is, in the list and on the closed list.
+    auto* combo = field<QComboBox>("1st Step Method of Aeration:");
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString description = combo->itemData(i, Qt::ToolTipRole).toString();
+        QVERIFY(description.contains(" model"));
+        QCOMPARE(combo->itemData(i, Qt::AccessibleDescriptionRole).toString(), description);
+    }
+    QCOMPARE(combo->accessibleDescription(), combo->currentData(Qt::ToolTipRole).toString());
+    QVERIFY(combo->toolTip().contains("Troester's extract model") == false);
+    QVERIFY(combo->toolTip().startsWith("Stirplate (J.Zainasheff)\n"));
 }
 
 QTEST_MAIN(TavrinScreenTest)

@@ -2,6 +2,7 @@
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "platform/uncaught_error_handler.h"
+#include "recipe/recipe_file.h"
 #include "support/temporary_storage.h"
 
 #include <QDateTime>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void lateAnswersFindNoCalculator();
     void storeThatCannotBeReadKeepsBuiltInUnits();
     void reportRecordCopiesTheState();
+    void appliesRecipes_data();
+    void appliesRecipes();
 
 private:
     std::unique_ptr<TavrinState> started(DatePicker::Function picker = {}) {
@@ -167,6 +170,29 @@ void TavrinStateTest::unreadableInputsTakeTheirFallbacks() {
     QCOMPARE(state->_batchVolume, 0.0);
     QCOMPARE(state->_batchYeastCellsNeeded, 0.0);
     QCOMPARE(shown(state->_pitchingRate, 1), QStringLiteral("NaN"));
+
+    // The state knows which texts it did not read, and what it used instead.
+    const QHash<const TextController*, QString> expected{
+        {&state->_originalGravityController, "empty, calculated as 1.0"},
+        {&state->_starterGravityController, "not a number, calculated as 1.0"},
+        {&state->_batchVolumeController, "empty, calculated as 0.0"},
+    };
+    QCOMPARE(state->_unreadInputs, expected);
+    state->_originalGravityController.setText(QStringLiteral("1,060"));
+    QCOMPARE(state->_originalGravity, 1.0);
+    QCOMPARE(state->_unreadInputs.value(&state->_originalGravityController), "not a number, calculated as 1.0");
+    state->_originalGravityController.setText(QStringLiteral("1.060"));
+    QVERIFY(!state->_unreadInputs.contains(&state->_originalGravityController));
+
+    // The viability counts only while it is typed, not while the date decides.
+    state->_viabilityController.setText(QStringLiteral("95.5"));
+    QVERIFY(!state->_unreadInputs.contains(&state->_viabilityController));
+    state->_toggleDateViability(false);
+    state->_viabilityController.setText(QStringLiteral("95.5"));
+    QCOMPARE(state->_viability, 0);
+    QCOMPARE(state->_unreadInputs.value(&state->_viabilityController), "not a whole number, calculated as 0");
+    state->_toggleDateViability(true);
+    QVERIFY(!state->_unreadInputs.contains(&state->_viabilityController));
 }
 
 void TavrinStateTest::typedViabilityIsAWholeNumber_data() {
@@ -354,6 +380,73 @@ void TavrinStateTest::reportRecordCopiesTheState() {
     QCOMPARE(record.text("fermentationType"), std::string("Ale"));
     QCOMPARE(record.number("viability"), double(state->_viability));
     QCOMPARE(state->reportArguments(), record); // two openings, same content
+}
+
+void TavrinStateTest::appliesRecipes_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("batchText");
+    QTest::addColumn<QString>("gravityText");
+    QTest::addColumn<QString>("type"); // the calculator is on "Hybrid" before
+    QTest::addColumn<QString>("line");
+    const QByteArray litres;
+    const QByteArray gallons(R"({"tavrin.batchVolUnit":"Gallons"})");
+    QTest::newRow("BeerXML, stored litres") << "pale-ale.xml" << 0 << litres << "20.0" << "1.052" << "Ale"
+                                            << "Recipe: Pale Ale, WLP001 California Ale (Liquid, 125 ml)";
+    QTest::newRow("BeerXML into stored gallons") << "pale-ale.xml" << 0 << gallons << "5.28" << "1.052" << "Ale"
+                                                 << "Recipe: Pale Ale, WLP001 California Ale (Liquid, 125 ml)";
+    QTest::newRow("lager yeast") << "lower-case-lager.xml" << 0 << litres << "23.5" << "1.056" << "Lager"
+                                 << "Recipe: Märzen, Saflager W-34/70 (Dry, 11.5 g)";
+    QTest::newRow("second of several") << "several.xml" << 1 << litres << "10.0" << "1.049" << "Ale"
+                                       << "Recipe: Weizen, Weihenstephan (Slurry, 1.5 l)";
+    QTest::newRow("no yeast keeps the type") << "several.xml" << 2 << gallons << "1.32" << "1.04" << "Hybrid"
+                                             << "Recipe: Gruit, no yeast";
+    QTest::newRow("BeerJSON gallons into litres") << "recipes.json" << 1 << litres << "18.93" << "1.048" << "Lager"
+                                                  << "Recipe: Pils, WLP830 German Lager (Liquid, 2 pkg)";
+}
+
+// Applied after the stored units, as at start: the batch size lands in the
+// brewer's unit and everything recalculates from the new values.
+void TavrinStateTest::appliesRecipes() {
+    QFETCH(QString, fixture);
+    QFETCH(int, index);
+    QFETCH(QByteArray, stored);
+    storage_->writeFile(stored);
+    auto state = started();
+    waitForPreferences(*state);
+    state->_onFermentationTypeChanged(QStringLiteral("Hybrid"));
+    state->_initialCellCountController.setText(QStringLiteral("150"));
+    const QStringList untouched{state->_initialCellCountController.text(), state->_starterVolumeController.text(),
+                                state->_step1VolumeController.text()};
+    QCoreApplication::processEvents();
+    QSignalSpy redraws(state.get(), &TavrinState::changed);
+
+    const RecipeReadResult read = RecipeFile::read(QFINDTESTDATA(QStringLiteral("../recipe/fixtures/") + fixture));
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    state->applyRecipe(read.recipes.at(index));
+
+    QTEST(state->_batchVolumeController.text(), "batchText");
+    QTEST(state->_originalGravityController.text(), "gravityText");
+    QTEST(state->_fermentationType, "type");
+    QTEST(state->_recipeLine, "line");
+    QCOMPARE(state->_recipeNote, read.recipes.at(index).note);
+    QCOMPARE(state->_batchVolume, state->_batchVolumeController.text().toDouble());
+    QCOMPARE(state->_originalGravity, state->_originalGravityController.text().toDouble());
+    const tavrin::CellsNeeded cells =
+        tavrin::cellsNeeded(state->_batchVolume, state->_batchVolUnit.toStdString(),
+                            state->_fermentationType.toStdString(), state->_originalGravity);
+    QCOMPARE(state->_batchYeastCellsNeeded, cells.batchYeastCellsNeeded);
+    QCOMPARE(state->_pitchingRate, cells.pitchingRate);
+    QCOMPARE((QStringList{state->_initialCellCountController.text(), state->_starterVolumeController.text(),
+                          state->_step1VolumeController.text()}),
+             untouched);
+    QTRY_COMPARE(redraws.size(), 1);
+
+    // Later edits keep the line: it says where the values started.
+    state->_batchVolumeController.setText(QStringLiteral("12"));
+    QCOMPARE(state->_batchVolume, 12.0);
+    QTEST(state->_recipeLine, "line");
 }
 
 QTEST_GUILESS_MAIN(TavrinStateTest)

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void parseDecimal();
     void parseWholeNumber_data();
     void parseWholeNumber();
+    void unreadNumberNote_data();
+    void unreadNumberNote();
     void inputText_data();
     void inputText();
 };
@@ -96,26 +98,52 @@ void NumberTextTest::parseDecimal() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(tavrin::parseDecimal(text.toStdString(), -7.0), expected);
+    // The fallback is what marks a text that did not read.
+    QCOMPARE(tavrin::readDecimal(text.toStdString()).has_value(), expected != -7.0);
 }
 
 void NumberTextTest::parseWholeNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("expected");
-    QTest::newRow("plain") << "97" << qint64(97);
-    QTest::newRow("blanks and plus") << " +150 " << qint64(150);
-    QTest::newRow("negative") << "-5" << qint64(-5);
-    QTest::newRow("decimal point gives 0") << "95.5" << qint64(0);
-    QTest::newRow("empty gives 0") << "" << qint64(0);
-    QTest::newRow("letters give 0") << "9a" << qint64(0);
-    QTest::newRow("largest") << "9223372036854775807" << qint64(9223372036854775807LL);
-    QTest::newRow("smallest") << "-9223372036854775808" << qint64(-9223372036854775807LL - 1);
-    QTest::newRow("beyond the range gives 0") << "9223372036854775808" << qint64(0);
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("plain") << "97" << qint64(97) << true;
+    QTest::newRow("blanks and plus") << " +150 " << qint64(150) << true;
+    QTest::newRow("negative") << "-5" << qint64(-5) << true;
+    QTest::newRow("zero reads") << "0" << qint64(0) << true;
+    QTest::newRow("decimal point gives 0") << "95.5" << qint64(0) << false;
+    QTest::newRow("empty gives 0") << "" << qint64(0) << false;
+    QTest::newRow("letters give 0") << "9a" << qint64(0) << false;
+    QTest::newRow("largest") << "9223372036854775807" << qint64(9223372036854775807LL) << true;
+    QTest::newRow("smallest") << "-9223372036854775808" << qint64(-9223372036854775807LL - 1) << true;
+    QTest::newRow("beyond the range gives 0") << "9223372036854775808" << qint64(0) << false;
 }
 
 void NumberTextTest::parseWholeNumber() {
     QFETCH(QString, text);
     QFETCH(qint64, expected);
     QCOMPARE(qint64(tavrin::parseWholeNumber(text.toStdString())), expected);
+    QTEST(tavrin::readWholeNumber(text.toStdString()).has_value(), "reads");
+}
+
+void NumberTextTest::unreadNumberNote_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("calculatedAs");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << "" << false << "0.0" << "empty, calculated as 0.0";
+    QTest::newRow("only blanks count as empty") << "  " << false << "1.0" << "empty, calculated as 1.0";
+    QTest::newRow("grouped thousands") << "1,060" << false << "1.0" << "not a number, calculated as 1.0";
+    QTest::newRow("unit typed along") << "5 gal" << false << "0.0" << "not a number, calculated as 0.0";
+    QTest::newRow("fraction in a whole field") << "95.5" << true << "0" << "not a whole number, calculated as 0";
+}
+
+void NumberTextTest::unreadNumberNote() {
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QFETCH(QString, calculatedAs);
+    const std::string note = tavrin::unreadNumberNote(text.toStdString(), calculatedAs.toStdString(),
+                                                      whole ? NumberKind::Whole : NumberKind::Decimal);
+    QTEST(QString::fromStdString(note), "expected");
 }
 
 void NumberTextTest::inputText_data() {

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void aKeystrokeChangesThePlan();
     void usePlanSetsTheCalculator_data();
     void usePlanSetsTheCalculator();
+    void yeastIsAddedAndRemovedByKeyboard();
+    void theChoicesComeBackWithTheApp();
 
 private:
     std::unique_ptr<TavrinApp> startApp() {
@@ -191,6 +193,86 @@ void StarterPlannerScreenTest::usePlanSetsTheCalculator() {
     QCOMPARE(total->text(), planTotal);
     // Tinted exactly when the plan reaches the need.
     QCOMPARE(total->fill().isValid(), reached);
+}
+
+void StarterPlannerScreenTest::yeastIsAddedAndRemovedByKeyboard() {
+    auto app = startApp();
+    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    StarterPlanner* screen = planner(*app);
+    QCoreApplication::processEvents();
+    auto* addYeast = named<QPushButton>(screen, "Add Yeast");
+    QVERIFY(addYeast);
+    // Tab from the first source's fields reaches the button.
+    named(screen, "Packs of 1st source")->setFocus();
+    for (int i = 0; i < 12 && QApplication::focusWidget() != addYeast; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), addYeast);
+    const double before = *screen->state()._cellsOnHand.value;
+    const QString verdictBefore = screen->findChild<QLabel*>("plannerVerdict")->text();
+    QTest::keyClick(addYeast, Qt::Key_Space);
+    QCOMPARE(screen->state()._sources.size(), std::size_t(2));
+    QCOMPARE(screen->state()._inputs.viableCellCount, before + 97.0);
+    QCoreApplication::processEvents();
+    // The new row is drawn with its own cells, and the verdict follows.
+    QVERIFY(named(screen, "Packs of 2nd source"));
+    QCOMPARE(named<QLabel>(screen, "Viable cells: 97.0 billion") != nullptr, true);
+    QVERIFY(screen->findChild<QLabel*>("plannerVerdict")->text() != verdictBefore);
+
+    auto* remove = named<QPushButton>(screen, "Remove 2nd source");
+    QVERIFY(remove);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
+    QCOMPARE(screen->state()._sources.size(), std::size_t(1));
+    QCoreApplication::processEvents();
+    QVERIFY(!named(screen, "Packs of 2nd source"));
+    QCOMPARE(QApplication::focusWidget(), addYeast); // focus is not lost with the row
+}
+
+void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
+    {
+        auto app = startApp();
+        qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+        StarterPlanner* screen = planner(*app);
+        auto* preset = named<QComboBox>(screen, "Pitch Rate:");
+        const int custom = preset->findData(QStringLiteral("custom"));
+        QVERIFY(!preset->itemData(custom, Qt::ToolTipRole).toString().isEmpty());
+        Q_EMIT preset->activated(custom);
+        QCoreApplication::processEvents();
+        SuffixLineEdit* rate = named(screen, "Pitch rate (million cells per ml per degree Plato)");
+        QVERIFY(rate);
+        rate->selectAll();
+        QTest::keyClicks(rate, "1.25");
+        QTest::mouseClick(named<QPushButton>(screen, "Add Yeast"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* kind = named<QComboBox>(screen, "Kind of 2nd source");
+        Q_EMIT kind->activated(kind->findData(int(tavrin::YeastSourceKind::Slurry)));
+        QCoreApplication::processEvents();
+        SuffixLineEdit* slurry = named(screen, "Slurry (ml) of 2nd source");
+        slurry->selectAll();
+        QTest::keyClicks(slurry, "150");
+    }
+    KeyValueStore::resetForTesting(); // read back from the file, not from memory
+    auto app = startApp();
+    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    StarterPlanner* screen = planner(*app);
+    QCoreApplication::processEvents();
+    QCOMPARE(named<QComboBox>(screen, "Pitch Rate:")->currentData().toString(), QStringLiteral("custom"));
+    QCOMPARE(named(screen, "Pitch rate (million cells per ml per degree Plato)")->text(), QStringLiteral("1.25"));
+    QCOMPARE(screen->state()._sources.size(), std::size_t(2));
+    QCOMPARE(named(screen, "Slurry (ml) of 2nd source")->text(), QStringLiteral("150"));
+
+    if (const QByteArray folder = qgetenv("TAVRIN_PLANNER_SHOTS"); !folder.isEmpty()) {
+        screen->state().addSource();
+        tavrin::YeastSource dry = tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast);
+        screen->state()._onSourceChanged(2, dry);
+        app->resize(1000, 2600);
+        QTest::qWait(100);
+        app->grab().save(QDir(folder).filePath("sources-light.png"));
+        QApplication::setPalette(Theme::palette(true));
+        QTest::qWait(100);
+        app->grab().save(QDir(folder).filePath("sources-dark.png"));
+        QApplication::setPalette(Theme::palette(false));
+    }
 }
 
 QTEST_MAIN(StarterPlannerScreenTest)

@@ -1,3 +1,4 @@
+#include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "planner/starter_planner_state.h"
 
@@ -16,6 +17,14 @@ tavrin::PlannerArguments arguments(double cellsNeeded, double viableCells, const
     from.starterVolUnit = unit;
     from.dmeUnit = "Grams";
     from.aerationMethod = "Stirplate (J.Zainasheff)";
+    // An ale batch just large enough to need `cellsNeeded`, and one pack
+    // holding `viableCells`, all of them alive.
+    from.batchVolUnit = "Liters";
+    from.fermentationType = "Ale";
+    from.originalGravity = 1.054;
+    from.batchVolume = cellsNeeded / tavrin::batchCellsNeeded(1.0, "Liters", 1.054, 750'000.0);
+    from.pack.cellsPerPack = tavrin::inputText(viableCells);
+    from.pack.viability = "100";
     return from;
 }
 
@@ -30,6 +39,10 @@ private Q_SLOTS:
     void inputsThatCannotBePlannedWithAreNamed();
     void everyChangePlansAgain();
     void handsBackTidyVolumesThatGrowTheSameTotal();
+    void yeastOnHandIsTheSumOfItsSources();
+    void badYeastOrRateMarksTheFieldAndGivesNoPlan_data();
+    void badYeastOrRateMarksTheFieldAndGivesNoPlan();
+    void thePresetsSetTheTarget();
 };
 
 void StarterPlannerStateTest::startsFromTheCalculatorWithTheUnitsLimits_data() {
@@ -158,6 +171,100 @@ void StarterPlannerStateTest::handsBackTidyVolumesThatGrowTheSameTotal() {
         QVERIFY(handed[i] == planned || tavrin::inputText(handed[i]).size() <= 4);
         QVERIFY(std::abs(handed[i] - planned) < 1e-9);
     }
+}
+
+void StarterPlannerStateTest::yeastOnHandIsTheSumOfItsSources() {
+    StarterPlannerState state(arguments(400.0, 97.0));
+    state.start();
+    QCOMPARE(*state._cellsOnHand.value, 97.0);
+    const double firstFinish = state._result.plan.finalCells;
+    state.addSource(); // one more fresh pack
+    QCOMPARE(state._sources.size(), std::size_t(2));
+    QCOMPARE(*state._cellsOnHand.value, 97.0 + 97.0);
+    QCOMPARE(state._inputs.viableCellCount, 97.0 + 97.0);
+    state.addSource();
+    tavrin::YeastSource slurry = state._sources[2];
+    slurry.kind = tavrin::YeastSourceKind::Slurry; // 200 ml at 1 billion per ml, a quarter trub, 97 % alive
+    state._onSourceChanged(2, slurry);
+    QVERIFY(std::abs(*state._sourceCells[2].value - 200.0 * 0.75 * 0.97) < 1e-9);
+    QVERIFY(std::abs(*state._cellsOnHand.value - (194.0 + 145.5)) < 1e-9);
+    QVERIFY(state._result.plan.finalCells != firstFinish);
+    QCOMPARE(state.sourceCellsText(2), QStringLiteral("Viable cells: 145.5 billion"));
+    // 400 needed, 339.5 on hand: one fresh pack more, or its weight in dry yeast.
+    QCOMPARE(state.packsInsteadText(), QStringLiteral("Without a starter: 1 fresh packs or 13 g of dry yeast"));
+
+    state.removeSource(1);
+    QCOMPARE(state._sources.size(), std::size_t(2));
+    QCOMPARE(state._sources[1].kind, tavrin::YeastSourceKind::Slurry);
+    QVERIFY(std::abs(*state._cellsOnHand.value - (97.0 + 145.5)) < 1e-9);
+}
+
+void StarterPlannerStateTest::badYeastOrRateMarksTheFieldAndGivesNoPlan_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");
+    using F = tavrin::PlannerField;
+    using K = tavrin::YeastSourceKind;
+    QTest::newRow("grams not a number") << int(K::DryYeast) << int(F::DryGrams) << "abc" << "Not a number.";
+    QTest::newRow("grams empty") << int(K::DryYeast) << int(F::DryGrams) << "" << "Required.";
+    QTest::newRow("packs negative") << int(K::LiquidPack) << int(F::PackCount) << "-1" << "Cannot be negative.";
+    QTest::newRow("packs not whole") << int(K::LiquidPack) << int(F::PackCount) << "1.5" << "Must be a whole number.";
+    QTest::newRow("all trub") << int(K::Slurry) << int(F::TrubShare) << "100" << "Must be below 100.";
+    QTest::newRow("rate too high") << -1 << int(F::CustomPitchRate) << "3.5" << "Must be from 0.1 to 3.0.";
+    QTest::newRow("rate not a number") << -1 << int(F::CustomPitchRate) << "fast" << "Not a number.";
+}
+
+void StarterPlannerStateTest::badYeastOrRateMarksTheFieldAndGivesNoPlan() {
+    QFETCH(int, kind);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    StarterPlannerState state(arguments(400.0, 97.0));
+    state.start();
+    const auto which = tavrin::PlannerField(field);
+    if (kind < 0) {
+        state._onPitchPresetChanged("custom");
+        QVERIFY(state.hasPlan());
+        state._onCustomPitchRateChanged(typed);
+        QTEST(state.pitchRateProblem(), "problem");
+        QCOMPARE(state.verdict(), QStringLiteral("No plan: check the pitch rate."));
+    } else {
+        state.addSource();
+        tavrin::YeastSource source = tavrin::defaultYeastSource(tavrin::YeastSourceKind(kind));
+        state._onSourceChanged(1, source);
+        QVERIFY(state.hasPlan());
+        const std::string text = typed.toStdString();
+        switch (which) {
+        case tavrin::PlannerField::DryGrams: source.dryGrams = text; break;
+        case tavrin::PlannerField::PackCount: source.packCount = text; break;
+        default: source.trubPercent = text; break;
+        }
+        state._onSourceChanged(1, source);
+        QTEST(state.sourceProblem(1, which), "problem");
+        QVERIFY(state.sourceProblem(0, which).isEmpty()); // the other source is fine
+        QCOMPARE(state.sourceCellsText(1), QStringLiteral("Viable cells: none until the fields are right"));
+        QCOMPARE(state.verdict(), QStringLiteral("No plan: check the yeast on hand."));
+    }
+    // No plan, and no silent zero standing in for the bad value.
+    QVERIFY(!state.hasPlan());
+    QVERIFY(!state.usePlan());
+    QVERIFY(state.packsInsteadText().isEmpty());
+}
+
+void StarterPlannerStateTest::thePresetsSetTheTarget() {
+    tavrin::PlannerArguments from = arguments(0.0, 97.0);
+    from.batchVolume = 23.0;
+    from.fermentationType = "Lager";
+    from.originalGravity = 1.071;
+    StarterPlannerState state(from);
+    state.start();
+    // The calculator's own preset gives the calculator's own number.
+    QCOMPARE(state._result.targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 1'500'000.0));
+    state._onPitchPresetChanged("packMaker");
+    QCOMPARE(state._result.targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 350'000.0));
+    state._onPitchPresetChanged("custom");
+    state._onCustomPitchRateChanged("0.5");
+    QCOMPARE(state._result.targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 500'000.0));
 }
 
 QTEST_GUILESS_MAIN(StarterPlannerStateTest)

@@ -1,4 +1,6 @@
+#include "platform/suffix_line_edit.h"
 #include "platform/tavrin_style.h"
+#include "platform/theme.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +73,71 @@ private Q_SLOTS:
             QTest::addRow("%s, Ctrl+Return", kind)
                 << tool << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
         }
+    }
+
+    // A list too narrow for its entries keeps what sets them apart: their
+    // ends. Entries that fit are shown whole.
+    void narrowListElidesInTheMiddle() {
+        QComboBox combo;
+        combo.addItems({QStringLiteral("Stirplate (J.Zainasheff)"), QStringLiteral("Stirplate (K. Troester)"),
+                        QStringLiteral("Ale")});
+        combo.setMinimumContentsLength(1);
+        combo.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo.resize(120, 34);
+        QStringList shown;
+        for (int i = 0; i < combo.count(); ++i) {
+            combo.setCurrentIndex(i);
+            shown << TavrinStyle::shownEntry(&combo);
+        }
+        QCOMPARE(shown[2], QStringLiteral("Ale"));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(shown[i].contains(QChar(0x2026)), qPrintable(shown[i]));
+            QVERIFY(shown[i].startsWith(QStringLiteral("S")));
+            QVERIFY(shown[i].endsWith(QLatin1Char(')')));
+        }
+        QVERIFY(shown[0] != shown[1]);
+        combo.resize(400, 34);
+        combo.setCurrentIndex(1);
+        QCOMPARE(TavrinStyle::shownEntry(&combo), QStringLiteral("Stirplate (K. Troester)"));
+    }
+
+    // A field whose text could not be used is outlined in the error red, in
+    // either theme and with or without the focus.
+    void problemFieldIsOutlinedInRed_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("focused");
+        for (bool dark : {false, true})
+            for (bool focused : {false, true})
+                QTest::addRow("%s%s", dark ? "dark" : "light", focused ? " focused" : "") << dark << focused;
+    }
+
+    void problemFieldIsOutlinedInRed() {
+        QFETCH(bool, dark);
+        QFETCH(bool, focused);
+        QWidget window;
+        window.setPalette(Theme::palette(dark));
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new SuffixLineEdit;
+        field->setText(QStringLiteral("1,060"));
+        layout->addWidget(field);
+        layout->addWidget(new SuffixLineEdit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (focused) {
+            window.activateWindow();
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+        }
+        const auto edge = [&] { return field->grab().toImage().pixelColor(field->width() / 2, 1); };
+        QVERIFY(edge() != Theme::error(window.palette()));
+        field->setProblem(QStringLiteral("not a number, calculated as 1.0"));
+        QCOMPARE(edge(), Theme::error(window.palette()));
+        QCOMPARE(field->toolTip(), QStringLiteral("not a number, calculated as 1.0"));
+        field->setSuffix(QStringLiteral("Liters"));
+        QCOMPARE(field->accessibleDescription(), QStringLiteral("Liters; not a number, calculated as 1.0"));
+        field->setProblem(QString());
+        QCOMPARE(field->accessibleDescription(), QStringLiteral("Liters"));
+        QVERIFY(edge() != Theme::error(window.palette()));
     }
 
     void enterPressesAFocusedButton() {

@@ -133,6 +133,9 @@ private Q_SLOTS:
             row("link on panel", p.color(QPalette::Link), card, 4.5);
             row("input outline on panel", p.color(QPalette::Shadow), card, 3.0);
             row("input outline around fill", p.color(QPalette::Shadow), p.color(QPalette::Base), 3.0);
+            row("error outline on panel", Theme::error(p), card, 3.0);
+            row("error outline around fill", Theme::error(p), p.color(QPalette::Base), 3.0);
+            row("error outline on page", Theme::error(p), page, 3.0);
             if (dark)
                 row("reached total against result", tinted, result, 3.0);
         }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The dialogs through which a recipe comes into the calculator. Injected so
+// tests can answer without a dialog. Both open window-modal with open(), so
+// no nested event loop blocks accessibility clients, and answer once.
+class RecipeDialogs {
+public:
+    // The file picked, or an empty text when dismissed.
+    using PathPicked = std::function<void(const QString& path)>;
+    using OpenPath = std::function<void(QWidget* over, PathPicked done)>;
+    // The index of the recipe picked, or nothing when dismissed.
+    using RecipePicked = std::function<void(std::optional<int> index)>;
+    using ChooseRecipe = std::function<void(QWidget* over, const QStringList& names, RecipePicked done)>;
+
+    static constexpr auto kFilter = "Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)";
+
+    // The platform's open dialog for BeerXML and BeerJSON files.
+    static void askPath(QWidget* over, PathPicked done);
+    // A small list of the recipe names, shown as plain text; Escape cancels.
+    static void askRecipe(QWidget* over, const QStringList& names, RecipePicked done);
+};
