@@ -4,6 +4,7 @@
 #include "core/planner_settings.h"
 #include "core/starter_planner.h"
 #include "planner/planner_chart_data.h"
+#include "platform/change_batcher.h"
 #include "platform/text_controller.h"
 
 #include <QObject>
@@ -128,6 +129,6 @@ private:
     tavrin::PlannerArguments arguments_;
     std::vector<double> handedVolumes_;
     std::array<bool, 3> unreadable_{};
-    bool redrawPending_ = false;
+    ChangeBatcher changes_{this};
     bool remember_ = false;
 };
