@@ -4,6 +4,7 @@
 #include "planner/planner_chart_view.h"
 #include "planner/starter_planner_state.h"
 #include "platform/theme.h"
+#include "report/report_colours.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -23,10 +24,13 @@ constexpr int kChartPoints = 8;
 constexpr int kTablePoints = 9;
 const QString kChartName = QStringLiteral("tavrin-planner-chart");
 
-// The planner's green for a step that reaches the target, as it looks on
-// white paper.
-const QString kReachedFill = QStringLiteral("#e8f5e9");
 const QString kRuleColour = QStringLiteral("#bdbdbd");
+
+// A step that reaches the target is marked green as on the planner screen,
+// in the report's light green for paper.
+QString reachedFill() {
+    return ReportColours::bannerLight(true).name(QColor::HexRgb);
+}
 
 QString cell(const QString& html, const QString& attributes = {}) {
     return QStringLiteral("<td %1>%2</td>").arg(attributes, html);
@@ -49,12 +53,12 @@ QString stepTable(const StarterPlannerState& state) {
         const QStringList texts = state.stepTexts(i);
         if (texts.isEmpty())
             break;
-        html +=
-            QStringLiteral("<tr>") + cell(QStringLiteral("<b>%1</b>").arg(StarterPlannerState::stepName(i)));
+        html += QStringLiteral("<tr>") +
+                cell(QStringLiteral("<b>%1</b>").arg(StarterPlannerState::stepName(i).toHtmlEscaped()));
         for (std::size_t c = 0; c < std::size_t(texts.size()); ++c) {
-            const bool reached = c == 4 && state.stepReachesTarget(i);
+            const bool reached = c == StarterPlannerState::kTotalCellsColumn && state.stepReachesTarget(i);
             html += cell(withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped(),
-                         reached ? QStringLiteral("bgcolor=\"%1\"").arg(kReachedFill) : QString());
+                         reached ? QStringLiteral("bgcolor=\"%1\"").arg(reachedFill()) : QString());
         }
         html += QStringLiteral("</tr>");
     }

@@ -556,7 +556,8 @@ void StarterPlanner::_redraw() {
             row.cells[c]->setTextKeepingCursor(texts[qsizetype(c)]);
             row.cells[c]->setSuffix(s.stepColumnUnit(c));
         }
-        row.cells[4]->setFill(s.stepReachesTarget(i) ? Theme::targetTint() : QColor());
+        const QColor reached = s.stepReachesTarget(i) ? Theme::targetTint() : QColor();
+        row.cells[StarterPlannerState::kTotalCellsColumn]->setFill(reached);
     }
     const std::vector<StarterPlannerState::Total> totals = s.totals();
     totalVolume_->setTextKeepingCursor(totals[0].text);

@@ -82,13 +82,15 @@ public:
     // The plan's table as the planner shows it, and the printed sheet too:
     // a row per step, a column per figure of the step.
     static constexpr std::size_t kStepColumnCount = 6;
+    // The column that turns green once a step reaches the target.
+    static constexpr std::size_t kTotalCellsColumn = 4;
     static QString stepColumnHeading(std::size_t column);
     static QString stepName(std::size_t index);
     // The unit a column's figures are in; empty for plain numbers.
     QString stepColumnUnit(std::size_t column) const;
     // A planned step's figures, one text per column; empty past the plan.
     QStringList stepTexts(std::size_t index) const;
-    // The step's cells reach the target.
+    // The step's cells reach the target (shown in kTotalCellsColumn).
     bool stepReachesTarget(std::size_t index) const;
     // The figures under the table; their texts are empty without a plan.
     struct Total {
