@@ -294,7 +294,10 @@ tavrin::PlannerArguments TavrinState::plannerArguments() {
     arguments.pack.packCount = "1";
     arguments.pack.cellsPerPack = tavrin::inputText(_initialCellCount);
     arguments.pack.viabilityFromDate = _calculateViabilityFromDate;
-    arguments.pack.date = _productionDate;
+    // The planner takes dates as calendar days. The starting production date
+    // is read from the clock just after "now", so as an instant it lies a
+    // moment in the future; as a day it is today, which is what it means.
+    arguments.pack.date = localMidnight(localDate(_productionDate));
     arguments.pack.viability = std::to_string(_viability);
     arguments.now = _currentDate;
     arguments.usePlan = [self = QPointer<TavrinState>(this)](const std::vector<double>& volumes,

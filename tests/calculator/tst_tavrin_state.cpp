@@ -1,6 +1,7 @@
 #include "calculator/tavrin_state.h"
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
+#include "core/yeast_sources.h"
 #include "platform/uncaught_error_handler.h"
 #include "recipe/recipe_file.h"
 #include "support/temporary_storage.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void lateAnswersFindNoCalculator();
     void storeThatCannotBeReadKeepsBuiltInUnits();
     void reportRecordCopiesTheState();
+    void aFreshPackIsTodaysForThePlanner();
     void appliesRecipes_data();
     void appliesRecipes();
 
@@ -380,6 +382,17 @@ void TavrinStateTest::reportRecordCopiesTheState() {
     QCOMPARE(record.text("fermentationType"), std::string("Ale"));
     QCOMPARE(record.number("viability"), double(state->_viability));
     QCOMPARE(state->reportArguments(), record); // two openings, same content
+}
+
+void TavrinStateTest::aFreshPackIsTodaysForThePlanner() {
+    // A real clock moves between its two readings at start.
+    std::int64_t tick = kNow;
+    TavrinState state([&tick] { return tick++; }, {});
+    state.start();
+    const tavrin::PlannerArguments arguments = state.plannerArguments();
+    const tavrin::CheckedValue cells = tavrin::viableCells(arguments.pack, arguments.now);
+    QVERIFY(cells.errors.empty());
+    QCOMPARE(shown(*cells.value, 2), QStringLiteral("97.00"));
 }
 
 void TavrinStateTest::appliesRecipes_data() {
