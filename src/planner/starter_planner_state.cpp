@@ -35,10 +35,14 @@ StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QOb
     _inputs.viableCellCount = arguments_.viableCellCount;
     _inputs.starterGravity = arguments_.starterGravity;
     _inputs.dmeUnit = arguments_.dmeUnit;
-    _aerationMethod = QString::fromStdString(arguments_.aerationMethod);
-    if (_aerationMethod.isEmpty())
-        _aerationMethod = QString::fromUtf8(tavrin::aerationMethodRow(tavrin::AerationMethod::None).id);
+    // One method for every step: the calculator's, or what an unknown one
+    // computes as.
+    const std::string_view method = tavrin::aerationMethod(arguments_.aerationMethod).id;
+    _aerationMethod = QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size()));
     _sources.push_back(arguments_.pack);
+    _harvestCellsController.setText(numberText(_inputs.harvestCells));
+    _largestVesselController.setText(numberText(_inputs.largestVessel));
+    _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
 }
 
 void StarterPlannerState::rememberChoices() {
@@ -49,12 +53,18 @@ void StarterPlannerState::rememberChoices() {
         qWarning("Starter planner choices not read: %s", qUtf8Printable(error));
         return;
     }
-    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, arguments_.starterVolUnit);
+    // What was never stored keeps what the calculator handed over.
+    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, settings());
     _pitchRate = stored.pitchRate;
+    _customPitchRateController.setText(QString::fromStdString(_pitchRate.customRate));
     // The first source is the calculator's pack as it is now; the others are
     // the brewer's own and come back.
     for (std::size_t i = 1; i < stored.sources.size(); ++i)
         _sources.push_back(stored.sources[i]);
+    _largestVesselController.setText(QString::fromStdString(stored.largestVessel));
+    _volumeIncrementController.setText(QString::fromStdString(stored.volumeIncrement));
+    _aerationMethod = QString::fromStdString(stored.aerationMethods.front());
+    _mostSteps = stored.mostSteps;
 }
 
 tavrin::PlannerSettings StarterPlannerState::settings() const {
@@ -88,15 +98,7 @@ void StarterPlannerState::_onPitchPresetChanged(const QString& id) {
     });
 }
 
-void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) {
-    if (text.toStdString() == _pitchRate.customRate)
-        return;
-    setState([&] {
-        _pitchRate.customRate = text.toStdString();
-        _updatePlan();
-        save();
-    });
-}
+void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) { _customPitchRateController.setText(text); }
 
 void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& source) {
     if (index >= _sources.size() || _sources[index] == source)
@@ -182,11 +184,22 @@ void StarterPlannerState::setState(const std::function<void()>& steps) {
 }
 
 void StarterPlannerState::start() {
-    _harvestCellsController.setText(numberText(_inputs.harvestCells));
-    _largestVesselController.setText(numberText(_inputs.largestVessel));
-    _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
-    for (TextController* input : {&_harvestCellsController, &_largestVesselController, &_volumeIncrementController})
-        connect(input, &TextController::textChanged, this, &StarterPlannerState::_updatePlan);
+    connect(&_harvestCellsController, &TextController::textChanged, this, &StarterPlannerState::_updatePlan);
+    // The limits and the rate are remembered; the harvest is this batch's own.
+    for (TextController* input : {&_largestVesselController, &_volumeIncrementController})
+        connect(input, &TextController::textChanged, this, [this] {
+            setState([this] {
+                _updatePlan();
+                save();
+            });
+        });
+    connect(&_customPitchRateController, &TextController::textChanged, this, [this] {
+        setState([this] {
+            _pitchRate.customRate = _customPitchRateController.text().toStdString();
+            _updatePlan();
+            save();
+        });
+    });
     _updatePlan();
 }
 
