@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QPointer>
-#include <QTimer>
 
 #include <chrono>
 
@@ -41,6 +40,7 @@ double TavrinState::readNumber(const TextController& input, double fallback) {
 TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* parent)
     : QObject(parent)
     , datePicker_(datePicker ? std::move(datePicker) : DatePicker::Function(&DatePicker::showDialog)) {
+    connect(&changes_, &ChangeBatcher::changed, this, &TavrinState::changed);
     if (!clock)
         clock = &TavrinState::systemClock;
     // Both from the clock, today first, so a fresh calculator starts 0 days
@@ -70,13 +70,7 @@ QDate TavrinState::localDate(std::int64_t microseconds) {
 
 void TavrinState::setState(const std::function<void()>& steps) {
     steps();
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        redrawPending_ = false;
-        Q_EMIT changed();
-    });
+    changes_.markChanged();
 }
 
 void TavrinState::start() {

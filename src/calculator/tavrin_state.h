@@ -5,6 +5,7 @@
 #include "core/planner_arguments.h"
 #include "core/report_arguments.h"
 #include "core/vocabulary.h"
+#include "platform/change_batcher.h"
 #include "platform/text_controller.h"
 #include "recipe/recipe.h"
 
@@ -161,7 +162,7 @@ private:
     void writeInputs(const std::function<void()>& writes);
 
     DatePicker::Function datePicker_;
-    bool redrawPending_ = false;
+    ChangeBatcher changes_{this};
     bool writingInputs_ = false;
     bool preferencesRead_ = false;
 };

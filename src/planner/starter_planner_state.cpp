@@ -4,7 +4,6 @@
 #include "platform/key_value_store.h"
 #include "platform/planner_settings_store.h"
 
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +29,7 @@ QString StarterPlannerState::volumeText(double volume) { return numberText(tidyV
 StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QObject* parent)
     : QObject(parent)
     , arguments_(std::move(arguments)) {
+    connect(&changes_, &ChangeBatcher::changed, this, &StarterPlannerState::changed);
     _inputs = tavrin::defaultPlannerInputs(arguments_.starterVolUnit);
     _inputs.cellsNeeded = arguments_.cellsNeeded;
     _inputs.viableCellCount = arguments_.viableCellCount;
@@ -174,13 +174,7 @@ TextController& StarterPlannerState::controller(Field field) {
 
 void StarterPlannerState::setState(const std::function<void()>& steps) {
     steps();
-    if (redrawPending_)
-        return;
-    redrawPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        redrawPending_ = false;
-        Q_EMIT changed();
-    });
+    changes_.markChanged();
 }
 
 void StarterPlannerState::start() {

@@ -3,6 +3,7 @@
 #include "core/planner_arguments.h"
 #include "core/planner_settings.h"
 #include "core/starter_planner.h"
+#include "platform/change_batcher.h"
 #include "platform/text_controller.h"
 
 #include <QObject>
@@ -108,6 +109,6 @@ private:
     tavrin::PlannerArguments arguments_;
     std::vector<double> handedVolumes_;
     std::array<bool, 3> unreadable_{};
-    bool redrawPending_ = false;
+    ChangeBatcher changes_{this};
     bool remember_ = false;
 };

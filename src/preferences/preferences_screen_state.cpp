@@ -5,7 +5,6 @@
 #include "platform/uncaught_error_handler.h"
 #include "platform/unit_preferences_store.h"
 
-#include <QTimer>
 
 namespace {
 
@@ -38,7 +37,9 @@ const QString PreferencesScreenState::kNotWrittenMessage =
     QStringLiteral("Preferences could not be written to disk. They apply until you close the app.");
 
 PreferencesScreenState::PreferencesScreenState(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    connect(&changes_, &ChangeBatcher::changed, this, &PreferencesScreenState::changed);
+}
 
 QStringList PreferencesScreenState::batchVolChoices() const {
     QStringList choices;
@@ -110,12 +111,4 @@ void PreferencesScreenState::_setUnit(std::string tavrin::UnitPreferences::*fiel
     _markChanged();
 }
 
-void PreferencesScreenState::_markChanged() {
-    if (_redrawPending)
-        return;
-    _redrawPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _redrawPending = false;
-        Q_EMIT changed();
-    });
-}
+void PreferencesScreenState::_markChanged() { changes_.markChanged(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
+#include "platform/change_batcher.h"
 
 #include <QObject>
 #include <QString>
@@ -57,6 +58,6 @@ private:
     void _setUnit(std::string tavrin::UnitPreferences::*field, const std::optional<QString>& value);
     void _markChanged();
 
-    bool _redrawPending = false;
+    ChangeBatcher changes_{this};
     tavrin::UnitPreferences _units;
 };

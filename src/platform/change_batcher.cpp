@@ -1,0 +1,18 @@
+#include "platform/change_batcher.h"
+
+#include <QTimer>
+
+ChangeBatcher::ChangeBatcher(QObject* owner)
+    : QObject(owner) {}
+
+void ChangeBatcher::markChanged() {
+    if (pending_)
+        return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        // Cleared first: a drawer that changes the state again asks for the
+        // next turn rather than being swallowed by this one.
+        pending_ = false;
+        Q_EMIT changed();
+    });
+}
