@@ -4,6 +4,8 @@
 #include "platform/key_value_store.h"
 #include "platform/planner_settings_store.h"
 
+#include <QDate>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,15 @@ std::size_t fieldIndex(StarterPlannerState::Field field) { return static_cast<st
 // decimal the brewer means (18 x 0.1 is 1.8000000000000003).
 double tidyVolume(double volume) { return tavrin::parseDecimal(tavrin::displayText(volume, 9), volume); }
 
+// A source's date is a calendar day, held as its local midnight: the
+// calculator's pack, dated the moment it opened, is not "in the future" of
+// that moment, and a source shows the day it holds from the start.
+tavrin::YeastSource dated(tavrin::YeastSource source, std::int64_t now) {
+    const QDate day = QDateTime::fromMSecsSinceEpoch(source.date.value_or(now) / 1000).date();
+    source.date = day.startOfDay().toMSecsSinceEpoch() * 1000;
+    return source;
+}
+
 } // namespace
 
 QString StarterPlannerState::volumeText(double volume) { return numberText(tidyVolume(volume)); }
@@ -39,7 +50,7 @@ StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QOb
     // computes as.
     const std::string_view method = tavrin::aerationMethod(arguments_.aerationMethod).id;
     _aerationMethod = QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size()));
-    _sources.push_back(arguments_.pack);
+    _sources.push_back(dated(arguments_.pack, arguments_.now));
     _harvestCellsController.setText(numberText(_inputs.harvestCells));
     _largestVesselController.setText(numberText(_inputs.largestVessel));
     _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
@@ -60,7 +71,7 @@ void StarterPlannerState::rememberChoices() {
     // The first source is the calculator's pack as it is now; the others are
     // the brewer's own and come back.
     for (std::size_t i = 1; i < stored.sources.size(); ++i)
-        _sources.push_back(stored.sources[i]);
+        _sources.push_back(dated(stored.sources[i], arguments_.now));
     _largestVesselController.setText(QString::fromStdString(stored.largestVessel));
     _volumeIncrementController.setText(QString::fromStdString(stored.volumeIncrement));
     _aerationMethod = QString::fromStdString(stored.aerationMethods.front());
@@ -100,7 +111,8 @@ void StarterPlannerState::_onPitchPresetChanged(const QString& id) {
 
 void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) { _customPitchRateController.setText(text); }
 
-void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& source) {
+void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& changed) {
+    const tavrin::YeastSource source = dated(changed, arguments_.now);
     if (index >= _sources.size() || _sources[index] == source)
         return;
     setState([&] {
@@ -114,7 +126,7 @@ void StarterPlannerState::addSource() {
     if (_sources.size() >= tavrin::kMaxYeastSources)
         return;
     setState([&] {
-        _sources.push_back(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack));
+        _sources.push_back(dated(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack), arguments_.now));
         _updatePlan();
         save();
     });
@@ -154,10 +166,12 @@ QString StarterPlannerState::packsInsteadText() const {
     if (!_targetCells.ok() || !_cellsOnHand.ok())
         return {};
     const auto packs = tavrin::packsInsteadOfStarter(*_targetCells.value, *_cellsOnHand.value);
-    if (!packs)
+    // With enough on hand the verdict says so; nothing to buy.
+    if (!packs || packs->freshPacks <= 0)
         return {};
-    return tr("Without a starter: %1 fresh packs or %2 g of dry yeast")
-        .arg(shown(packs->freshPacks, 0), shown(packs->dryGrams, 0));
+    const QString fresh =
+        packs->freshPacks == 1.0 ? tr("1 fresh pack") : tr("%1 fresh packs").arg(shown(packs->freshPacks, 0));
+    return tr("Without a starter: %1 or %2 g of dry yeast").arg(fresh, shown(packs->dryGrams, 0));
 }
 
 TextController& StarterPlannerState::controller(Field field) {
