@@ -317,6 +317,7 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     row.date->setCalendarPopup(true);
     row.date->setDisplayFormat(DateBox::displayFormat());
     row.date->setMinimumWidth(160);
+    row.date->setMinimumHeight(34); // as tall as the lists and fields around it
     row.dateCaption->setBuddy(row.date);
     row.dateProblem = problemLine(row.dateBox);
     dateLayout->addWidget(row.dateCaption);

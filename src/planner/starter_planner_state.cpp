@@ -54,6 +54,7 @@ StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QOb
     _harvestCellsController.setText(numberText(_inputs.harvestCells));
     _largestVesselController.setText(numberText(_inputs.largestVessel));
     _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
+    _customPitchRateController.setText(QString::fromStdString(_pitchRate.customRate));
 }
 
 void StarterPlannerState::rememberChoices() {

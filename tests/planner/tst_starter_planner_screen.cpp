@@ -304,6 +304,7 @@ void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
         tavrin::YeastSource dry = tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast);
         screen->state()._onSourceChanged(2, dry);
         app->resize(1000, 2600);
+        QApplication::setPalette(Theme::palette(false));
         QTest::qWait(100);
         app->grab().save(QDir(folder).filePath("sources-light.png"));
         QApplication::setPalette(Theme::palette(true));
