@@ -1,7 +1,9 @@
 #include "app/tavrin_app.h"
 
 #include "about/about_screen.h"
+#include "app/planner_report_section.h"
 #include "calculator/tavrin.h"
+#include "core/report_request.h"
 #include "planner/starter_planner.h"
 #include "platform/navigator.h"
 #include "platform/routes.h"
@@ -62,13 +64,20 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     navigator.addRoute(Routes::preferences(), [&navigator, &message](const std::any&) -> QWidget* {
         return new PreferencesScreen(navigator, message);
     });
-    ReportScreen::Output reportOutput{&message};
+    ReportScreen::Output reportOutput;
+    reportOutput.message = &message;
     if (options.reportSavePath)
         reportOutput.savePath = options.reportSavePath;
     if (options.reportPrintSetup)
         reportOutput.printSetup = options.reportPrintSetup;
     navigator.addRoute(Routes::report(), [&navigator, reportOutput](const std::any& arguments) -> QWidget* {
-        return new ReportScreen(std::any_cast<tavrin::ReportArguments>(arguments), navigator, reportOutput);
+        const auto& request = std::any_cast<const tavrin::ReportRequest&>(arguments);
+        ReportScreen::Output output = reportOutput;
+        // Planned when the sheet is made, with the planner choices stored then.
+        output.extraSections = [planner = request.planner] {
+            return QList<ReportDocument::Section>{PlannerReportSection::make(planner)};
+        };
+        return new ReportScreen(request.record, navigator, output);
     });
     navigator.addRoute(Routes::about(),
                        [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });

@@ -2,6 +2,7 @@
 
 #include "core/cell_margin.h"
 #include "core/number_text.h"
+#include "core/report_request.h"
 #include "platform/date_box.h"
 #include "platform/icons.h"
 #include "platform/navigator.h"
@@ -346,7 +347,7 @@ void Tavrin::openPlanner() {
 
 void Tavrin::openReport() {
     sideMenu_->close();
-    navigator_.push(Routes::report(), state_->reportArguments());
+    navigator_.push(Routes::report(), tavrin::ReportRequest{state_->reportArguments(), state_->plannerArguments()});
 }
 
 void Tavrin::openAbout() {

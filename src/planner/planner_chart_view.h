@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "planner/planner_chart_data.h"
+
 #include <QWidget>
 
 // The chart of a plan, drawn by a module loaded only when the planner first
@@ -10,14 +9,7 @@
 // module and the app each see the same layout and share no code.
 class PlannerChartView : public QWidget {
 public:
-    struct Data {
-        QList<double> cells;  // on hand, then after each step
-        QStringList labels;   // one per entry of `cells`
-        double target = 0.0;  // drawn as a line across
-        QString cellsName;    // the legend's words for each line
-        QString targetName;
-        QString axisTitle;
-    };
+    using Data = PlannerChartData;
 
     using QWidget::QWidget;
     // Draws `data` in the colours of the widget's palette, and again in the

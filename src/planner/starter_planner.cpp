@@ -104,20 +104,6 @@ bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
 QDate localDate(std::int64_t microseconds) { return QDateTime::fromMSecsSinceEpoch(microseconds / 1000).date(); }
 std::int64_t localMidnight(QDate date) { return date.startOfDay().toMSecsSinceEpoch() * 1000; }
 
-// The table's columns: heading, then decimals (-1: the planned volume).
-struct Column {
-    const char* heading;
-    int decimals;
-};
-constexpr std::array<Column, 6> kColumns{{
-    {QT_TRANSLATE_NOOP("StarterPlanner", "Volume:"), -1},
-    {QT_TRANSLATE_NOOP("StarterPlanner", "DME:"), 2},
-    {QT_TRANSLATE_NOOP("StarterPlanner", "Inoculation Rate [Millions/ml]:"), 0},
-    {QT_TRANSLATE_NOOP("StarterPlanner", "New cells created [billions]:"), 0},
-    {QT_TRANSLATE_NOOP("StarterPlanner", "Total cells at Finish [billions]:"), 0},
-    {QT_TRANSLATE_NOOP("StarterPlanner", "Growth Factor:"), 2},
-}};
-
 } // namespace
 
 StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlannerState> state, QWidget* parent)
@@ -473,30 +459,30 @@ void StarterPlanner::_buildPlanCard() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
     panel->body()->addLayout(grid);
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        QString heading = tr(kColumns[c].heading);
-        heading.chop(1); // a column heading needs no colon
-        grid->addWidget(plainLabel(heading, panel), 0, int(c) + 1, Qt::AlignBottom);
+    for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c) {
+        grid->addWidget(plainLabel(StarterPlannerState::stepColumnHeading(c), panel), 0, int(c) + 1, Qt::AlignBottom);
         grid->setColumnStretch(int(c) + 1, 1);
     }
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         StepRow& row = steps_[i];
-        const QString name = tr("%1 Step").arg(QString::fromStdString(tavrin::stepOrdinal(i)));
+        const QString name = StarterPlannerState::stepName(i);
         row.name = plainLabel(name, panel);
         row.name->setFont(bold);
         grid->addWidget(row.name, int(i) + 1, 0);
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c) {
             auto* cell = new SuffixLineEdit(panel);
             cell->setReadOnly(true);
             // Screen readers hear which step a number belongs to.
-            cell->setAccessibleName(name + QLatin1Char(' ') + tr(kColumns[c].heading));
+            cell->setAccessibleName(name + QLatin1Char(' ') + StarterPlannerState::stepColumnHeading(c) +
+                                    QLatin1Char(':'));
             grid->addWidget(cell, int(i) + 1, int(c) + 1);
             row.cells[c] = cell;
         }
     }
     panel->body()->addSpacing(8);
-    totalVolume_ = addResult(panel, tr("Total wort:"), QString::fromStdString(state_->_inputs.starterVolUnit));
-    totalDme_ = addResult(panel, tr("Total DME:"), QString::fromStdString(state_->_inputs.dmeUnit));
+    const std::vector<StarterPlannerState::Total> totals = state_->totals();
+    totalVolume_ = addResult(panel, totals[0].label, totals[0].unit);
+    totalDme_ = addResult(panel, totals[1].label, totals[1].unit);
 
     usePlan_ = new QPushButton(tr("Use this plan"), panel);
     usePlan_->setAccessibleName(usePlan_->text());
@@ -567,27 +553,24 @@ void StarterPlanner::_redraw() {
     const bool planned = s.hasPlan();
     const std::vector<tavrin::PlannedStep>& planSteps = result.plan.steps;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        const bool used = planned && i < planSteps.size();
+        const QStringList texts = s.stepTexts(i);
+        const bool used = !texts.isEmpty();
         StepRow& row = steps_[i];
         row.name->setVisible(used);
         for (SuffixLineEdit* cell : row.cells)
             cell->setVisible(used);
         if (!used)
             continue;
-        const tavrin::PlannedStep& step = planSteps[i];
-        const std::array<double, 6> values{step.volume,           step.dme,
-                                           step.growth.inoculationRate, step.growth.newCells,
-                                           step.growth.totalCells,      step.growth.growthFactor};
-        for (std::size_t c = 0; c < kColumns.size(); ++c)
-            row.cells[c]->setTextKeepingCursor(kColumns[c].decimals < 0 ? StarterPlannerState::volumeText(values[c])
-                                                                        : shown(values[c], kColumns[c].decimals));
-        row.cells[0]->setSuffix(QString::fromStdString(s._inputs.starterVolUnit));
-        row.cells[1]->setSuffix(QString::fromStdString(s._inputs.dmeUnit));
-        const bool reached = step.growth.totalCells >= result.targetCells;
-        row.cells[4]->setFill(reached ? Theme::targetTint() : QColor());
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            row.cells[c]->setTextKeepingCursor(texts[qsizetype(c)]);
+            row.cells[c]->setSuffix(s.stepColumnUnit(c));
+        }
+        const QColor reached = s.stepReachesTarget(i) ? Theme::targetTint() : QColor();
+        row.cells[StarterPlannerState::kTotalCellsColumn]->setFill(reached);
     }
-    totalVolume_->setTextKeepingCursor(planned ? StarterPlannerState::volumeText(result.plan.totalVolume) : QString());
-    totalDme_->setTextKeepingCursor(planned ? shown(result.plan.totalDme, 2) : QString());
+    const std::vector<StarterPlannerState::Total> totals = s.totals();
+    totalVolume_->setTextKeepingCursor(totals[0].text);
+    totalDme_->setTextKeepingCursor(totals[1].text);
     usePlan_->setEnabled(planned);
 
     const QStringList others = s.alternatives();
@@ -619,20 +602,7 @@ void StarterPlanner::_redraw() {
 void StarterPlanner::_drawChart() {
     if (!chart_)
         return;
-    const StarterPlannerState& s = *state_;
-    PlannerChartView::Data data;
-    data.cellsName = tr("Cells");
-    data.targetName = tr("Target");
-    data.axisTitle = tr("billions");
-    data.target = s._result.targetCells;
-    data.cells << s._inputs.viableCellCount;
-    data.labels << tr("On hand");
-    if (s.hasPlan()) {
-        for (std::size_t i = 0; i < s._result.plan.steps.size(); ++i) {
-            data.cells << s._result.plan.steps[i].growth.totalCells;
-            data.labels << tr("%1 Step").arg(QString::fromStdString(tavrin::stepOrdinal(i)));
-        }
-    }
+    const PlannerChartView::Data data = state_->chartData();
     chart_->draw(data);
     QStringList said;
     for (qsizetype i = 0; i < data.cells.size(); ++i)

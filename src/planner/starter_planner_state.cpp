@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -32,6 +33,19 @@ tavrin::YeastSource dated(tavrin::YeastSource source, std::int64_t now) {
     source.date = day.startOfDay().toMSecsSinceEpoch() * 1000;
     return source;
 }
+// The table's columns: heading, then decimals (-1: the planned volume).
+struct Column {
+    const char* heading;
+    int decimals;
+};
+constexpr std::array<Column, StarterPlannerState::kStepColumnCount> kColumns{{
+    {QT_TRANSLATE_NOOP("StarterPlannerState", "Volume"), -1},
+    {QT_TRANSLATE_NOOP("StarterPlannerState", "DME"), 2},
+    {QT_TRANSLATE_NOOP("StarterPlannerState", "Inoculation Rate [Millions/ml]"), 0},
+    {QT_TRANSLATE_NOOP("StarterPlannerState", "New cells created [billions]"), 0},
+    {QT_TRANSLATE_NOOP("StarterPlannerState", "Total cells at Finish [billions]"), 0},
+    {QT_TRANSLATE_NOOP("StarterPlannerState", "Growth Factor"), 2},
+}};
 
 } // namespace
 
@@ -389,4 +403,66 @@ bool StarterPlannerState::usePlan() const {
         return false;
     arguments_.usePlan(handedVolumes_, _aerationMethod.toStdString());
     return true;
+}
+
+QString StarterPlannerState::stepColumnHeading(std::size_t column) {
+    return column < kColumns.size() ? tr(kColumns[column].heading) : QString();
+}
+
+QString StarterPlannerState::stepName(std::size_t index) {
+    return tr("%1 Step").arg(QString::fromStdString(tavrin::stepOrdinal(index)));
+}
+
+QString StarterPlannerState::stepColumnUnit(std::size_t column) const {
+    switch (column) {
+    case 0:
+        return QString::fromStdString(_inputs.starterVolUnit);
+    case 1:
+        return QString::fromStdString(_inputs.dmeUnit);
+    default:
+        return {};
+    }
+}
+
+QStringList StarterPlannerState::stepTexts(std::size_t index) const {
+    if (!hasPlan() || index >= _result.plan.steps.size())
+        return {};
+    const tavrin::PlannedStep& step = _result.plan.steps[index];
+    const std::array<double, kStepColumnCount> values{step.volume,           step.dme,
+                                                      step.growth.inoculationRate, step.growth.newCells,
+                                                      step.growth.totalCells,      step.growth.growthFactor};
+    QStringList texts;
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        texts << (kColumns[c].decimals < 0 ? volumeText(values[c]) : shown(values[c], kColumns[c].decimals));
+    return texts;
+}
+
+bool StarterPlannerState::stepReachesTarget(std::size_t index) const {
+    return hasPlan() && index < _result.plan.steps.size() &&
+           _result.plan.steps[index].growth.totalCells >= _result.targetCells;
+}
+
+std::vector<StarterPlannerState::Total> StarterPlannerState::totals() const {
+    const bool planned = hasPlan();
+    return {
+        {tr("Total wort:"), planned ? volumeText(_result.plan.totalVolume) : QString(), stepColumnUnit(0)},
+        {tr("Total DME:"), planned ? shown(_result.plan.totalDme, 2) : QString(), stepColumnUnit(1)},
+    };
+}
+
+PlannerChartData StarterPlannerState::chartData() const {
+    PlannerChartData data;
+    data.cellsName = tr("Cells");
+    data.targetName = tr("Target");
+    data.axisTitle = tr("billions");
+    data.target = _result.targetCells;
+    data.cells << _inputs.viableCellCount;
+    data.labels << tr("On hand");
+    if (hasPlan()) {
+        for (std::size_t i = 0; i < _result.plan.steps.size(); ++i) {
+            data.cells << _result.plan.steps[i].growth.totalCells;
+            data.labels << stepName(i);
+        }
+    }
+    return data;
 }

@@ -3,6 +3,7 @@
 #include "core/planner_arguments.h"
 #include "core/planner_settings.h"
 #include "core/starter_planner.h"
+#include "planner/planner_chart_data.h"
 #include "platform/change_batcher.h"
 #include "platform/text_controller.h"
 
@@ -78,6 +79,29 @@ public:
     static QString volumeText(double volume);
     // Hands the plan to the calculator; false when there is none.
     bool usePlan() const;
+
+    // The plan's table as the planner shows it, and the printed sheet too:
+    // a row per step, a column per figure of the step.
+    static constexpr std::size_t kStepColumnCount = 6;
+    // The column that turns green once a step reaches the target.
+    static constexpr std::size_t kTotalCellsColumn = 4;
+    static QString stepColumnHeading(std::size_t column);
+    static QString stepName(std::size_t index);
+    // The unit a column's figures are in; empty for plain numbers.
+    QString stepColumnUnit(std::size_t column) const;
+    // A planned step's figures, one text per column; empty past the plan.
+    QStringList stepTexts(std::size_t index) const;
+    // The step's cells reach the target (shown in kTotalCellsColumn).
+    bool stepReachesTarget(std::size_t index) const;
+    // The figures under the table; their texts are empty without a plan.
+    struct Total {
+        QString label;
+        QString text;
+        QString unit;
+    };
+    std::vector<Total> totals() const;
+    // The cells on hand and after each planned step, against the target.
+    PlannerChartData chartData() const;
 
     TextController _harvestCellsController;
     TextController _largestVesselController;

@@ -4,7 +4,6 @@
 #include "core/report_plain_text.h"
 #include "platform/icons.h"
 #include "platform/transient_message.h"
-#include "report/report_document.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
@@ -142,7 +141,7 @@ void ReportScreen::printReport() {
         return;
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                              : QFileInfo(printer.outputFileName()).fileName();
-    if (ReportDocument(arguments_, QDate::currentDate()).print(printer))
+    if (sheet(QDate::currentDate()).print(printer))
         tell(where.isEmpty() ? tr("Printed the report") : tr("Printed the report to %1").arg(where));
     else
         tell(where.isEmpty() ? tr("Could not print the report")
@@ -164,9 +163,16 @@ void ReportScreen::exportPdf() {
     // Paper follows where the user lives; the app's own texts are always in
     // US English, so the default locale would say Letter everywhere.
     const std::optional<QString> problem =
-        ReportDocument(arguments_, today).writePdf(path, ReportDocument::pageSizeFor(QLocale::system()));
+        sheet(today).writePdf(path, ReportDocument::pageSizeFor(QLocale::system()));
     const QString name = QFileInfo(path).fileName();
     tell(problem ? tr("Could not save %1: %2").arg(name, *problem) : tr("Saved %1").arg(name));
+}
+
+ReportDocument ReportScreen::sheet(QDate date) const {
+    QList<ReportDocument::Section> extra;
+    if (output_.extraSections)
+        extra = output_.extraSections();
+    return ReportDocument(arguments_, date, std::move(extra));
 }
 
 void ReportScreen::tell(const QString& text) const {

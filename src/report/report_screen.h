@@ -2,8 +2,11 @@
 
 #include "core/report_arguments.h"
 #include "report/report_dialogs.h"
+#include "report/report_document.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class Navigator;
 class TopBar;
@@ -21,6 +24,9 @@ public:
         TransientMessage* message = nullptr;
         ReportDialogs::SavePath savePath = &ReportDialogs::askSavePath;
         ReportDialogs::PrintSetup printSetup = &ReportDialogs::askPrinter;
+        // What the sheet carries beyond the report, asked for each time it is
+        // printed or saved; empty: nothing more.
+        std::function<QList<ReportDocument::Section>()> extraSections;
     };
 
     ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, QWidget* parent = nullptr);
@@ -36,6 +42,7 @@ private:
     void copyFromKeyboard();
     void _buildOutputActions(TopBar& topBar);
     void tell(const QString& text) const;
+    ReportDocument sheet(QDate date) const;
 
     const tavrin::ReportArguments arguments_;
     const Output output_;

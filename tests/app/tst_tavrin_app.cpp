@@ -8,6 +8,7 @@
 #include "platform/top_bar.h"
 #include "platform/transient_message.h"
 #include "platform/uncaught_error_handler.h"
+#include "support/pdf_text.h"
 #include "support/temporary_storage.h"
 
 #include <QAbstractButton>
@@ -67,11 +68,15 @@ private Q_SLOTS:
     void reportAndAboutFromTheSideMenu();
     void failedPluginRegistrationStillStarts();
     void recipeOnTheCommandLine();
+    void reportSheetCarriesThePlan_data();
+    void reportSheetCarriesThePlan();
 
 private:
-    std::unique_ptr<TavrinApp> startApp(std::optional<QString> recipe = {}) {
+    std::unique_ptr<TavrinApp> startApp(std::optional<QString> recipe = {},
+                                        ReportDialogs::SavePath reportSavePath = {}) {
         TavrinApp::Options options;
         options.recipeOnStart = recipe;
+        options.reportSavePath = std::move(reportSavePath);
         options.followSystemTheme = false;
         options.clock = [] { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; };
         auto app = std::make_unique<TavrinApp>(options);
@@ -256,6 +261,59 @@ void TavrinAppTest::recipeOnTheCommandLine() {
     QCOMPARE(named<SuffixLineEdit>(app.get(), "Batch Volume:")->text(), QStringLiteral("5.5"));
     QCOMPARE(named<SuffixLineEdit>(app.get(), "Original Gravity [SG]:")->text(), QStringLiteral("1.054"));
     QVERIFY(!app->findChild<QLabel*>("recipeLine")->isVisible());
+}
+
+void TavrinAppTest::reportSheetCarriesThePlan_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("planned");
+    QTest::newRow("plan") << QByteArray("{}") << true;
+    QTest::newRow("no plan") << QByteArray(R"({"tavrin.plannerPitchRate":"custom",)"
+                                           R"("tavrin.plannerCustomPitchRate":"fast"})")
+                             << false;
+}
+
+// The saved sheet carries the plan the planner shows for the same batch and
+// the same stored choices, or the planner's reason for having none.
+void TavrinAppTest::reportSheetCarriesThePlan() {
+    if (!test_support::havePoppler())
+        QSKIP("pdftotext is not installed");
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, planned);
+    storage_->writeFile(stored);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    auto app = startApp({}, [&](QWidget*, const QString&) { return path; });
+    QWidget* window = app.get();
+    QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("20.0"));
+    Tavrin* calc = calculator(*app);
+
+    calc->sideMenu()->open();
+    QTest::mouseClick(named<QAbstractButton>(calc->sideMenu(), "Starter Planner"), Qt::LeftButton);
+    QCOMPARE(app->navigator().topRoute(), QStringLiteral("/planner"));
+    QWidget* planner = app->navigator().top();
+    const QString verdict = planner->findChild<QLabel*>("plannerVerdict")->text();
+    QStringList shown;
+    for (const QString step : {"1st", "2nd", "3rd"})
+        for (const QString column : {"Volume:", "DME:"})
+            if (auto* cell = named<SuffixLineEdit>(planner, step + " Step " + column))
+                shown << cell->text() + ' ' + cell->suffix();
+    QCOMPARE(!shown.isEmpty(), planned);
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    calc->sideMenu()->open();
+    QTest::mouseClick(named<QAbstractButton>(calc->sideMenu(), "Report"), Qt::LeftButton);
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(app->message().text(), QStringLiteral("Saved report.pdf"));
+    const QString text = test_support::pdfText(path);
+    const qsizetype section = text.indexOf("Starter Plan " + verdict);
+    QVERIFY2(section > 0, qPrintable(text));
+    QVERIFY(section < text.indexOf("Notes"));
+    for (const QString& figure : shown)
+        QVERIFY2(text.contains(figure), qPrintable(figure));
+    if (!planned) {
+        QCOMPARE(verdict, QStringLiteral("No plan: check the pitch rate."));
+        QVERIFY(!text.contains("1st Step"));
+    }
 }
 
 QTEST_MAIN(TavrinAppTest)

@@ -1,5 +1,6 @@
 #include "calculator/tavrin.h"
 #include "core/number_text.h"
+#include "core/report_request.h"
 #include "platform/date_box.h"
 #include "platform/navigator.h"
 #include "platform/screen_page.h"
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<Navigator> navigator_;
     Tavrin* screen_ = nullptr;
     std::optional<tavrin::ReportArguments> pushedReport_;
+    std::optional<tavrin::PlannerArguments> pushedPlanner_;
     int pickerOpened_ = 0;
     // How the date picker answers; by default it is dismissed at once.
     std::function<void(DatePicker::Picked)> picker_;
@@ -117,6 +119,7 @@ void TavrinScreenTest::init() {
     stack_ = std::make_unique<QStackedWidget>();
     navigator_ = std::make_unique<Navigator>(stack_.get());
     pushedReport_.reset();
+    pushedPlanner_.reset();
     pickerOpened_ = 0;
     picker_ = [](DatePicker::Picked done) { done(std::nullopt); };
     message_ = new TransientMessage(stack_.get());
@@ -146,7 +149,9 @@ void TavrinScreenTest::init() {
     for (const QString name : {"/preferences", "/about"})
         navigator_->addRoute(name, [name](const std::any&) { return new QLabel(name); });
     navigator_->addRoute("/report", [this](const std::any& arguments) {
-        pushedReport_ = std::any_cast<tavrin::ReportArguments>(arguments);
+        const auto& request = std::any_cast<const tavrin::ReportRequest&>(arguments);
+        pushedReport_ = request.record;
+        pushedPlanner_ = request.planner;
         return new QLabel("/report");
     });
     navigator_->push("/");
@@ -334,6 +339,12 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
     QCOMPARE(*pushedReport_, screen_->state().reportArguments());
     QCOMPARE(pushedReport_->entries().size(), std::size_t(15 + 7)); // the report's keys, then the batch's
     QCOMPARE(pushedReport_->number("aerationTotalCells1"), screen_->state()._step1Result.totalCells);
+    // The same batch goes along for the sheet's starter plan.
+    QVERIFY(pushedPlanner_);
+    const tavrin::PlannerArguments planner = screen_->state().plannerArguments();
+    QCOMPARE(pushedPlanner_->cellsNeeded, planner.cellsNeeded);
+    QCOMPARE(pushedPlanner_->viableCellCount, planner.viableCellCount);
+    QCOMPARE(pushedPlanner_->starterVolUnit, planner.starterVolUnit);
     navigator_->pop();
 
     menu->open();

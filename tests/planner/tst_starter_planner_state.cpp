@@ -48,6 +48,7 @@ private Q_SLOTS:
     void packsInsteadAgreeInNumber();
     void aSourceIsDatedByTheDay_data();
     void aSourceIsDatedByTheDay();
+    void tableTotalsAndChartFollowThePlan();
 };
 
 void StarterPlannerStateTest::startsFromTheCalculatorWithTheUnitsLimits_data() {
@@ -318,6 +319,39 @@ void StarterPlannerStateTest::aSourceIsDatedByTheDay() {
     QTEST(state.sourceProblem(index, tavrin::PlannerField::ProductionDate), "problem");
     if (state.sourceProblem(index, tavrin::PlannerField::ProductionDate).isEmpty())
         QCOMPARE(*state._sourceCells[index].value, 97.0); // made today
+}
+
+// The figures the planner screen and the printed sheet both show.
+void StarterPlannerStateTest::tableTotalsAndChartFollowThePlan() {
+    StarterPlannerState state(arguments(400.0, 97.0));
+    state.start();
+    QVERIFY(state.hasPlan());
+    QStringList rows;
+    for (std::size_t i = 0; !state.stepTexts(i).isEmpty(); ++i)
+        rows << StarterPlannerState::stepName(i) + ": " + state.stepTexts(i).join(" | ") +
+                    (state.stepReachesTarget(i) ? " reached" : "");
+    QCOMPARE(rows, (QStringList{"1st Step: 0.7 | 70.64 | 139 | 93 | 190 | 0.96",
+                                "2nd Step: 1.6 | 161.45 | 119 | 210 | 401 | 1.10 reached"}));
+    QCOMPARE(state.stepColumnUnit(0), QStringLiteral("Liters"));
+    QCOMPARE(state.stepColumnUnit(1), QStringLiteral("Grams"));
+    QVERIFY(state.stepColumnUnit(2).isEmpty());
+    QStringList totals;
+    for (const StarterPlannerState::Total& total : state.totals())
+        totals << total.label + ' ' + total.text + ' ' + total.unit;
+    QCOMPARE(totals, (QStringList{"Total wort: 2.3 Liters", "Total DME: 232.09 Grams"}));
+    const PlannerChartData chart = state.chartData();
+    QCOMPARE(chart.labels, (QStringList{"On hand", "1st Step", "2nd Step"}));
+    QCOMPARE(chart.cells.size(), 3);
+    QCOMPARE(chart.cells.front(), 97.0);
+    QCOMPARE(chart.cells.back(), state._result.plan.finalCells);
+    QCOMPARE(chart.target, 400.0);
+
+    state.controller(Field::LargestVessel).setText("0");
+    QVERIFY(!state.hasPlan());
+    QVERIFY(state.stepTexts(0).isEmpty());
+    for (const StarterPlannerState::Total& total : state.totals())
+        QVERIFY2(total.text.isEmpty(), qPrintable(total.label));
+    QCOMPARE(state.chartData().labels, QStringList{"On hand"});
 }
 
 QTEST_GUILESS_MAIN(StarterPlannerStateTest)

@@ -7,6 +7,7 @@
 #include "platform/transient_message.h"
 #include "report/report_document.h"
 #include "report/report_screen.h"
+#include "support/pdf_text.h"
 #include "support/sandbox.h"
 
 #include <QApplication>
@@ -51,15 +52,6 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 // Whitespace runs as one blank, so line breaks on the page do not matter.
 QString flattened(const QString& text) { return text.simplified(); }
 
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return flattened(QString::fromUtf8(process.readAllStandardOutput()));
-}
-
 QImage pdfPage(const QString& path, const QString& outputStem) {
     QProcess process;
     process.start(QStringLiteral("pdftoppm"),
@@ -70,7 +62,8 @@ QImage pdfPage(const QString& path, const QString& outputStem) {
     return QImage(outputStem + QStringLiteral(".png"));
 }
 
-bool havePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+using test_support::havePoppler;
+using test_support::pdfText;
 
 } // namespace
 
@@ -101,6 +94,7 @@ private:
     QString savePath_;
     bool printAccepted_ = true;
     QString printPath_;
+    QList<ReportDocument::Section> extraSections_;
 };
 
 void TestReportOutput::init() {
@@ -110,6 +104,7 @@ void TestReportOutput::init() {
     printAccepted_ = true;
     printPath_ = folder_.filePath(QStringLiteral("printed.pdf"));
     message_.showMessage(QString());
+    extraSections_.clear();
     QApplication::setPalette(Theme::palette(false));
 }
 
@@ -125,6 +120,7 @@ std::unique_ptr<ReportScreen> TestReportOutput::makeScreen(const tavrin::ReportA
         printer.setOutputFileName(printPath_);
         return printAccepted_;
     };
+    output.extraSections = [this] { return extraSections_; };
     return std::make_unique<ReportScreen>(arguments, navigator_, output);
 }
 
@@ -192,6 +188,8 @@ void TestReportOutput::exportWritesTheReport() {
         QSKIP("pdftotext is not installed");
     QFETCH(bool, enough);
     auto screen = makeScreen(record(enough));
+    // Asked for when the sheet is made, not when the screen opens.
+    extraSections_ = {{QStringLiteral("Later <part>"), QStringLiteral("<p>Its own line</p>"), {}}};
     screen->exportPdf();
 
     QVERIFY(suggested_.endsWith(
@@ -209,6 +207,10 @@ void TestReportOutput::exportWritesTheReport() {
                                  "87 %", "For high gravity beers"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    // The further part sits between the instructions and the notes.
+    const qsizetype part = text.indexOf(QStringLiteral("Later <part> Its own line"));
+    QVERIFY2(part > text.indexOf(fromStd(content.instructions.back().title)), qPrintable(text));
+    QVERIFY(part < text.indexOf(QStringLiteral("For high gravity beers")));
 }
 
 void TestReportOutput::exportIsLightInBothThemes_data() {
@@ -267,12 +269,14 @@ void TestReportOutput::printUsesTheSameSheet() {
     QVERIFY(message_.text().isEmpty());
 
     printAccepted_ = true;
+    extraSections_ = {{QStringLiteral("Later part"), QStringLiteral("<p>Its own line</p>"), {}}};
     screen->printReport();
     QCOMPARE(message_.text(), QStringLiteral("Printed the report to printed.pdf"));
     const QString text = pdfText(printPath_);
     QVERIFY(text.contains(QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!")));
     QVERIFY(text.contains(QStringLiteral("Your starter will produce only 150 billion cells out of 180 billion needed.")));
     QVERIFY(text.contains(QStringLiteral("5.5 Gallons")));
+    QVERIFY(text.contains(QStringLiteral("Later part Its own line")));
 }
 
 void TestReportOutput::paperFollowsTheLocale() {

@@ -1,0 +1,124 @@
+#include "app/planner_report_section.h"
+
+#include "planner/planner_chart_loader.h"
+#include "planner/planner_chart_view.h"
+#include "planner/starter_planner_state.h"
+#include "platform/theme.h"
+#include "report/report_colours.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+// The chart as laid out on the sheet, in the document's pixels (a printed
+// page's text is about 640 of them wide), and how much finer it is drawn.
+constexpr int kChartWidth = 600;
+constexpr int kChartHeight = 280;
+constexpr int kChartSharpness = 3;
+constexpr int kChartPoints = 8;
+constexpr int kTablePoints = 9;
+const QString kChartName = QStringLiteral("tavrin-planner-chart");
+
+const QString kRuleColour = QStringLiteral("#bdbdbd");
+
+// A step that reaches the target is marked green as on the planner screen,
+// in the report's light green for paper.
+QString reachedFill() {
+    return ReportColours::bannerLight(true).name(QColor::HexRgb);
+}
+
+QString cell(const QString& html, const QString& attributes = {}) {
+    return QStringLiteral("<td %1>%2</td>").arg(attributes, html);
+}
+
+QString withUnit(const QString& text, const QString& unit) {
+    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+}
+
+QString stepTable(const StarterPlannerState& state) {
+    QString html =
+        QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                       "style=\"border-collapse:collapse; border-color:%1; font-size:%2pt\"><tr>%3")
+            .arg(kRuleColour, QString::number(kTablePoints), cell(QString()));
+    for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c)
+        html += cell(StarterPlannerState::stepColumnHeading(c).toHtmlEscaped(),
+                     QStringLiteral("valign=\"bottom\""));
+    html += QStringLiteral("</tr>");
+    for (std::size_t i = 0;; ++i) {
+        const QStringList texts = state.stepTexts(i);
+        if (texts.isEmpty())
+            break;
+        html += QStringLiteral("<tr>") +
+                cell(QStringLiteral("<b>%1</b>").arg(StarterPlannerState::stepName(i).toHtmlEscaped()));
+        for (std::size_t c = 0; c < std::size_t(texts.size()); ++c) {
+            const bool reached = c == StarterPlannerState::kTotalCellsColumn && state.stepReachesTarget(i);
+            html += cell(withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped(),
+                         reached ? QStringLiteral("bgcolor=\"%1\"").arg(reachedFill()) : QString());
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString paragraph(const QString& html) {
+    return QStringLiteral("<p style=\"margin-top:4px; margin-bottom:4px\">%1</p>").arg(html);
+}
+
+} // namespace
+
+ReportDocument::Section PlannerReportSection::make(const tavrin::PlannerArguments& arguments) {
+    StarterPlannerState state(arguments);
+    state.rememberChoices();
+    state.start();
+
+    ReportDocument::Section section;
+    section.heading = QCoreApplication::translate("PlannerReportSection", "Starter Plan");
+    section.html = paragraph(QStringLiteral("<b>%1</b>").arg(state.verdict().toHtmlEscaped()));
+    if (!state.hasPlan())
+        return section;
+    section.html += stepTable(state);
+    for (const StarterPlannerState::Total& total : state.totals())
+        section.html +=
+            paragraph((total.label + QLatin1Char(' ') + withUnit(total.text, total.unit)).toHtmlEscaped());
+    const QImage chart = chartImage(state.chartData());
+    if (!chart.isNull()) {
+        section.images.insert(kChartName, chart);
+        section.html +=
+            paragraph(QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                          .arg(kChartName, QString::number(kChartWidth), QString::number(kChartHeight)));
+    }
+    return section;
+}
+
+QImage PlannerReportSection::chartImage(const PlannerChartData& data) {
+    const std::unique_ptr<PlannerChartView> chart(PlannerChartLoader::create(nullptr));
+    if (!chart)
+        return {};
+    // The palette before the drawing: the chart picks its colours from it.
+    // White paper behind it, not the light page's grey.
+    QPalette paper = Theme::palette(false);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        paper.setColor(role, Qt::white);
+    chart->setPalette(paper);
+    QFont font = QGuiApplication::font();
+    font.setPointSize(kChartPoints);
+    chart->setFont(font);
+    chart->resize(kChartWidth, kChartHeight);
+    if (QLayout* layout = chart->layout())
+        layout->activate();
+    chart->draw(data);
+
+    QImage image(kChartWidth * kChartSharpness, kChartHeight * kChartSharpness,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kChartSharpness);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return image;
+}
