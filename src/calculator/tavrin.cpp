@@ -418,7 +418,7 @@ void Tavrin::_redraw() {
     }
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QString productionDate =
-        english.toString(TavrinState::localDate(s._productionDate), QStringLiteral("dd/MM/yyyy"));
+        english.toString(TavrinState::localDate(s._productionDate), DateBox::displayFormat());
     productionDate_->setText(productionDate);
     // The name says what the box is; screen readers hear the date itself too.
     productionDate_->setAccessibleDescription(productionDate);

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "planner/planner_chart_loader.h"
 #include "planner/planner_chart_view.h"
+#include "platform/date_box.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
@@ -131,14 +132,10 @@ StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlan
 
     for (const Input& input : inputs_)
         new TextBinding(input.edit, &state_->controller(input.field));
+    new TextBinding(customRate_, &state_->_customPitchRateController);
     connect(state_.get(), &StarterPlannerState::changed, this, &StarterPlanner::_redraw);
     state_->start();
     _redraw();
-}
-
-StarterPlanner::~StarterPlanner() {
-    // The widgets' handlers reach into the state: they go first.
-    delete page_;
 }
 
 SuffixLineEdit* StarterPlanner::addResult(Panel* panel, const QString& label, const QString& suffix) {
@@ -200,8 +197,11 @@ void StarterPlanner::_buildPitchRateCard() {
         pitchPreset_->addItem(text(row.displayText), text(row.id));
         pitchPreset_->setItemData(pitchPreset_->count() - 1, text(row.tooltip), Qt::ToolTipRole);
     }
-    connect(pitchPreset_, &QComboBox::activated, this,
-            [this](int index) { state_->_onPitchPresetChanged(pitchPreset_->itemData(index).toString()); });
+    // Handlers that reach into the state have it as their context: it goes
+    // before the widgets do, and takes them along.
+    connect(pitchPreset_, &QComboBox::activated, state_.get(), [state = state_.get(), combo = pitchPreset_](int index) {
+        state->_onPitchPresetChanged(combo->itemData(index).toString());
+    });
     panel->body()->addWidget(caption);
     panel->body()->addWidget(pitchPreset_);
     panel->body()->addSpacing(6);
@@ -221,8 +221,6 @@ void StarterPlanner::_buildPitchRateCard() {
     box->addWidget(customRate_);
     box->addWidget(customRateProblem_);
     panel->body()->addWidget(customRateBox_);
-    connect(customRate_, &QLineEdit::textChanged, this,
-            [this](const QString& typed) { state_->_onCustomPitchRateChanged(typed); });
 }
 
 void StarterPlanner::_buildYeastCard() {
@@ -236,7 +234,7 @@ void StarterPlanner::_buildYeastCard() {
     addYeast_->setAccessibleName(addYeast_->text());
     addYeast_->setAutoDefault(true);
     addYeast_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(addYeast_, &QPushButton::clicked, this, [this] { state_->addSource(); });
+    connect(addYeast_, &QPushButton::clicked, state_.get(), &StarterPlannerState::addSource);
     panel->body()->addWidget(addYeast_, 0, Qt::AlignLeft);
 }
 
@@ -285,13 +283,14 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
         box->addStretch();
         fields->addWidget(edit.box, 0, int(f));
         const auto member = kSourceFields[f].member;
-        connect(edit.edit, &QLineEdit::textChanged, this, [this, index, member](const QString& typed) {
-            if (index >= state_->_sources.size())
-                return;
-            tavrin::YeastSource source = state_->_sources[index];
-            source.*member = typed.toStdString();
-            state_->_onSourceChanged(index, source);
-        });
+        connect(edit.edit, &QLineEdit::textChanged, state_.get(),
+                [state = state_.get(), index, member](const QString& typed) {
+                    if (index >= state->_sources.size())
+                        return;
+                    tavrin::YeastSource source = state->_sources[index];
+                    source.*member = typed.toStdString();
+                    state->_onSourceChanged(index, source);
+                });
     }
     row.fromDate = new QCheckBox(tr("Viability from date"), row.box);
     row.fromDate->setAccessibleName(tr("Viability of %1 source from date").arg(ordinal));
@@ -302,7 +301,9 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     row.dateCaption = plainLabel(QString(), row.dateBox);
     row.date = new QDateEdit(row.dateBox);
     row.date->setCalendarPopup(true);
+    row.date->setDisplayFormat(DateBox::displayFormat());
     row.date->setMinimumWidth(160);
+    row.date->setMinimumHeight(34); // as tall as the lists and fields around it
     row.dateCaption->setBuddy(row.date);
     row.dateProblem = problemLine(row.dateBox);
     dateLayout->addWidget(row.dateCaption);
@@ -312,23 +313,27 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     row.cells = plainLabel(QString(), row.box);
     layout->addWidget(row.cells);
 
-    const auto change = [this, index](const std::function<void(tavrin::YeastSource&)>& edit) {
-        if (index >= state_->_sources.size())
+    StarterPlannerState* state = state_.get();
+    const auto change = [state, index](const std::function<void(tavrin::YeastSource&)>& edit) {
+        if (index >= state->_sources.size())
             return;
-        tavrin::YeastSource source = state_->_sources[index];
+        tavrin::YeastSource source = state->_sources[index];
         edit(source);
-        state_->_onSourceChanged(index, source);
+        state->_onSourceChanged(index, source);
     };
-    connect(row.kind, &QComboBox::activated, this, [change, combo = row.kind](int i) {
+    connect(row.kind, &QComboBox::activated, state, [change, combo = row.kind](int i) {
         change([&](tavrin::YeastSource& s) { s.kind = tavrin::YeastSourceKind(combo->itemData(i).toInt()); });
     });
-    connect(row.fromDate, &QCheckBox::toggled, this,
+    connect(row.fromDate, &QCheckBox::toggled, state,
             [change](bool on) { change([&](tavrin::YeastSource& s) { s.viabilityFromDate = on; }); });
-    connect(row.date, &QDateEdit::dateChanged, this,
+    connect(row.date, &QDateEdit::dateChanged, state,
             [change](QDate date) { change([&](tavrin::YeastSource& s) { s.date = localMidnight(date); }); });
-    connect(row.remove, &QPushButton::clicked, this, [this, index] {
+    connect(row.remove, &QPushButton::clicked, state, [this, state, index] {
+        // The rows are drawn again after this turn; until then focus waits on
+        // the button that stays, then moves to the row taking this one's place.
         addYeast_->setFocus(Qt::OtherFocusReason);
-        state_->removeSource(index);
+        focusRemoveAt_ = index;
+        state->removeSource(index);
     });
     return row;
 }
@@ -358,7 +363,10 @@ void StarterPlanner::_drawSources() {
                 }
         if (previous)
             setTabOrder(previous, addYeast_);
+        if (focusRemoveAt_ && *focusRemoveAt_ < sources_.size())
+            sources_[*focusRemoveAt_].remove->setFocus(Qt::OtherFocusReason);
     }
+    focusRemoveAt_.reset();
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         SourceRow& row = sources_[i];
         const tavrin::YeastSource& source = s._sources[i];
@@ -421,13 +429,15 @@ void StarterPlanner::_buildLimitsCard() {
     mostSteps_ = addChoice(tr("Most Steps:"));
     for (std::size_t steps = 1; steps <= tavrin::kGrowthStepCount; ++steps)
         mostSteps_->addItem(QString::number(steps), int(steps));
-    connect(mostSteps_, &QComboBox::activated, this,
-            [this](int index) { state_->_onMostStepsChanged(mostSteps_->itemData(index).toInt()); });
+    connect(mostSteps_, &QComboBox::activated, state_.get(), [state = state_.get(), combo = mostSteps_](int index) {
+        state->_onMostStepsChanged(combo->itemData(index).toInt());
+    });
     method_ = addChoice(tr("Method of Aeration:"));
     for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
         method_->addItem(text(row.displayText), text(row.id));
-    connect(method_, &QComboBox::activated, this,
-            [this](int index) { state_->_onAerationMethodChanged(method_->itemData(index).toString()); });
+    connect(method_, &QComboBox::activated, state_.get(), [state = state_.get(), combo = method_](int index) {
+        state->_onAerationMethodChanged(combo->itemData(index).toString());
+    });
 }
 
 void StarterPlanner::_buildPlanCard() {
@@ -530,7 +540,6 @@ void StarterPlanner::_redraw() {
     }
     selectValue(pitchPreset_, QString::fromStdString(s._pitchRate.presetId));
     customRateBox_->setVisible(s._pitchRate.presetId == tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id);
-    customRate_->setTextKeepingCursor(QString::fromStdString(s._pitchRate.customRate));
     markProblem(customRate_, customRateProblem_, s.pitchRateProblem(), palette());
     _drawSources();
     packsInstead_->setText(s.packsInsteadText());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class Navigator;
 class PlannerChartView;
@@ -21,13 +22,14 @@ class SuffixLineEdit;
 // Works back from the calculator's target to the starter to make: the
 // limits to plan within, the plan step by step, its verdict, a chart, other
 // step counts and the other methods. Draws itself again from the state after
-// every change and keeps nothing of its own but the inputs' texts.
+// every change and keeps nothing of its own but the inputs' texts and where
+// focus goes once a removed source's row is gone.
 class StarterPlanner : public QWidget {
     Q_OBJECT
 public:
     explicit StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlannerState> state,
                             QWidget* parent = nullptr);
-    ~StarterPlanner() override;
+    ~StarterPlanner() override = default;
 
     StarterPlannerState& state() { return *state_; }
     ScreenPage* page() const { return page_; }
@@ -98,6 +100,7 @@ private:
     QLabel* customRateProblem_ = nullptr;
     QVBoxLayout* sourcesLayout_ = nullptr;
     std::vector<SourceRow> sources_;
+    std::optional<std::size_t> focusRemoveAt_;
     QPushButton* addYeast_ = nullptr;
     QLabel* packsInstead_ = nullptr;
     QComboBox* mostSteps_ = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/key_value_store.h"
 #include "platform/planner_settings_store.h"
 
+#include <QDate>
+#include <QDateTime>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +25,14 @@ std::size_t fieldIndex(StarterPlannerState::Field field) { return static_cast<st
 // decimal the brewer means (18 x 0.1 is 1.8000000000000003).
 double tidyVolume(double volume) { return tavrin::parseDecimal(tavrin::displayText(volume, 9), volume); }
 
+// A source's date is a calendar day, held as its local midnight: the
+// calculator's pack, dated the moment it opened, is not "in the future" of
+// that moment, and a source shows the day it holds from the start.
+tavrin::YeastSource dated(tavrin::YeastSource source, std::int64_t now) {
+    const QDate day = QDateTime::fromMSecsSinceEpoch(source.date.value_or(now) / 1000).date();
+    source.date = day.startOfDay().toMSecsSinceEpoch() * 1000;
+    return source;
+}
 // The table's columns: heading, then decimals (-1: the planned volume).
 struct Column {
     const char* heading;
@@ -50,10 +60,15 @@ StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QOb
     _inputs.viableCellCount = arguments_.viableCellCount;
     _inputs.starterGravity = arguments_.starterGravity;
     _inputs.dmeUnit = arguments_.dmeUnit;
-    _aerationMethod = QString::fromStdString(arguments_.aerationMethod);
-    if (_aerationMethod.isEmpty())
-        _aerationMethod = QString::fromUtf8(tavrin::aerationMethodRow(tavrin::AerationMethod::None).id);
-    _sources.push_back(arguments_.pack);
+    // One method for every step: the calculator's, or what an unknown one
+    // computes as.
+    const std::string_view method = tavrin::aerationMethod(arguments_.aerationMethod).id;
+    _aerationMethod = QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size()));
+    _sources.push_back(dated(arguments_.pack, arguments_.now));
+    _harvestCellsController.setText(numberText(_inputs.harvestCells));
+    _largestVesselController.setText(numberText(_inputs.largestVessel));
+    _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
+    _customPitchRateController.setText(QString::fromStdString(_pitchRate.customRate));
 }
 
 void StarterPlannerState::rememberChoices() {
@@ -64,12 +79,18 @@ void StarterPlannerState::rememberChoices() {
         qWarning("Starter planner choices not read: %s", qUtf8Printable(error));
         return;
     }
-    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, arguments_.starterVolUnit);
+    // What was never stored keeps what the calculator handed over.
+    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, settings());
     _pitchRate = stored.pitchRate;
+    _customPitchRateController.setText(QString::fromStdString(_pitchRate.customRate));
     // The first source is the calculator's pack as it is now; the others are
     // the brewer's own and come back.
     for (std::size_t i = 1; i < stored.sources.size(); ++i)
-        _sources.push_back(stored.sources[i]);
+        _sources.push_back(dated(stored.sources[i], arguments_.now));
+    _largestVesselController.setText(QString::fromStdString(stored.largestVessel));
+    _volumeIncrementController.setText(QString::fromStdString(stored.volumeIncrement));
+    _aerationMethod = QString::fromStdString(stored.aerationMethods.front());
+    _mostSteps = stored.mostSteps;
 }
 
 tavrin::PlannerSettings StarterPlannerState::settings() const {
@@ -103,17 +124,10 @@ void StarterPlannerState::_onPitchPresetChanged(const QString& id) {
     });
 }
 
-void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) {
-    if (text.toStdString() == _pitchRate.customRate)
-        return;
-    setState([&] {
-        _pitchRate.customRate = text.toStdString();
-        _updatePlan();
-        save();
-    });
-}
+void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) { _customPitchRateController.setText(text); }
 
-void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& source) {
+void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& changed) {
+    const tavrin::YeastSource source = dated(changed, arguments_.now);
     if (index >= _sources.size() || _sources[index] == source)
         return;
     setState([&] {
@@ -127,7 +141,7 @@ void StarterPlannerState::addSource() {
     if (_sources.size() >= tavrin::kMaxYeastSources)
         return;
     setState([&] {
-        _sources.push_back(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack));
+        _sources.push_back(dated(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack), arguments_.now));
         _updatePlan();
         save();
     });
@@ -167,10 +181,12 @@ QString StarterPlannerState::packsInsteadText() const {
     if (!_targetCells.ok() || !_cellsOnHand.ok())
         return {};
     const auto packs = tavrin::packsInsteadOfStarter(*_targetCells.value, *_cellsOnHand.value);
-    if (!packs)
+    // With enough on hand the verdict says so; nothing to buy.
+    if (!packs || packs->freshPacks <= 0)
         return {};
-    return tr("Without a starter: %1 fresh packs or %2 g of dry yeast")
-        .arg(shown(packs->freshPacks, 0), shown(packs->dryGrams, 0));
+    const QString fresh =
+        packs->freshPacks == 1.0 ? tr("1 fresh pack") : tr("%1 fresh packs").arg(shown(packs->freshPacks, 0));
+    return tr("Without a starter: %1 or %2 g of dry yeast").arg(fresh, shown(packs->dryGrams, 0));
 }
 
 TextController& StarterPlannerState::controller(Field field) {
@@ -191,11 +207,22 @@ void StarterPlannerState::setState(const std::function<void()>& steps) {
 }
 
 void StarterPlannerState::start() {
-    _harvestCellsController.setText(numberText(_inputs.harvestCells));
-    _largestVesselController.setText(numberText(_inputs.largestVessel));
-    _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
-    for (TextController* input : {&_harvestCellsController, &_largestVesselController, &_volumeIncrementController})
-        connect(input, &TextController::textChanged, this, &StarterPlannerState::_updatePlan);
+    connect(&_harvestCellsController, &TextController::textChanged, this, &StarterPlannerState::_updatePlan);
+    // The limits and the rate are remembered; the harvest is this batch's own.
+    for (TextController* input : {&_largestVesselController, &_volumeIncrementController})
+        connect(input, &TextController::textChanged, this, [this] {
+            setState([this] {
+                _updatePlan();
+                save();
+            });
+        });
+    connect(&_customPitchRateController, &TextController::textChanged, this, [this] {
+        setState([this] {
+            _pitchRate.customRate = _customPitchRateController.text().toStdString();
+            _updatePlan();
+            save();
+        });
+    });
     _updatePlan();
 }
 

@@ -27,7 +27,7 @@ public:
 
     explicit StarterPlannerState(tavrin::PlannerArguments arguments, QObject* parent = nullptr);
 
-    // Writes the first texts, listens to the inputs and plans once.
+    // Listens to the inputs and plans once.
     void start();
 
     void _updatePlan();
@@ -39,6 +39,7 @@ public:
     void rememberChoices();
 
     void _onPitchPresetChanged(const QString& id);
+    // As if typed into the custom rate's field: goes through its controller.
     void _onCustomPitchRateChanged(const QString& text);
     void _onSourceChanged(std::size_t index, const tavrin::YeastSource& source);
     void addSource();
@@ -105,6 +106,7 @@ public:
     TextController _harvestCellsController;
     TextController _largestVesselController;
     TextController _volumeIncrementController;
+    TextController _customPitchRateController;
     std::size_t _mostSteps = tavrin::kGrowthStepCount;
     QString _aerationMethod;
 

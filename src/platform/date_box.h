@@ -9,6 +9,9 @@ class DateBox : public QAbstractButton {
 public:
     explicit DateBox(QWidget* parent = nullptr);
 
+    // How the app shows every date: day, month, year.
+    static QString displayFormat() { return QStringLiteral("dd/MM/yyyy"); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -110,7 +110,12 @@ std::optional<std::vector<YeastSource>> PlannerSettingsStore::sourcesFromJson(co
 }
 
 tavrin::PlannerSettings PlannerSettingsStore::read(const KeyValueStore& store, std::string_view starterVolUnit) {
-    tavrin::PlannerSettings settings = tavrin::defaultPlannerSettings(starterVolUnit);
+    return read(store, tavrin::defaultPlannerSettings(starterVolUnit));
+}
+
+tavrin::PlannerSettings PlannerSettingsStore::read(const KeyValueStore& store, tavrin::PlannerSettings defaults) {
+    tavrin::PlannerSettings settings = std::move(defaults);
+    const std::string starterVolUnit = settings.volumeUnit;
     const auto stored = [&](PlannerSettingKey setting) { return store.get(keyText(setting)); };
 
     if (const auto preset = stored(PlannerSettingKey::PitchRatePreset);

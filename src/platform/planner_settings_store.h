@@ -17,6 +17,9 @@ public:
     // The settings with their volumes in `starterVolUnit`: stored volumes in
     // another unit are converted, and absent ones take that unit's defaults.
     static tavrin::PlannerSettings read(const KeyValueStore& store, std::string_view starterVolUnit);
+    // The same over the given settings: what is absent or not ours keeps its
+    // value there, and stored volumes come in `defaults.volumeUnit`.
+    static tavrin::PlannerSettings read(const KeyValueStore& store, tavrin::PlannerSettings defaults);
     // Each returns whether the change reached the data file; all keys are
     // written or removed in one rewrite.
     static bool write(KeyValueStore& store, const tavrin::PlannerSettings& settings);

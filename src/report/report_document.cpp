@@ -1,5 +1,6 @@
 #include "report/report_document.h"
 
+#include "platform/date_box.h"
 #include "platform/theme.h"
 #include "report/report_colours.h"
 
@@ -140,7 +141,7 @@ QString ReportDocument::reportHtml(const tavrin::ReportContent& content) {
 
 QString ReportDocument::html() const {
     const QString date = paragraph(escaped(tavrin::kReportDateLabel) + QLatin1Char(' ') +
-                                   date_.toString(QStringLiteral("dd/MM/yyyy")));
+                                   date_.toString(DateBox::displayFormat()));
     QString batch;
     if (!inputs_.empty())
         batch += heading(escaped(tavrin::kBatchInputsHeading), kHeadingPoints) + batchTable(inputs_);

@@ -8,6 +8,7 @@
 #include "platform/suffix_line_edit.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/unit_preferences_store.h"
 #include "support/temporary_storage.h"
 
 #include <QAbstractButton>
@@ -43,7 +44,11 @@ private Q_SLOTS:
     void usePlanSetsTheCalculator_data();
     void usePlanSetsTheCalculator();
     void yeastIsAddedAndRemovedByKeyboard();
+    void enterRemovesTheFocusedSource_data();
+    void enterRemovesTheFocusedSource();
     void theChoicesComeBackWithTheApp();
+    void theLimitsAndMethodComeBackInTheUnitOfTheDay_data();
+    void theLimitsAndMethodComeBackInTheUnitOfTheDay();
 
 private:
     std::unique_ptr<TavrinApp> startApp() {
@@ -228,6 +233,39 @@ void StarterPlannerScreenTest::yeastIsAddedAndRemovedByKeyboard() {
     QCOMPARE(QApplication::focusWidget(), addYeast); // focus is not lost with the row
 }
 
+void StarterPlannerScreenTest::enterRemovesTheFocusedSource_data() {
+    QTest::addColumn<QString>("remove");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("a middle row: the next row's button") << "Remove 2nd source" << "Remove 2nd source";
+    QTest::newRow("the last row: the add button") << "Remove 3rd source" << "Add Yeast";
+}
+
+void StarterPlannerScreenTest::enterRemovesTheFocusedSource() {
+    QFETCH(QString, remove);
+    QFETCH(QString, focusAfter);
+    auto app = startApp();
+    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    StarterPlanner* screen = planner(*app);
+    StarterPlannerState& state = screen->state();
+    state.addSource();
+    state.addSource();
+    state._onSourceChanged(2, tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast));
+    QCoreApplication::processEvents();
+    auto* button = named<QPushButton>(screen, remove);
+    QVERIFY(button);
+    named(screen, "Packs of 1st source")->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget() != button; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    QTest::keyClick(app->windowHandle(), Qt::Key_Return);
+    QTRY_COMPARE(state._sources.size(), std::size_t(2));
+    QCOMPARE(state._sources.back().kind, remove.startsWith("Remove 2nd") ? tavrin::YeastSourceKind::DryYeast
+                                                                         : tavrin::YeastSourceKind::LiquidPack);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), focusAfter);
+}
+
 void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
     {
         auto app = startApp();
@@ -266,6 +304,7 @@ void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
         tavrin::YeastSource dry = tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast);
         screen->state()._onSourceChanged(2, dry);
         app->resize(1000, 2600);
+        QApplication::setPalette(Theme::palette(false));
         QTest::qWait(100);
         app->grab().save(QDir(folder).filePath("sources-light.png"));
         QApplication::setPalette(Theme::palette(true));
@@ -273,6 +312,58 @@ void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
         app->grab().save(QDir(folder).filePath("sources-dark.png"));
         QApplication::setPalette(Theme::palette(false));
     }
+}
+
+void StarterPlannerScreenTest::theLimitsAndMethodComeBackInTheUnitOfTheDay_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("vessel");
+    QTest::addColumn<QString>("increment");
+    QTest::newRow("the same unit") << "Liters" << "3.5" << "0.25";
+    QTest::newRow("millilitres since") << "ml" << "3500.0" << "250.0";
+}
+
+void StarterPlannerScreenTest::theLimitsAndMethodComeBackInTheUnitOfTheDay() {
+    QFETCH(QString, unit);
+    {
+        auto app = startApp();
+        auto* calculator = qobject_cast<Tavrin*>(app->navigator().top());
+        calculator->state()._onAerationMethod1Changed(QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
+        calculator->openPlanner();
+        StarterPlanner* screen = planner(*app);
+        QCoreApplication::processEvents();
+        // Nothing stored yet: the calculator's method.
+        auto* method = named<QComboBox>(screen, "Method of Aeration:");
+        QCOMPARE(method->currentData().toString(), QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
+        for (const auto& [name, typed] : {std::pair{"Largest Vessel:", "3.5"}, std::pair{"Volume Increment:", "0.25"}}) {
+            SuffixLineEdit* edit = named(screen, name);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+        }
+        Q_EMIT method->activated(method->findData(QStringLiteral("Stirplate (K. Troester)")));
+        auto* steps = named<QComboBox>(screen, "Most Steps:");
+        Q_EMIT steps->activated(steps->findData(2));
+        QCoreApplication::processEvents();
+    }
+    if (unit != "Liters") {
+        KeyValueStore* store = KeyValueStore::openNow(nullptr);
+        tavrin::UnitPreferences units = UnitPreferencesStore::read(*store);
+        units.starterVolUnit = unit.toStdString();
+        QVERIFY(UnitPreferencesStore::write(*store, units));
+    }
+    KeyValueStore::resetForTesting(); // read back from the file, not from memory
+    auto app = startApp();
+    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    StarterPlanner* screen = planner(*app);
+    QCoreApplication::processEvents();
+    QTEST(named(screen, "Largest Vessel:")->text(), "vessel");
+    QTEST(named(screen, "Volume Increment:")->text(), "increment");
+    QCOMPARE(named(screen, "Largest Vessel:")->suffix(), unit);
+    // The stored method wins over the calculator's, which is back at its own.
+    QCOMPARE(named<QComboBox>(screen, "Method of Aeration:")->currentData().toString(),
+             QStringLiteral("Stirplate (K. Troester)"));
+    QCOMPARE(named<QComboBox>(screen, "Most Steps:")->currentText(), QStringLiteral("2"));
+    QVERIFY(screen->state().hasPlan());
+    QVERIFY(screen->state()._result.plan.steps.size() <= 2);
 }
 
 QTEST_MAIN(StarterPlannerScreenTest)

@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 #include "planner/starter_planner_state.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +44,10 @@ private Q_SLOTS:
     void badYeastOrRateMarksTheFieldAndGivesNoPlan_data();
     void badYeastOrRateMarksTheFieldAndGivesNoPlan();
     void thePresetsSetTheTarget();
+    void packsInsteadAgreeInNumber_data();
+    void packsInsteadAgreeInNumber();
+    void aSourceIsDatedByTheDay_data();
+    void aSourceIsDatedByTheDay();
     void tableTotalsAndChartFollowThePlan();
 };
 
@@ -192,7 +197,7 @@ void StarterPlannerStateTest::yeastOnHandIsTheSumOfItsSources() {
     QVERIFY(state._result.plan.finalCells != firstFinish);
     QCOMPARE(state.sourceCellsText(2), QStringLiteral("Viable cells: 145.5 billion"));
     // 400 needed, 339.5 on hand: one fresh pack more, or its weight in dry yeast.
-    QCOMPARE(state.packsInsteadText(), QStringLiteral("Without a starter: 1 fresh packs or 13 g of dry yeast"));
+    QCOMPARE(state.packsInsteadText(), QStringLiteral("Without a starter: 1 fresh pack or 13 g of dry yeast"));
 
     state.removeSource(1);
     QCOMPARE(state._sources.size(), std::size_t(2));
@@ -266,6 +271,54 @@ void StarterPlannerStateTest::thePresetsSetTheTarget() {
     state._onPitchPresetChanged("custom");
     state._onCustomPitchRateChanged("0.5");
     QCOMPARE(state._result.targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 500'000.0));
+}
+
+void StarterPlannerStateTest::packsInsteadAgreeInNumber_data() {
+    QTest::addColumn<double>("cellsNeeded");
+    QTest::addColumn<QString>("text");
+    // 97 billion on hand in each.
+    QTest::newRow("one pack") << 150.0 << "Without a starter: 1 fresh pack or 11 g of dry yeast";
+    QTest::newRow("two packs") << 250.0 << "Without a starter: 2 fresh packs or 31 g of dry yeast";
+    QTest::newRow("enough on hand") << 50.0 << "";
+}
+
+void StarterPlannerStateTest::packsInsteadAgreeInNumber() {
+    QFETCH(double, cellsNeeded);
+    StarterPlannerState state(arguments(cellsNeeded, 97.0));
+    state.start();
+    QTEST(state.packsInsteadText(), "text");
+}
+
+void StarterPlannerStateTest::aSourceIsDatedByTheDay_data() {
+    QTest::addColumn<bool>("added");          // a source added in the planner, else the calculator's pack
+    QTest::addColumn<qint64>("after");        // its date after the planner's now, microseconds; 0: none
+    QTest::addColumn<QString>("problem");
+    const qint64 hour = 3'600'000'000;
+    QTest::newRow("the calculator's pack, dated as it opened") << false << qint64(1) << "";
+    QTest::newRow("later today") << false << 6 * hour << "";
+    QTest::newRow("tomorrow") << false << 14 * hour << "Cannot be in the future.";
+    QTest::newRow("an added source, switched to its date") << true << qint64(0) << "";
+}
+
+void StarterPlannerStateTest::aSourceIsDatedByTheDay() {
+    QFETCH(bool, added);
+    QFETCH(qint64, after);
+    tavrin::PlannerArguments from = arguments(400.0, 100.0);
+    from.now = QDateTime(QDate(2026, 12, 15), QTime(11, 0)).toMSecsSinceEpoch() * 1000;
+    from.pack.viabilityFromDate = !added;
+    from.pack.date = from.now + after;
+    StarterPlannerState state(from);
+    state.start();
+    const std::size_t index = added ? 1 : 0;
+    if (added) {
+        state.addSource();
+        tavrin::YeastSource source = state._sources[1];
+        source.viabilityFromDate = true;
+        state._onSourceChanged(1, source);
+    }
+    QTEST(state.sourceProblem(index, tavrin::PlannerField::ProductionDate), "problem");
+    if (state.sourceProblem(index, tavrin::PlannerField::ProductionDate).isEmpty())
+        QCOMPARE(*state._sourceCells[index].value, 97.0); // made today
 }
 
 // The figures the planner screen and the printed sheet both show.

@@ -144,6 +144,8 @@ void PlannerSettingsStoreTest::garbageReadsAsDefaults() {
     file.insert(stored("plannerCustomPitchRate"), QJsonValue(2.5)); // not a text: absent
     storage_->writeFile(QJsonDocument(file).toJson());
     QVERIFY(PlannerSettingsStore::read(store(), "Liters") == tavrin::defaultPlannerSettings("Liters"));
+    // Read over the caller's own settings, what is not ours keeps those.
+    QVERIFY(PlannerSettingsStore::read(store(), everythingChanged()) == everythingChanged());
 }
 
 QTEST_GUILESS_MAIN(PlannerSettingsStoreTest)
