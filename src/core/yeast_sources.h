@@ -3,6 +3,7 @@
 #include "core/planner_fields.h"
 #include "core/vocabulary.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,23 @@ struct YeastSource {
 
     bool operator==(const YeastSource&) const = default;
 };
+
+// A source's typed fields, in the order they are shown, each with the field
+// its problems are reported under.
+struct YeastSourceTextField {
+    PlannerField field;
+    std::string YeastSource::*member;
+};
+inline constexpr std::array<YeastSourceTextField, 8> kYeastSourceTextFields{{
+    {PlannerField::PackCount, &YeastSource::packCount},
+    {PlannerField::CellsPerPack, &YeastSource::cellsPerPack},
+    {PlannerField::DryGrams, &YeastSource::dryGrams},
+    {PlannerField::CellsPerGram, &YeastSource::dryCellsPerGram},
+    {PlannerField::SlurryVolume, &YeastSource::slurryMillilitres},
+    {PlannerField::CellDensity, &YeastSource::slurryDensity},
+    {PlannerField::TrubShare, &YeastSource::trubPercent},
+    {PlannerField::Viability, &YeastSource::viability},
+}};
 
 // A source of `kind` with every field at its default: one pack of 100
 // billion, 11.5 g at 5 billion per gram, 200 ml of slurry at 1 billion per ml

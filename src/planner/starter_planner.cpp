@@ -64,22 +64,6 @@ QLabel* problemLine(QWidget* parent) {
     return line;
 }
 
-// A source's typed fields, in the order they are shown.
-struct SourceField {
-    tavrin::PlannerField field;
-    std::string tavrin::YeastSource::*member;
-};
-const std::array<SourceField, 8> kSourceFields{{
-    {tavrin::PlannerField::PackCount, &tavrin::YeastSource::packCount},
-    {tavrin::PlannerField::CellsPerPack, &tavrin::YeastSource::cellsPerPack},
-    {tavrin::PlannerField::DryGrams, &tavrin::YeastSource::dryGrams},
-    {tavrin::PlannerField::CellsPerGram, &tavrin::YeastSource::dryCellsPerGram},
-    {tavrin::PlannerField::SlurryVolume, &tavrin::YeastSource::slurryMillilitres},
-    {tavrin::PlannerField::CellDensity, &tavrin::YeastSource::slurryDensity},
-    {tavrin::PlannerField::TrubShare, &tavrin::YeastSource::trubPercent},
-    {tavrin::PlannerField::Viability, &tavrin::YeastSource::viability},
-}};
-
 bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
     using tavrin::PlannerField;
     using tavrin::YeastSourceKind;
@@ -264,8 +248,8 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(10);
     layout->addLayout(fields);
-    for (std::size_t f = 0; f < kSourceFields.size(); ++f) {
-        const tavrin::PlannerFieldRow& about = tavrin::plannerFieldRow(kSourceFields[f].field);
+    for (std::size_t f = 0; f < tavrin::kYeastSourceTextFields.size(); ++f) {
+        const tavrin::PlannerFieldRow& about = tavrin::plannerFieldRow(tavrin::kYeastSourceTextFields[f].field);
         SourceEdit& edit = row.edits[f];
         edit.box = new QWidget(row.box);
         auto* box = new QVBoxLayout(edit.box);
@@ -282,15 +266,7 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
         box->addWidget(edit.problem);
         box->addStretch();
         fields->addWidget(edit.box, 0, int(f));
-        const auto member = kSourceFields[f].member;
-        connect(edit.edit, &QLineEdit::textChanged, state_.get(),
-                [state = state_.get(), index, member](const QString& typed) {
-                    if (index >= state->_sources.size())
-                        return;
-                    tavrin::YeastSource source = state->_sources[index];
-                    source.*member = typed.toStdString();
-                    state->_onSourceChanged(index, source);
-                });
+        new TextBinding(edit.edit, &state_->sourceController(index, f));
     }
     row.fromDate = new QCheckBox(tr("Viability from date"), row.box);
     row.fromDate->setAccessibleName(tr("Viability of %1 source from date").arg(ordinal));
@@ -371,11 +347,10 @@ void StarterPlanner::_drawSources() {
         SourceRow& row = sources_[i];
         const tavrin::YeastSource& source = s._sources[i];
         selectValue(row.kind, int(source.kind));
-        for (std::size_t f = 0; f < kSourceFields.size(); ++f) {
-            const SourceField& field = kSourceFields[f];
+        for (std::size_t f = 0; f < tavrin::kYeastSourceTextFields.size(); ++f) {
+            const tavrin::YeastSourceTextField& field = tavrin::kYeastSourceTextFields[f];
             SourceEdit& edit = row.edits[f];
             edit.box->setVisible(showsField(source, field.field));
-            edit.edit->setTextKeepingCursor(QString::fromStdString(source.*field.member));
             markProblem(edit.edit, edit.problem, s.sourceProblem(i, field.field), palette());
         }
         const bool dated = source.kind != tavrin::YeastSourceKind::DryYeast;

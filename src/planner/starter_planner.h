@@ -61,7 +61,7 @@ private:
         QWidget* box = nullptr;
         QComboBox* kind = nullptr;
         QPushButton* remove = nullptr;
-        std::array<SourceEdit, 8> edits;
+        std::array<SourceEdit, tavrin::kYeastSourceTextFields.size()> edits;
         QCheckBox* fromDate = nullptr;
         QWidget* dateBox = nullptr;
         QLabel* dateCaption = nullptr;

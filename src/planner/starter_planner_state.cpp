@@ -69,6 +69,7 @@ StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QOb
     _largestVesselController.setText(numberText(_inputs.largestVessel));
     _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
     _customPitchRateController.setText(QString::fromStdString(_pitchRate.customRate));
+    syncSourceControllers();
 }
 
 void StarterPlannerState::rememberChoices() {
@@ -91,6 +92,7 @@ void StarterPlannerState::rememberChoices() {
     _volumeIncrementController.setText(QString::fromStdString(stored.volumeIncrement));
     _aerationMethod = QString::fromStdString(stored.aerationMethods.front());
     _mostSteps = stored.mostSteps;
+    syncSourceControllers();
 }
 
 tavrin::PlannerSettings StarterPlannerState::settings() const {
@@ -132,9 +134,39 @@ void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::Yeas
         return;
     setState([&] {
         _sources[index] = source;
+        syncSourceControllers();
         _updatePlan();
         save();
     });
+}
+
+TextController& StarterPlannerState::sourceController(std::size_t index, std::size_t field) {
+    return sourceControllers_.at(index)->at(field);
+}
+
+void StarterPlannerState::syncSourceControllers() {
+    sourceControllers_.resize(std::min(sourceControllers_.size(), _sources.size()));
+    while (sourceControllers_.size() < _sources.size()) {
+        const std::size_t index = sourceControllers_.size();
+        SourceControllers& controllers = *sourceControllers_.emplace_back(std::make_unique<SourceControllers>());
+        for (std::size_t field = 0; field < controllers.size(); ++field)
+            connect(&controllers[field], &TextController::textChanged, this,
+                    [this, index, field] { _onSourceTextChanged(index, field); });
+    }
+    // After a removal the rows below move up, and their texts with them. A
+    // text set here comes back through _onSourceTextChanged as no change.
+    for (std::size_t index = 0; index < _sources.size(); ++index)
+        for (std::size_t field = 0; field < tavrin::kYeastSourceTextFields.size(); ++field)
+            (*sourceControllers_[index])[field].setText(
+                QString::fromStdString(_sources[index].*tavrin::kYeastSourceTextFields[field].member));
+}
+
+void StarterPlannerState::_onSourceTextChanged(std::size_t index, std::size_t field) {
+    if (index >= _sources.size())
+        return;
+    tavrin::YeastSource source = _sources[index];
+    source.*tavrin::kYeastSourceTextFields[field].member = (*sourceControllers_[index])[field].text().toStdString();
+    _onSourceChanged(index, source);
 }
 
 void StarterPlannerState::addSource() {
@@ -142,6 +174,7 @@ void StarterPlannerState::addSource() {
         return;
     setState([&] {
         _sources.push_back(dated(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack), arguments_.now));
+        syncSourceControllers();
         _updatePlan();
         save();
     });
@@ -152,6 +185,7 @@ void StarterPlannerState::removeSource(std::size_t index) {
         return;
     setState([&] {
         _sources.erase(_sources.begin() + std::ptrdiff_t(index));
+        syncSourceControllers();
         _updatePlan();
         save();
     });

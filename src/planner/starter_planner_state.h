@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     void _onCustomPitchRateChanged(const QString& text);
     void _onSourceChanged(std::size_t index, const tavrin::YeastSource& source);
     void addSource();
+    // The typed text of one field of one source, in the order of
+    // tavrin::kYeastSourceTextFields: what is typed there changes the source,
+    // and a source changed any other way shows there.
+    TextController& sourceController(std::size_t index, std::size_t field);
     void removeSource(std::size_t index);
 
     // The line under a field of the pitch rate or of one source; empty when
@@ -129,9 +134,14 @@ private:
     void setState(const std::function<void()>& steps);
     void tidyVolumes();
     void save();
+    // One controller per typed field of each source, following `_sources`.
+    void syncSourceControllers();
+    void _onSourceTextChanged(std::size_t index, std::size_t field);
 
     tavrin::PlannerArguments arguments_;
     std::vector<double> handedVolumes_;
+    using SourceControllers = std::array<TextController, tavrin::kYeastSourceTextFields.size()>;
+    std::vector<std::unique_ptr<SourceControllers>> sourceControllers_;
     std::array<bool, 3> unreadable_{};
     ChangeBatcher changes_{this};
     bool remember_ = false;

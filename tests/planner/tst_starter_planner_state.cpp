@@ -41,6 +41,7 @@ private Q_SLOTS:
     void everyChangePlansAgain();
     void handsBackTidyVolumesThatGrowTheSameTotal();
     void yeastOnHandIsTheSumOfItsSources();
+    void sourceTextsFollowTheirSourcesBothWays();
     void badYeastOrRateMarksTheFieldAndGivesNoPlan_data();
     void badYeastOrRateMarksTheFieldAndGivesNoPlan();
     void thePresetsSetTheTarget();
@@ -203,6 +204,32 @@ void StarterPlannerStateTest::yeastOnHandIsTheSumOfItsSources() {
     QCOMPARE(state._sources.size(), std::size_t(2));
     QCOMPARE(state._sources[1].kind, tavrin::YeastSourceKind::Slurry);
     QVERIFY(std::abs(*state._cellsOnHand.value - (97.0 + 145.5)) < 1e-9);
+}
+
+void StarterPlannerStateTest::sourceTextsFollowTheirSourcesBothWays() {
+    constexpr std::size_t packs = 0; // field order of kYeastSourceTextFields
+    constexpr std::size_t grams = 2;
+    StarterPlannerState state(arguments(400.0, 97.0));
+    state.start();
+    state.addSource();
+    state.addSource();
+    // Typed text changes the source and plans again.
+    state.sourceController(1, packs).setText(QStringLiteral("3"));
+    QCOMPARE(state._sources[1].packCount, std::string("3"));
+    QCOMPARE(*state._cellsOnHand.value, 97.0 + 3 * 97.0 + 97.0);
+    // A source changed otherwise shows in its texts.
+    tavrin::YeastSource dry = state._sources[2];
+    dry.kind = tavrin::YeastSourceKind::DryYeast;
+    dry.dryGrams = "23";
+    state._onSourceChanged(2, dry);
+    QCOMPARE(state.sourceController(2, grams).text(), QStringLiteral("23"));
+    // Removing a row moves the texts below it up with their sources.
+    state.removeSource(1);
+    QCOMPARE(state.sourceController(1, grams).text(), QStringLiteral("23"));
+    QCOMPARE(state.sourceController(1, packs).text(), QStringLiteral("1"));
+    state.sourceController(1, grams).setText(QStringLiteral("11.5"));
+    QCOMPARE(state._sources[1].dryGrams, std::string("11.5"));
+    QCOMPARE(state._sources.size(), std::size_t(2));
 }
 
 void StarterPlannerStateTest::badYeastOrRateMarksTheFieldAndGivesNoPlan_data() {

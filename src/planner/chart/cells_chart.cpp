@@ -82,6 +82,9 @@ void CellsChart::paint() {
     steps->setRange(0.0, last);
     auto* count = new QValueAxis;
     count->setRange(0.0, highest > 0 ? highest * 1.15 : 1.0);
+    // Round ticks (0, 100, 200 …) read at a glance; the headroom above the
+    // highest point stays.
+    count->applyNiceNumbers();
     count->setLabelFormat(QStringLiteral("%.0f"));
     count->setTitleText(data_.axisTitle);
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(steps), static_cast<QAbstractAxis*>(count)}) {
