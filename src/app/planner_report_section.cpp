@@ -24,7 +24,10 @@ constexpr int kChartPoints = 8;
 constexpr int kTablePoints = 9;
 const QString kChartName = QStringLiteral("tavrin-planner-chart");
 
-const QString kRuleColour = QStringLiteral("#bdbdbd");
+// A rule under the headings and a fainter one under each step, as printed
+// tables have them; a grid of boxes reads worse on paper.
+const QString kHeadingRule = QStringLiteral("border-bottom: 1px solid #9e9e9e");
+const QString kStepRule = QStringLiteral("border-bottom: 1px solid #e0e0e0");
 
 // A step that reaches the target is marked green as on the planner screen,
 // in the report's light green for paper.
@@ -36,29 +39,33 @@ QString cell(const QString& html, const QString& attributes = {}) {
     return QStringLiteral("<td %1>%2</td>").arg(attributes, html);
 }
 
+QString ruled(const QString& rule) { return QStringLiteral("style=\"%1\"").arg(rule); }
+
 QString withUnit(const QString& text, const QString& unit) {
     return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
 
 QString stepTable(const StarterPlannerState& state) {
     QString html =
-        QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                       "style=\"border-collapse:collapse; border-color:%1; font-size:%2pt\"><tr>%3")
-            .arg(kRuleColour, QString::number(kTablePoints), cell(QString()));
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
+                       "style=\"border-collapse:collapse; font-size:%1pt\"><tr>%2")
+            .arg(QString::number(kTablePoints), cell(QString(), ruled(kHeadingRule)));
     for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c)
         html += cell(StarterPlannerState::stepColumnHeading(c).toHtmlEscaped(),
-                     QStringLiteral("valign=\"bottom\""));
+                     ruled(kHeadingRule) + QStringLiteral(" valign=\"bottom\""));
     html += QStringLiteral("</tr>");
     for (std::size_t i = 0;; ++i) {
         const QStringList texts = state.stepTexts(i);
         if (texts.isEmpty())
             break;
         html += QStringLiteral("<tr>") +
-                cell(QStringLiteral("<b>%1</b>").arg(StarterPlannerState::stepName(i).toHtmlEscaped()));
+                cell(QStringLiteral("<b>%1</b>").arg(StarterPlannerState::stepName(i).toHtmlEscaped()),
+                     ruled(kStepRule));
         for (std::size_t c = 0; c < std::size_t(texts.size()); ++c) {
             const bool reached = c == StarterPlannerState::kTotalCellsColumn && state.stepReachesTarget(i);
             html += cell(withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped(),
-                         reached ? QStringLiteral("bgcolor=\"%1\"").arg(reachedFill()) : QString());
+                         ruled(kStepRule) +
+                             (reached ? QStringLiteral(" bgcolor=\"%1\"").arg(reachedFill()) : QString()));
         }
         html += QStringLiteral("</tr>");
     }
