@@ -78,10 +78,8 @@ QString paragraph(const QString& html) {
 
 } // namespace
 
-ReportDocument::Section PlannerReportSection::make(const tavrin::PlannerArguments& arguments) {
-    StarterPlannerState state(arguments);
-    state.rememberChoices();
-    state.start();
+ReportDocument::Section PlannerReportSection::make(TavrinState& batch) {
+    const StarterPlannerState state(batch);
 
     ReportDocument::Section section;
     section.heading = QCoreApplication::translate("PlannerReportSection", "Starter Plan");

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/planner_arguments.h"
+#include "batch/tavrin_state.h"
 #include "planner/planner_chart_data.h"
 #include "report/report_document.h"
 
 #include <QImage>
 
 // The starter plan as a part of the printed report: the plan the planner
-// would show for the same batch with the brewer's stored choices, its table
-// and its chart, or the planner's reason when there is no plan.
+// shows for the same batch, its table and its chart, or the planner's reason
+// when there is no plan.
 class PlannerReportSection {
 public:
-    static ReportDocument::Section make(const tavrin::PlannerArguments& arguments);
+    static ReportDocument::Section make(TavrinState& batch);
 
     // The chart drawn offscreen in the light colours, whatever the app's
     // theme, sharp enough for paper; null without the chart module.

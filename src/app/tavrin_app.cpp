@@ -3,7 +3,6 @@
 #include "about/about_screen.h"
 #include "app/planner_report_section.h"
 #include "calculator/tavrin.h"
-#include "core/report_request.h"
 #include "planner/starter_planner.h"
 #include "platform/navigator.h"
 #include "platform/routes.h"
@@ -17,6 +16,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -54,14 +54,19 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     setCentralWidget(stack_);
     navigator_ = new Navigator(stack_, this);
     message_ = new TransientMessage(this);
+    // The one batch every screen shows; made after the stack, so that it is
+    // still there while the screens bound to it go.
+    batch_ = new TavrinState(options.clock, options.datePicker, this);
+    batch_->rememberChoices();
+    connect(batch_, &TavrinState::saveFailed, message_, &TransientMessage::showMessage);
 
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;
-    navigator.addRoute(Routes::calculator(), [&navigator, &message, options](const std::any&) -> QWidget* {
-        return new Tavrin(navigator, std::make_unique<TavrinState>(options.clock, options.datePicker),
-                          {&message, options.recipeOpenPath, options.chooseRecipe});
+    TavrinState& batch = *batch_;
+    navigator.addRoute(Routes::calculator(), [&navigator, &message, &batch, options]() -> QWidget* {
+        return new Tavrin(navigator, batch, {&message, options.recipeOpenPath, options.chooseRecipe});
     });
-    navigator.addRoute(Routes::preferences(), [&navigator, &message](const std::any&) -> QWidget* {
+    navigator.addRoute(Routes::preferences(), [&navigator, &message]() -> QWidget* {
         return new PreferencesScreen(navigator, message);
     });
     ReportScreen::Output reportOutput;
@@ -70,22 +75,19 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
         reportOutput.savePath = options.reportSavePath;
     if (options.reportPrintSetup)
         reportOutput.printSetup = options.reportPrintSetup;
-    navigator.addRoute(Routes::report(), [&navigator, reportOutput](const std::any& arguments) -> QWidget* {
-        const auto& request = std::any_cast<const tavrin::ReportRequest&>(arguments);
+    navigator.addRoute(Routes::report(), [&navigator, &batch, reportOutput]() -> QWidget* {
         ReportScreen::Output output = reportOutput;
-        // Planned when the sheet is made, with the planner choices stored then.
-        output.extraSections = [planner = request.planner] {
-            return QList<ReportDocument::Section>{PlannerReportSection::make(planner)};
+        // The plan of the same batch the report was written from.
+        output.extraSections = [batch = QPointer<TavrinState>(&batch)] {
+            return batch ? QList<ReportDocument::Section>{PlannerReportSection::make(*batch)}
+                         : QList<ReportDocument::Section>{};
         };
-        return new ReportScreen(request.record, navigator, output);
+        return new ReportScreen(batch.reportArguments(), navigator, output);
     });
     navigator.addRoute(Routes::about(),
-                       [&navigator](const std::any&) -> QWidget* { return new AboutScreen(navigator); });
-    navigator.addRoute(Routes::planner(), [&navigator, &message](const std::any& arguments) -> QWidget* {
-        auto state = std::make_unique<StarterPlannerState>(std::any_cast<tavrin::PlannerArguments>(arguments));
-        state->rememberChoices();
-        QObject::connect(state.get(), &StarterPlannerState::saveFailed, &message, &TransientMessage::showMessage);
-        return new StarterPlanner(navigator, std::move(state));
+                       [&navigator]() -> QWidget* { return new AboutScreen(navigator); });
+    navigator.addRoute(Routes::planner(), [&navigator, &batch]() -> QWidget* {
+        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(batch));
     });
 
     // Escape and Alt+Left leave any screen opened over the calculator; on the
@@ -112,4 +114,7 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     setMinimumSize(480, 420);
 }
 
-TavrinApp::~TavrinApp() = default;
+TavrinApp::~TavrinApp() {
+    // The screens are views of the batch and go before it.
+    delete stack_;
+}

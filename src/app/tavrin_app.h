@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculator/recipe_dialogs.h"
-#include "calculator/tavrin_state.h"
+#include "batch/tavrin_state.h"
 #include "report/report_dialogs.h"
 
 #include <QMainWindow>
@@ -52,6 +52,7 @@ public:
     ~TavrinApp() override;
 
     Navigator& navigator() const { return *navigator_; }
+    TavrinState& batch() const { return *batch_; }
     TransientMessage& message() const { return *message_; }
     // The recipe file the program was started with, until the calculator has
     // read it, which waits for the stored units.
@@ -59,6 +60,7 @@ public:
 
 private:
     QStackedWidget* stack_;
+    TavrinState* batch_;
     Navigator* navigator_;
     TransientMessage* message_;
     ThemeWatcher* themeWatcher_ = nullptr;

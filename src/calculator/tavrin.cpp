@@ -2,7 +2,6 @@
 
 #include "core/cell_margin.h"
 #include "core/number_text.h"
-#include "core/report_request.h"
 #include "platform/date_box.h"
 #include "platform/icons.h"
 #include "platform/navigator.h"
@@ -44,6 +43,13 @@ QList<Tavrin::Choice> fermentationChoices() {
     return choices;
 }
 
+QList<Tavrin::Choice> pitchRateChoices() {
+    QList<Tavrin::Choice> choices;
+    for (const tavrin::PitchRatePresetRow& row : tavrin::kPitchRatePresets)
+        choices.append({text(row.displayText), text(row.id), text(row.tooltip)});
+    return choices;
+}
+
 QList<Tavrin::Choice> aerationChoices() {
     QList<Tavrin::Choice> choices;
     for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
@@ -73,10 +79,10 @@ void selectValue(QComboBox* combo, const QString& value) {
 
 } // namespace
 
-Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, RecipeOpening recipes, QWidget* parent)
+Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, QWidget* parent)
     : QWidget(parent)
     , navigator_(navigator)
-    , state_(state ? std::move(state) : std::make_unique<TavrinState>())
+    , state_(&state)
     , recipes_(std::move(recipes)) {
     if (!recipes_.openPath)
         recipes_.openPath = &RecipeDialogs::askPath;
@@ -143,7 +149,7 @@ Tavrin::Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state, RecipeO
     openKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(openKey, &QShortcut::activated, this, &Tavrin::openRecipe);
 
-    connect(state_.get(), &TavrinState::changed, this, &Tavrin::_redraw);
+    connect(state_, &TavrinState::changed, this, &Tavrin::_redraw);
     state_->start();
     _redraw();
 }
@@ -209,9 +215,24 @@ void Tavrin::_buildWortPropertiesCard() {
     const QString typeLabel = tr("Type of Fermentation:");
     fermentationType_ = addChoice(panel, panel->body(), typeLabel, fermentationChoices(), typeLabel);
     QComboBox* type = fermentationType_;
-    TavrinState* state = state_.get();
+    TavrinState* state = state_;
     connect(type, &QComboBox::activated, state,
             [state, type](int index) { state->_onFermentationTypeChanged(type->itemData(index).toString()); });
+    // Beside the type whose rate it starts from: one rate for the
+    // calculator and the planner alike.
+    const QString rateLabel = tr("Pitch Rate:");
+    pitchRate_ = addChoice(panel, panel->body(), rateLabel, pitchRateChoices(), rateLabel);
+    connect(pitchRate_, &QComboBox::activated, state,
+            [state, combo = pitchRate_](int index) { state->setPitchRate(combo->itemData(index).toString()); });
+    customRateBox_ = new QWidget(panel);
+    auto* customLayout = new QVBoxLayout(customRateBox_);
+    customLayout->setContentsMargins(0, 0, 0, 0);
+    const tavrin::PlannerFieldRow& custom = tavrin::plannerFieldRow(tavrin::PlannerField::CustomPitchRate);
+    customRate_ = addField(customRateBox_, customLayout, text(custom.label) + QLatin1Char(':'), text(custom.label), false);
+    customRate_->setToolTip(text(custom.tooltip));
+    customRate_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    new TextBinding(customRate_, &state_->_customPitchRateController);
+    panel->body()->addWidget(customRateBox_);
     batchVolume_ = addInput(panel, tr("Batch Volume:"), state_->_batchVolumeController);
     originalGravity_ = addInput(panel, tr("Original Gravity [SG]:"), state_->_originalGravityController);
     pitchingRate_ = addResult(panel, tr("Optimal Pitching Rate [million/ml]:"));
@@ -229,7 +250,7 @@ void Tavrin::_buildLiquidYeastCard() {
     // Every change by the user, whether a click, Space or the accessible
     // toggle action (which emits no clicked); the redraw sets the box with
     // its signals blocked, so only the user's changes arrive here.
-    TavrinState* state = state_.get();
+    TavrinState* state = state_;
     connect(viabilityFromDate_, &QCheckBox::toggled, state, [state](bool checked) { state->_toggleDateViability(checked); });
     panel->body()->addWidget(viabilityFromDate_, 0, Qt::AlignLeft);
     panel->body()->addSpacing(6);
@@ -254,6 +275,12 @@ void Tavrin::_buildLiquidYeastCard() {
 
     viability_ = addInput(panel, tr("Viability %:"), state_->_viabilityController, true);
     viableCellCount_ = addResult(panel, tr("Viable Cell Count [billions]:"));
+    // The growth starts from all the yeast on hand, which the planner lists;
+    // said here whenever it is more than this one pack.
+    yeastOnHand_ = fieldLabel(QString(), panel);
+    yeastOnHand_->setObjectName(QStringLiteral("yeastOnHand"));
+    yeastOnHand_->hide();
+    panel->body()->addWidget(yeastOnHand_);
 }
 
 void Tavrin::_buildDmeCalculatorCard() {
@@ -276,7 +303,7 @@ void Tavrin::_buildGrowthCard() {
         auto* column = new QWidget(panel);
         column->setObjectName(QStringLiteral("growthStep%1").arg(i + 1));
         const QString title = tr("%1 Step").arg(QString::fromStdString(tavrin::stepOrdinal(i)));
-        growth_[i] = _buildGrowthStep(column, title, i, state_->_steps[i].volumeController);
+        growth_[i] = _buildGrowthStep(column, title, i, state_->_stepVolumeControllers[i]);
         columns->addWidget(column, 1);
     }
 }
@@ -299,7 +326,7 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     const QString methodLabel = tr("Method of Aeration:");
     column.method = addChoice(parent, layout, methodLabel, aerationChoices(), named(methodLabel));
     QComboBox* method = column.method;
-    TavrinState* state = state_.get();
+    TavrinState* state = state_;
     connect(method, &QComboBox::activated, state,
             [state, method, index](int choice) { state->_onAerationMethodChanged(index, method->itemData(choice).toString()); });
 
@@ -334,7 +361,7 @@ void Tavrin::_buildSideMenu() {
 
 void Tavrin::openPreferences() {
     sideMenu_->close();
-    navigator_.push(Routes::preferences(), {}, [state = QPointer<TavrinState>(state_.get())] {
+    navigator_.push(Routes::preferences(), [state = QPointer<TavrinState>(state_)] {
         if (state)
             state->_loadPreferences();
     });
@@ -342,12 +369,12 @@ void Tavrin::openPreferences() {
 
 void Tavrin::openPlanner() {
     sideMenu_->close();
-    navigator_.push(Routes::planner(), state_->plannerArguments());
+    navigator_.push(Routes::planner());
 }
 
 void Tavrin::openReport() {
     sideMenu_->close();
-    navigator_.push(Routes::report(), tavrin::ReportRequest{state_->reportArguments(), state_->plannerArguments()});
+    navigator_.push(Routes::report());
 }
 
 void Tavrin::openAbout() {
@@ -392,7 +419,7 @@ void Tavrin::openRecipeFileWhenReady(const QString& path, std::function<void()> 
     if (state_->preferencesRead())
         open();
     else
-        connect(state_.get(), &TavrinState::preferencesAnswered, this, open, Qt::SingleShotConnection);
+        connect(state_, &TavrinState::preferencesAnswered, this, open, Qt::SingleShotConnection);
 }
 
 // Draws what the state computed and chose; the inputs' texts reach their
@@ -407,8 +434,15 @@ void Tavrin::_redraw() {
     for (const auto& [edit, controller] : inputs_)
         edit->setProblem(s._unreadInputs.value(controller));
 
-    selectValue(fermentationType_, s._fermentationType);
-    batchVolume_->setSuffix(s._batchVolUnit);
+    selectValue(fermentationType_, QString::fromStdString(s._fermentationType));
+    selectValue(pitchRate_, QString::fromStdString(s.batch().pitchRate.presetId));
+    const bool customRate = tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id == s.batch().pitchRate.presetId;
+    customRateBox_->setVisible(customRate);
+    QString rateProblem;
+    for (const tavrin::FieldError& error : s.figures().targetCells.errors)
+        rateProblem = QString::fromStdString(tavrin::fieldErrorText(error));
+    customRate_->setProblem(rateProblem);
+    batchVolume_->setSuffix(QString::fromStdString(s._batchVolUnit));
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
     cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded, 0));
 
@@ -427,20 +461,30 @@ void Tavrin::_redraw() {
     viability_->setReadOnly(s._calculateViabilityFromDate);
     viability_->setEnabled(!s._calculateViabilityFromDate);
     viableCellCount_->setTextKeepingCursor(shown(s._viableCellCount, 2));
+    const std::vector<tavrin::CheckedValue>& sources = s.figures().sourceCells;
+    const bool onePack = sources.size() == 1 && s.batch().packCount == "1";
+    if (!onePack) {
+        const QString what = sources.size() == 1 ? tr("%1 packs").arg(QString::fromStdString(s.batch().packCount).trimmed())
+                                                 : tr("%1 sources").arg(sources.size());
+        const tavrin::CheckedValue& total = s.figures().cellsOnHand;
+        yeastOnHand_->setText(total.ok() ? tr("Yeast on hand: %1, %2 billion").arg(what, shown(*total.value, 0))
+                                         : tr("Yeast on hand: %1, not counted until the Starter Planner's fields are right").arg(what));
+    }
+    yeastOnHand_->setVisible(!onePack);
 
-    starterVolume_->setSuffix(s._starterVolUnit);
-    dmeRequired_->setSuffix(s._starterDmeUnit);
+    starterVolume_->setSuffix(QString::fromStdString(s._starterVolUnit));
+    dmeRequired_->setSuffix(QString::fromStdString(s._starterDmeUnit));
     dmeRequired_->setTextKeepingCursor(shown(s._dmeRequired, 2));
 
     for (std::size_t i = 0; i < growth_.size(); ++i)
-        _drawGrowthStep(growth_[i], s._steps[i].aerationMethod, s._steps[i].volume, s._steps[i].result);
+        _drawGrowthStep(growth_[i], s.batch().steps[i].aerationMethod, s.batch().steps[i].volume, s.figures().steps[i]);
 }
 
-void Tavrin::_drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, double volume,
+void Tavrin::_drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                              const tavrin::GrowthResult& result) {
-    selectValue(column.method, aerationMethod);
+    selectValue(column.method, QString::fromStdString(aerationMethod));
     const TavrinState& s = *state_;
-    column.volume->setSuffix(s._starterVolUnit);
+    column.volume->setSuffix(QString::fromStdString(s._starterVolUnit));
     column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));
     column.newCells->setTextKeepingCursor(shown(result.newCells, 0));
     column.totalCells->setTextKeepingCursor(shown(result.totalCells, 0));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculator/recipe_dialogs.h"
-#include "calculator/tavrin_state.h"
+#include "batch/tavrin_state.h"
 
 #include <QWidget>
 
@@ -36,8 +36,8 @@ public:
         RecipeDialogs::ChooseRecipe chooseRecipe;
     };
 
-    explicit Tavrin(Navigator& navigator, std::unique_ptr<TavrinState> state = {}, RecipeOpening recipes = {},
-                    QWidget* parent = nullptr);
+    // The state is the batch's one state and outlives the screen.
+    Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes = {}, QWidget* parent = nullptr);
     ~Tavrin() override;
 
     TavrinState& state() { return *state_; }
@@ -87,7 +87,7 @@ private:
     GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, std::size_t index, TextController& volume);
     void _buildSideMenu();
     void _redraw();
-    void _drawGrowthStep(GrowthColumn& column, const QString& aerationMethod, double volume,
+    void _drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                          const tavrin::GrowthResult& result);
 
     SuffixLineEdit* addField(QWidget* parent, class QBoxLayout* layout, const QString& label,
@@ -98,7 +98,7 @@ private:
                          const QList<Choice>& entries, const QString& accessibleName);
 
     Navigator& navigator_;
-    std::unique_ptr<TavrinState> state_;
+    TavrinState* state_;
     RecipeOpening recipes_;
     QLabel* recipeLine_ = nullptr;
     ScreenPage* page_ = nullptr;
@@ -109,6 +109,10 @@ private:
     SuffixLineEdit* originalGravity_ = nullptr;
     SuffixLineEdit* pitchingRate_ = nullptr;
     SuffixLineEdit* cellsNeeded_ = nullptr;
+    QComboBox* pitchRate_ = nullptr;
+    QWidget* customRateBox_ = nullptr;
+    SuffixLineEdit* customRate_ = nullptr;
+    QLabel* yeastOnHand_ = nullptr;
     QCheckBox* viabilityFromDate_ = nullptr;
     SuffixLineEdit* initialCellCount_ = nullptr;
     DateBox* productionDate_ = nullptr;

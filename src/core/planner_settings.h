@@ -25,6 +25,7 @@ struct PlannerSettings {
     std::string volumeIncrement; // typed
     std::array<std::string, kGrowthStepCount> aerationMethods; // ids, step by step
     std::size_t mostSteps = kGrowthStepCount;
+    BetweenSteps betweenSteps = BetweenSteps::AddWholeStarter;
 
     bool operator==(const PlannerSettings&) const = default;
 };

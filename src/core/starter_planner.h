@@ -32,6 +32,9 @@ struct PlannerInputs {
     double largestVessel = 2.0;      // the most wort one step may hold
     double volumeIncrement = 0.1;    // every step volume is a whole multiple of this
     std::size_t mostSteps = kGrowthStepCount; // 1 .. kGrowthStepCount
+    // Adding the whole starter to the next step's wort: the vessel holds the
+    // running total of the wort. Decanting: it holds each step's own.
+    BetweenSteps betweenSteps = BetweenSteps::Decant;
 };
 
 // Inputs for a starter volume unit with the planner's default limits: a

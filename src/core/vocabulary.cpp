@@ -52,6 +52,11 @@ const PitchRatePresetRow* findPitchRatePreset(std::string_view id) {
 const YeastSourceKindRow& yeastSourceKindRow(YeastSourceKind kind) {
     return *findRow(kYeastSourceKinds, &YeastSourceKindRow::kind, kind);
 }
+const BetweenStepsRow& betweenStepsRow(BetweenSteps choice) {
+    return *findRow(kBetweenSteps, &BetweenStepsRow::choice, choice);
+}
+const BetweenStepsRow* findBetweenSteps(std::string_view id) { return findRow(kBetweenSteps, &BetweenStepsRow::id, id); }
+
 const YeastSourceKindRow* findYeastSourceKind(std::string_view id) {
     return findRow(kYeastSourceKinds, &YeastSourceKindRow::id, id);
 }

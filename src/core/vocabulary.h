@@ -218,6 +218,25 @@ const AerationMethodRow& aerationMethod(std::string_view id);
 
 // How many chained starter steps the calculator offers. Everything that
 // repeats per step loops up to this.
+// What happens to a starter before the next step's wort goes in: the whole
+// starter goes into the new wort, so the vessel must hold the running total,
+// or it is chilled, settled and decanted, so it holds each step's own wort.
+enum class BetweenSteps { AddWholeStarter, Decant };
+
+struct BetweenStepsRow {
+    BetweenSteps choice;
+    std::string_view id; // stored; never change a row's id
+    std::string_view displayText;
+};
+
+inline constexpr std::array<BetweenStepsRow, 2> kBetweenSteps{{
+    {BetweenSteps::AddWholeStarter, "addWhole", "Add the whole starter"},
+    {BetweenSteps::Decant, "decant", "Decant"},
+}};
+
+const BetweenStepsRow& betweenStepsRow(BetweenSteps choice);
+const BetweenStepsRow* findBetweenSteps(std::string_view id);
+
 inline constexpr std::size_t kGrowthStepCount = 3;
 
 // "1st", "2nd", "3rd", "4th" ...: the ordinal a step is named by.

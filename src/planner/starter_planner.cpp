@@ -116,9 +116,8 @@ StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlan
 
     for (const Input& input : inputs_)
         new TextBinding(input.edit, &state_->controller(input.field));
-    new TextBinding(customRate_, &state_->_customPitchRateController);
+    new TextBinding(customRate_, &state_->batch()._customPitchRateController);
     connect(state_.get(), &StarterPlannerState::changed, this, &StarterPlanner::_redraw);
-    state_->start();
     _redraw();
 }
 
@@ -161,10 +160,9 @@ void StarterPlanner::_buildStartCard() {
     Panel* panel = page_->addPanel();
     panel->setObjectName(QStringLiteral("plannerStart"));
     panel->addHeading(tr("From the Calculator"));
-    const tavrin::PlannerArguments& from = state_->arguments();
-    addResult(panel, tr("Yeast Cells needed [billions]:"))->setText(shown(from.cellsNeeded, 0));
-    addResult(panel, tr("Viable Cell Count [billions]:"))->setText(shown(from.viableCellCount, 2));
-    addResult(panel, tr("Gravity of Starter [SG]:"))->setText(shown(from.starterGravity, 3));
+    fromCellsNeeded_ = addResult(panel, tr("Yeast Cells needed [billions]:"));
+    fromViableCells_ = addResult(panel, tr("Viable Cell Count [billions]:"));
+    fromStarterGravity_ = addResult(panel, tr("Gravity of Starter [SG]:"));
 }
 
 void StarterPlanner::_buildPitchRateCard() {
@@ -291,9 +289,10 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
 
     StarterPlannerState* state = state_.get();
     const auto change = [state, index](const std::function<void(tavrin::YeastSource&)>& edit) {
-        if (index >= state->_sources.size())
+        const std::vector<tavrin::YeastSource> sources = state->sources();
+        if (index >= sources.size())
             return;
-        tavrin::YeastSource source = state->_sources[index];
+        tavrin::YeastSource source = sources[index];
         edit(source);
         state->_onSourceChanged(index, source);
     };
@@ -316,14 +315,15 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
 
 void StarterPlanner::_drawSources() {
     const StarterPlannerState& s = *state_;
-    if (sources_.size() != s._sources.size()) {
+    const std::vector<tavrin::YeastSource> sources = s.sources();
+    if (sources_.size() != sources.size()) {
         // A row's own remove button may still be on the stack.
         for (SourceRow& row : sources_) {
             row.box->hide();
             row.box->deleteLater();
         }
         sources_.clear();
-        for (std::size_t i = 0; i < s._sources.size(); ++i) {
+        for (std::size_t i = 0; i < sources.size(); ++i) {
             sources_.push_back(makeSourceRow(i));
             sourcesLayout_->addWidget(sources_.back().box);
             sources_.back().box->show();
@@ -345,7 +345,10 @@ void StarterPlanner::_drawSources() {
     focusRemoveAt_.reset();
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         SourceRow& row = sources_[i];
-        const tavrin::YeastSource& source = s._sources[i];
+        const tavrin::YeastSource& source = sources[i];
+        // The first is the calculator's pack: a pack it stays, and it stays.
+        row.kind->setEnabled(i != 0);
+        row.remove->setVisible(i != 0);
         selectValue(row.kind, int(source.kind));
         for (std::size_t f = 0; f < tavrin::kYeastSourceTextFields.size(); ++f) {
             const tavrin::YeastSourceTextField& field = tavrin::kYeastSourceTextFields[f];
@@ -370,7 +373,7 @@ void StarterPlanner::_drawSources() {
                                     tr("of %1 source").arg(QString::fromStdString(tavrin::stepOrdinal(i))));
         {
             const QSignalBlocker quiet(row.date);
-            row.date->setDate(source.date ? localDate(*source.date) : localDate(s.arguments().now));
+            row.date->setDate(localDate(source.date.value_or(s.batch().batch().currentDate)));
         }
         const QString dateProblem = s.sourceProblem(i, dateField);
         row.dateProblem->setText(dateProblem);
@@ -385,7 +388,7 @@ void StarterPlanner::_buildLimitsCard() {
     panel->setObjectName(QStringLiteral("plannerLimits"));
     panel->addHeading(tr("Limits"));
     using Field = StarterPlannerState::Field;
-    const QString unit = QString::fromStdString(state_->_inputs.starterVolUnit);
+    const QString unit = QString::fromStdString(state_->inputs().starterVolUnit);
     inputs_[0] = addInput(panel, tr("Extra Cells to Harvest [billions]:"), Field::HarvestCells, {});
     inputs_[1] = addInput(panel, tr("Largest Vessel:"), Field::LargestVessel, unit);
     inputs_[2] = addInput(panel, tr("Volume Increment:"), Field::VolumeIncrement, unit);
@@ -412,6 +415,18 @@ void StarterPlanner::_buildLimitsCard() {
         method_->addItem(text(row.displayText), text(row.id));
     connect(method_, &QComboBox::activated, state_.get(), [state = state_.get(), combo = method_](int index) {
         state->_onAerationMethodChanged(combo->itemData(index).toString());
+    });
+    // What happens between steps decides what the vessel must hold, so it
+    // sits with the vessel.
+    betweenSteps_ = addChoice(tr("Between Steps:"));
+    for (const tavrin::BetweenStepsRow& row : tavrin::kBetweenSteps)
+        betweenSteps_->addItem(text(row.displayText), int(row.choice));
+    betweenSteps_->setItemData(0, tr("The next step's wort goes onto the whole starter: the vessel holds the running total."),
+                               Qt::ToolTipRole);
+    betweenSteps_->setItemData(1, tr("Chill, let the yeast settle and pour off the spent wort first: the vessel holds each step's own wort."),
+                               Qt::ToolTipRole);
+    connect(betweenSteps_, &QComboBox::activated, state_.get(), [batch = &state_->batch(), combo = betweenSteps_](int index) {
+        batch->setBetweenSteps(tavrin::BetweenSteps(combo->itemData(index).toInt()));
     });
 }
 
@@ -508,20 +523,29 @@ void StarterPlanner::usePlan() {
 
 void StarterPlanner::_redraw() {
     const StarterPlannerState& s = *state_;
-    const tavrin::PlannerResult& result = s._result;
+    const tavrin::PlannerResult& result = s.result();
+    const tavrin::BatchFigures& figures = s.batch().figures();
+    fromCellsNeeded_->setTextKeepingCursor(shown(figures.batchYeastCellsNeeded, 0));
+    fromViableCells_->setTextKeepingCursor(shown(figures.viableCellCount, 2));
+    fromStarterGravity_->setTextKeepingCursor(shown(s.batch().batch().starterGravity, 3));
+    {
+        const QSignalBlocker quiet(betweenSteps_);
+        betweenSteps_->setCurrentIndex(betweenSteps_->findData(int(s.batch().batch().betweenSteps)));
+    }
 
     for (const Input& input : inputs_) {
         markProblem(input.edit, input.problem, s.problem(input.field), palette());
     }
-    selectValue(pitchPreset_, QString::fromStdString(s._pitchRate.presetId));
-    customRateBox_->setVisible(s._pitchRate.presetId == tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id);
+    const std::string& preset = s.batch().batch().pitchRate.presetId;
+    selectValue(pitchPreset_, QString::fromStdString(preset));
+    customRateBox_->setVisible(preset == tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id);
     markProblem(customRate_, customRateProblem_, s.pitchRateProblem(), palette());
     _drawSources();
     packsInstead_->setText(s.packsInsteadText());
     packsInstead_->setAccessibleName(packsInstead_->text());
     packsInstead_->setVisible(!packsInstead_->text().isEmpty());
-    selectValue(mostSteps_, int(s._mostSteps));
-    selectValue(method_, s._aerationMethod);
+    selectValue(mostSteps_, int(s.mostSteps()));
+    selectValue(method_, s.aerationMethod());
 
     verdict_->setText(s.verdict());
     verdict_->setAccessibleName(verdict_->text());
@@ -562,7 +586,7 @@ void StarterPlanner::_redraw() {
         volumes << StarterPlannerState::volumeText(step.volume);
     methodsVolumes_->setText(planned ? tr("The plan's volumes, %1 %2, under each method:")
                                            .arg(volumes.join(QStringLiteral(" + ")),
-                                                QString::fromStdString(s._inputs.starterVolUnit))
+                                                QString::fromStdString(s.inputs().starterVolUnit))
                                      : tr("No plan to compare."));
     methodsVolumes_->setAccessibleName(methodsVolumes_->text());
     for (std::size_t m = 0; m < methods_.size(); ++m) {

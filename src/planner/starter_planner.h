@@ -94,6 +94,10 @@ private:
     std::unique_ptr<StarterPlannerState> state_;
     ScreenPage* page_ = nullptr;
     std::array<Input, 3> inputs_;
+    SuffixLineEdit* fromCellsNeeded_ = nullptr;
+    SuffixLineEdit* fromViableCells_ = nullptr;
+    SuffixLineEdit* fromStarterGravity_ = nullptr;
+    QComboBox* betweenSteps_ = nullptr;
     QComboBox* pitchPreset_ = nullptr;
     QWidget* customRateBox_ = nullptr;
     SuffixLineEdit* customRate_ = nullptr;

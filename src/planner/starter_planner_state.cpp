@@ -1,8 +1,7 @@
 #include "planner/starter_planner_state.h"
 
 #include "core/number_text.h"
-#include "platform/key_value_store.h"
-#include "platform/planner_settings_store.h"
+#include "core/batch_formulas.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,20 +18,10 @@ QString shown(double value, int decimals) { return QString::fromStdString(tavrin
 
 constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
 
-std::size_t fieldIndex(StarterPlannerState::Field field) { return static_cast<std::size_t>(field); }
-
 // Whole increments times a decimal increment land a rounding error off the
 // decimal the brewer means (18 x 0.1 is 1.8000000000000003).
 double tidyVolume(double volume) { return tavrin::parseDecimal(tavrin::displayText(volume, 9), volume); }
 
-// A source's date is a calendar day, held as its local midnight: the
-// calculator's pack, dated the moment it opened, is not "in the future" of
-// that moment, and a source shows the day it holds from the start.
-tavrin::YeastSource dated(tavrin::YeastSource source, std::int64_t now) {
-    const QDate day = QDateTime::fromMSecsSinceEpoch(source.date.value_or(now) / 1000).date();
-    source.date = day.startOfDay().toMSecsSinceEpoch() * 1000;
-    return source;
-}
 // The table's columns: heading, then decimals (-1: the planned volume).
 struct Column {
     const char* heading;
@@ -51,170 +40,71 @@ constexpr std::array<Column, StarterPlannerState::kStepColumnCount> kColumns{{
 
 QString StarterPlannerState::volumeText(double volume) { return numberText(tidyVolume(volume)); }
 
-StarterPlannerState::StarterPlannerState(tavrin::PlannerArguments arguments, QObject* parent)
+StarterPlannerState::StarterPlannerState(TavrinState& batch, QObject* parent)
     : QObject(parent)
-    , arguments_(std::move(arguments)) {
-    connect(&changes_, &ChangeBatcher::changed, this, &StarterPlannerState::changed);
-    _inputs = tavrin::defaultPlannerInputs(arguments_.starterVolUnit);
-    _inputs.cellsNeeded = arguments_.cellsNeeded;
-    _inputs.viableCellCount = arguments_.viableCellCount;
-    _inputs.starterGravity = arguments_.starterGravity;
-    _inputs.dmeUnit = arguments_.dmeUnit;
-    // One method for every step: the calculator's, or what an unknown one
-    // computes as.
-    const std::string_view method = tavrin::aerationMethod(arguments_.aerationMethod).id;
-    _aerationMethod = QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size()));
-    _sources.push_back(dated(arguments_.pack, arguments_.now));
-    _harvestCellsController.setText(numberText(_inputs.harvestCells));
-    _largestVesselController.setText(numberText(_inputs.largestVessel));
-    _volumeIncrementController.setText(numberText(_inputs.volumeIncrement));
-    _customPitchRateController.setText(QString::fromStdString(_pitchRate.customRate));
-    syncSourceControllers();
+    , batch_(&batch) {
+    connect(batch_, &TavrinState::changed, this, &StarterPlannerState::changed);
 }
 
-void StarterPlannerState::rememberChoices() {
-    remember_ = true;
-    QString error;
-    const KeyValueStore* store = KeyValueStore::openNow(&error);
-    if (!store) {
-        qWarning("Starter planner choices not read: %s", qUtf8Printable(error));
-        return;
-    }
-    // What was never stored keeps what the calculator handed over.
-    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, settings());
-    _pitchRate = stored.pitchRate;
-    _customPitchRateController.setText(QString::fromStdString(_pitchRate.customRate));
-    // The first source is the calculator's pack as it is now; the others are
-    // the brewer's own and come back.
-    for (std::size_t i = 1; i < stored.sources.size(); ++i)
-        _sources.push_back(dated(stored.sources[i], arguments_.now));
-    _largestVesselController.setText(QString::fromStdString(stored.largestVessel));
-    _volumeIncrementController.setText(QString::fromStdString(stored.volumeIncrement));
-    _aerationMethod = QString::fromStdString(stored.aerationMethods.front());
-    _mostSteps = stored.mostSteps;
-    syncSourceControllers();
+const tavrin::PlannerInputs& StarterPlannerState::inputs() const { return batch_->figures().plannerInputs; }
+const tavrin::PlannerResult& StarterPlannerState::result() const { return batch_->figures().plan; }
+QString StarterPlannerState::aerationMethod() const {
+    return QString::fromStdString(batch_->batch().planner.aerationMethod);
+}
+std::size_t StarterPlannerState::mostSteps() const { return batch_->batch().planner.mostSteps; }
+
+std::vector<tavrin::YeastSource> StarterPlannerState::sources() const {
+    const tavrin::Batch& batch = batch_->batch();
+    std::vector<tavrin::YeastSource> sources = tavrin::yeastOnHand(batch);
+    // The pack shows the calculator's own choice of viability and its day.
+    sources.front().viabilityFromDate = batch.viabilityFromDate;
+    sources.front().date = TavrinState::localMidnight(TavrinState::localDate(batch.productionDate));
+    return sources;
 }
 
-tavrin::PlannerSettings StarterPlannerState::settings() const {
-    tavrin::PlannerSettings settings = tavrin::defaultPlannerSettings(_inputs.starterVolUnit);
-    settings.pitchRate = _pitchRate;
-    settings.sources = _sources;
-    settings.largestVessel = _largestVesselController.text().toStdString();
-    settings.volumeIncrement = _volumeIncrementController.text().toStdString();
-    settings.aerationMethods.fill(_aerationMethod.toStdString());
-    settings.mostSteps = _mostSteps;
-    return settings;
+void StarterPlannerState::_onPitchPresetChanged(const QString& id) { batch_->setPitchRate(id); }
+
+void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) {
+    batch_->_customPitchRateController.setText(text);
 }
 
-void StarterPlannerState::save() {
-    if (!remember_)
-        return;
-    QString error;
-    KeyValueStore* store = KeyValueStore::openNow(&error);
-    if (store && PlannerSettingsStore::write(*store, settings()))
-        return;
-    Q_EMIT saveFailed(store ? tr("The planner's choices could not be saved.") : error);
-}
-
-void StarterPlannerState::_onPitchPresetChanged(const QString& id) {
-    if (id.toStdString() == _pitchRate.presetId)
-        return;
-    setState([&] {
-        _pitchRate.presetId = id.toStdString();
-        _updatePlan();
-        save();
-    });
-}
-
-void StarterPlannerState::_onCustomPitchRateChanged(const QString& text) { _customPitchRateController.setText(text); }
-
-void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& changed) {
-    const tavrin::YeastSource source = dated(changed, arguments_.now);
-    if (index >= _sources.size() || _sources[index] == source)
-        return;
-    setState([&] {
-        _sources[index] = source;
-        syncSourceControllers();
-        _updatePlan();
-        save();
-    });
+void StarterPlannerState::_onSourceChanged(std::size_t index, const tavrin::YeastSource& source) {
+    batch_->setSource(index, source);
 }
 
 TextController& StarterPlannerState::sourceController(std::size_t index, std::size_t field) {
-    return sourceControllers_.at(index)->at(field);
+    return batch_->sourceController(index, field);
 }
 
-void StarterPlannerState::syncSourceControllers() {
-    sourceControllers_.resize(std::min(sourceControllers_.size(), _sources.size()));
-    while (sourceControllers_.size() < _sources.size()) {
-        const std::size_t index = sourceControllers_.size();
-        SourceControllers& controllers = *sourceControllers_.emplace_back(std::make_unique<SourceControllers>());
-        for (std::size_t field = 0; field < controllers.size(); ++field)
-            connect(&controllers[field], &TextController::textChanged, this,
-                    [this, index, field] { _onSourceTextChanged(index, field); });
-    }
-    // After a removal the rows below move up, and their texts with them. A
-    // text set here comes back through _onSourceTextChanged as no change.
-    for (std::size_t index = 0; index < _sources.size(); ++index)
-        for (std::size_t field = 0; field < tavrin::kYeastSourceTextFields.size(); ++field)
-            (*sourceControllers_[index])[field].setText(
-                QString::fromStdString(_sources[index].*tavrin::kYeastSourceTextFields[field].member));
-}
-
-void StarterPlannerState::_onSourceTextChanged(std::size_t index, std::size_t field) {
-    if (index >= _sources.size())
-        return;
-    tavrin::YeastSource source = _sources[index];
-    source.*tavrin::kYeastSourceTextFields[field].member = (*sourceControllers_[index])[field].text().toStdString();
-    _onSourceChanged(index, source);
-}
-
-void StarterPlannerState::addSource() {
-    if (_sources.size() >= tavrin::kMaxYeastSources)
-        return;
-    setState([&] {
-        _sources.push_back(dated(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack), arguments_.now));
-        syncSourceControllers();
-        _updatePlan();
-        save();
-    });
-}
-
-void StarterPlannerState::removeSource(std::size_t index) {
-    if (index >= _sources.size())
-        return;
-    setState([&] {
-        _sources.erase(_sources.begin() + std::ptrdiff_t(index));
-        syncSourceControllers();
-        _updatePlan();
-        save();
-    });
-}
+void StarterPlannerState::addSource() { batch_->addSource(); }
+void StarterPlannerState::removeSource(std::size_t index) { batch_->removeSource(index); }
 
 QString StarterPlannerState::pitchRateProblem() const {
-    for (const tavrin::FieldError& error : _targetCells.errors)
+    for (const tavrin::FieldError& error : batch_->figures().targetCells.errors)
         if (error.field == tavrin::PlannerField::CustomPitchRate)
             return QString::fromStdString(tavrin::fieldErrorText(error));
     return {};
 }
 
 QString StarterPlannerState::sourceProblem(std::size_t index, tavrin::PlannerField field) const {
-    for (const tavrin::FieldError& error : _cellsOnHand.errors)
+    for (const tavrin::FieldError& error : batch_->figures().cellsOnHand.errors)
         if (error.field == field && error.source.value_or(index) == index)
             return QString::fromStdString(tavrin::fieldErrorText(error));
     return {};
 }
 
 QString StarterPlannerState::sourceCellsText(std::size_t index) const {
-    if (index >= _sourceCells.size() || !_sourceCells[index].ok())
+    const std::vector<tavrin::CheckedValue>& cells = batch_->figures().sourceCells;
+    if (index >= cells.size() || !cells[index].ok())
         return tr("Viable cells: none until the fields are right");
-    return tr("Viable cells: %1 billion").arg(shown(*_sourceCells[index].value, 1));
+    return tr("Viable cells: %1 billion").arg(shown(*cells[index].value, 1));
 }
 
 QString StarterPlannerState::packsInsteadText() const {
-    if (!_targetCells.ok() || !_cellsOnHand.ok())
+    const tavrin::BatchFigures& figures = batch_->figures();
+    if (!figures.targetCells.ok() || !figures.cellsOnHand.ok())
         return {};
-    const auto packs = tavrin::packsInsteadOfStarter(*_targetCells.value, *_cellsOnHand.value);
+    const auto packs = tavrin::packsInsteadOfStarter(*figures.targetCells.value, *figures.cellsOnHand.value);
     // With enough on hand the verdict says so; nothing to buy.
     if (!packs || packs->freshPacks <= 0)
         return {};
@@ -226,115 +116,63 @@ QString StarterPlannerState::packsInsteadText() const {
 TextController& StarterPlannerState::controller(Field field) {
     switch (field) {
     case Field::HarvestCells:
-        return _harvestCellsController;
+        return batch_->_harvestCellsController;
     case Field::LargestVessel:
-        return _largestVesselController;
+        return batch_->_largestVesselController;
     case Field::VolumeIncrement:
         break;
     }
-    return _volumeIncrementController;
+    return batch_->_volumeIncrementController;
 }
 
-void StarterPlannerState::setState(const std::function<void()>& steps) {
-    steps();
-    changes_.markChanged();
-}
-
-void StarterPlannerState::start() {
-    connect(&_harvestCellsController, &TextController::textChanged, this, &StarterPlannerState::_updatePlan);
-    // The limits and the rate are remembered; the harvest is this batch's own.
-    for (TextController* input : {&_largestVesselController, &_volumeIncrementController})
-        connect(input, &TextController::textChanged, this, [this] {
-            setState([this] {
-                _updatePlan();
-                save();
-            });
-        });
-    connect(&_customPitchRateController, &TextController::textChanged, this, [this] {
-        setState([this] {
-            _pitchRate.customRate = _customPitchRateController.text().toStdString();
-            _updatePlan();
-            save();
-        });
-    });
-    _updatePlan();
-}
-
-void StarterPlannerState::_updatePlan() {
-    setState([this] {
-        // Unreadable text plans with NaN, which the planner refuses by name;
-        // only an empty harvest means "nothing extra".
-        const auto read = [this](Field field, bool emptyIsZero) {
-            const QString text = controller(field).text().trimmed();
-            const double value = emptyIsZero && text.isEmpty() ? 0.0 : tavrin::parseDecimal(text.toStdString(), kUnreadable);
-            unreadable_[fieldIndex(field)] = std::isnan(value);
-            return value;
-        };
-        _targetCells = tavrin::plannerCellsNeeded(_pitchRate, arguments_.batchVolume, arguments_.batchVolUnit,
-                                                  arguments_.fermentationType, arguments_.originalGravity);
-        _sourceCells.clear();
-        for (const tavrin::YeastSource& source : _sources)
-            _sourceCells.push_back(tavrin::viableCells(source, arguments_.now));
-        _cellsOnHand = tavrin::viableCells(_sources, arguments_.now);
-        _inputs.cellsNeeded = _targetCells.value.value_or(kUnreadable);
-        _inputs.viableCellCount = _cellsOnHand.value.value_or(kUnreadable);
-        _inputs.harvestCells = read(Field::HarvestCells, true);
-        _inputs.largestVessel = read(Field::LargestVessel, false);
-        _inputs.volumeIncrement = read(Field::VolumeIncrement, false);
-        _inputs.mostSteps = _mostSteps;
-        _inputs.aerationMethods.fill(_aerationMethod.toStdString());
-        _result = tavrin::planStarter(_inputs);
-        tidyVolumes();
-    });
-}
-
-void StarterPlannerState::tidyVolumes() {
-    handedVolumes_.clear();
+std::vector<double> StarterPlannerState::handedVolumes() const {
+    std::vector<double> handed;
     if (!hasPlan())
-        return;
-    for (const tavrin::PlannedStep& step : _result.plan.steps)
-        handedVolumes_.push_back(step.volume);
-    const std::vector<std::string> methods(handedVolumes_.size(), _aerationMethod.toStdString());
+        return handed;
+    const tavrin::PlannerInputs& in = inputs();
+    const tavrin::PlannerResult& planned = result();
+    for (const tavrin::PlannedStep& step : planned.plan.steps)
+        handed.push_back(step.volume);
+    const std::vector<std::string> methods(handed.size(), in.aerationMethods.front());
     // Each volume as the brewer would type it, unless that moves the total:
     // the calculator must show the plan's total to the last digit.
-    for (double& volume : handedVolumes_) {
+    for (double& volume : handed) {
         const double exact = volume;
         volume = tidyVolume(exact);
         if (volume == exact)
             continue;
-        const std::vector<tavrin::GrowthResult> grown = tavrin::growStarter(
-            _inputs.viableCellCount, _inputs.starterVolUnit, _inputs.starterGravity, handedVolumes_, methods);
-        if (grown.empty() || grown.back().totalCells != _result.plan.finalCells)
+        const std::vector<tavrin::GrowthResult> grown =
+            tavrin::growStarter(in.viableCellCount, in.starterVolUnit, in.starterGravity, handed, methods);
+        if (grown.empty() || grown.back().totalCells != planned.plan.finalCells)
             volume = exact;
     }
+    return handed;
 }
 
 void StarterPlannerState::_onMostStepsChanged(std::optional<int> steps) {
-    if (!steps)
-        return;
-    setState([&] {
-        _mostSteps = static_cast<std::size_t>(std::max(*steps, 0));
-        _updatePlan();
-        save();
-    });
+    if (steps)
+        batch_->setMostSteps(static_cast<std::size_t>(std::max(*steps, 0)));
 }
 
 void StarterPlannerState::_onAerationMethodChanged(std::optional<QString> method) {
-    if (!method)
-        return;
-    setState([&] {
-        _aerationMethod = *method;
-        _updatePlan();
-        save();
-    });
+    if (method)
+        batch_->setPlannerMethod(*method);
 }
 
-bool StarterPlannerState::unreadable(Field field) const { return unreadable_[fieldIndex(field)]; }
+bool StarterPlannerState::unreadable(Field field) const {
+    const QString text = const_cast<StarterPlannerState*>(this)->controller(field).text().trimmed();
+    // Only an empty harvest means "nothing extra".
+    if (field == Field::HarvestCells && text.isEmpty())
+        return false;
+    return std::isnan(tavrin::parseDecimal(text.toStdString(), kUnreadable));
+}
 
 QString StarterPlannerState::problem(Field field) const {
     if (unreadable(field))
         return tr("Not a number");
     using tavrin::PlannerInput;
+    const tavrin::PlannerResult& _result = result();
+    const tavrin::PlannerInputs& _inputs = inputs();
     if (_result.outcome != tavrin::PlanOutcome::Invalid)
         return {};
     switch (field) {
@@ -355,16 +193,21 @@ QString StarterPlannerState::problem(Field field) const {
 }
 
 bool StarterPlannerState::hasPlan() const {
+    const tavrin::PlannerResult& _result = result();
     return (_result.outcome == tavrin::PlanOutcome::Reached || _result.outcome == tavrin::PlanOutcome::Short) &&
            !_result.plan.steps.empty();
 }
 
 bool StarterPlannerState::enough() const {
+    const tavrin::PlannerResult& _result = result();
     return _result.outcome == tavrin::PlanOutcome::Reached || _result.outcome == tavrin::PlanOutcome::NoStarterNeeded;
 }
 
 QString StarterPlannerState::verdict() const {
     using tavrin::PlannerInput;
+    const tavrin::PlannerResult& _result = result();
+    const tavrin::PlannerInputs& _inputs = inputs();
+    const tavrin::BatchFigures& figures = batch_->figures();
     const QString target = shown(_result.targetCells, 0);
     switch (_result.outcome) {
     case tavrin::PlanOutcome::NoStarterNeeded:
@@ -392,15 +235,20 @@ QString StarterPlannerState::verdict() const {
     case tavrin::PlanOutcome::Invalid:
         break;
     }
-    if (!_targetCells.ok())
+    if (!figures.targetCells.ok())
         return tr("No plan: check the pitch rate.");
-    if (!_cellsOnHand.ok())
-        return tr("No plan: check the yeast on hand.");
+    for (const tavrin::FieldError& error : figures.cellsOnHand.errors) {
+        const tavrin::PlannerFieldRow& field = tavrin::plannerFieldRow(error.field);
+        return tr("No plan: the %1 source's \"%2\" is not right: %3")
+            .arg(QString::fromStdString(tavrin::stepOrdinal(error.source.value_or(0))).toLower(),
+                 QString::fromUtf8(field.label.data(), qsizetype(field.label.size())),
+                 QString::fromStdString(tavrin::fieldErrorText(error)));
+    }
     switch (_result.invalidInput) {
     case PlannerInput::CellsNeeded:
         return tr("No plan: the calculator's cells needed are not a number.");
     case PlannerInput::ViableCells:
-        return tr("No plan: the calculator has no viable cells to start from.");
+        return noViableCellsReason();
     case PlannerInput::StarterGravity:
         return tr("No plan: the calculator's starter gravity is not a number.");
     case PlannerInput::HarvestCells:
@@ -416,8 +264,30 @@ QString StarterPlannerState::verdict() const {
     return tr("No plan: check the most steps.");
 }
 
+QString StarterPlannerState::noViableCellsReason() const {
+    // Name the sources that hold nothing, and why: none typed, or too old.
+    const std::vector<tavrin::YeastSource> on = sources();
+    const std::vector<tavrin::CheckedValue>& cells = batch_->figures().sourceCells;
+    QStringList empty;
+    for (std::size_t i = 0; i < cells.size() && i < on.size(); ++i) {
+        if (!cells[i].ok() || *cells[i].value > 0)
+            continue;
+        const QString which = QString::fromStdString(tavrin::stepOrdinal(i)).toLower();
+        const bool dated = on[i].kind != tavrin::YeastSourceKind::DryYeast && on[i].viabilityFromDate;
+        const bool old = dated && on[i].date &&
+                         tavrin::viabilityAfterDays(tavrin::daysSinceProduction(batch_->batch().currentDate, *on[i].date)) <= 0;
+        empty << (old ? tr("the %1 source is too old to hold living cells").arg(which)
+                      : tr("the %1 source holds no viable cells").arg(which));
+    }
+    if (empty.isEmpty())
+        return tr("No plan: the yeast on hand holds no viable cells.");
+    return tr("No plan: the yeast on hand holds no viable cells: %1.").arg(empty.join(QStringLiteral("; ")));
+}
+
 QStringList StarterPlannerState::alternatives() const {
     QStringList lines;
+    const tavrin::PlannerResult& _result = result();
+    const tavrin::PlannerInputs& _inputs = inputs();
     const QString unit = QString::fromStdString(_inputs.starterVolUnit);
     const QString dmeUnit = QString::fromStdString(_inputs.dmeUnit);
     for (const tavrin::StarterPlan& plan : _result.alternatives) {
@@ -433,9 +303,9 @@ QStringList StarterPlannerState::alternatives() const {
 }
 
 bool StarterPlannerState::usePlan() const {
-    if (!hasPlan() || !arguments_.usePlan)
+    if (!hasPlan())
         return false;
-    arguments_.usePlan(handedVolumes_, _aerationMethod.toStdString());
+    batch_->usePlan(handedVolumes(), aerationMethod());
     return true;
 }
 
@@ -448,6 +318,7 @@ QString StarterPlannerState::stepName(std::size_t index) {
 }
 
 QString StarterPlannerState::stepColumnUnit(std::size_t column) const {
+    const tavrin::PlannerInputs& _inputs = inputs();
     switch (column) {
     case 0:
         return QString::fromStdString(_inputs.starterVolUnit);
@@ -459,6 +330,7 @@ QString StarterPlannerState::stepColumnUnit(std::size_t column) const {
 }
 
 QStringList StarterPlannerState::stepTexts(std::size_t index) const {
+    const tavrin::PlannerResult& _result = result();
     if (!hasPlan() || index >= _result.plan.steps.size())
         return {};
     const tavrin::PlannedStep& step = _result.plan.steps[index];
@@ -472,12 +344,14 @@ QStringList StarterPlannerState::stepTexts(std::size_t index) const {
 }
 
 bool StarterPlannerState::stepReachesTarget(std::size_t index) const {
+    const tavrin::PlannerResult& _result = result();
     return hasPlan() && index < _result.plan.steps.size() &&
            _result.plan.steps[index].growth.totalCells >= _result.targetCells;
 }
 
 std::vector<StarterPlannerState::Total> StarterPlannerState::totals() const {
     const bool planned = hasPlan();
+    const tavrin::PlannerResult& _result = result();
     return {
         {tr("Total wort:"), planned ? volumeText(_result.plan.totalVolume) : QString(), stepColumnUnit(0)},
         {tr("Total DME:"), planned ? shown(_result.plan.totalDme, 2) : QString(), stepColumnUnit(1)},
@@ -486,6 +360,8 @@ std::vector<StarterPlannerState::Total> StarterPlannerState::totals() const {
 
 PlannerChartData StarterPlannerState::chartData() const {
     PlannerChartData data;
+    const tavrin::PlannerResult& _result = result();
+    const tavrin::PlannerInputs& _inputs = inputs();
     data.cellsName = tr("Cells");
     data.targetName = tr("Target");
     data.axisTitle = tr("billions");

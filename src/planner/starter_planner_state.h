@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/planner_arguments.h"
+#include "batch/tavrin_state.h"
 #include "core/planner_settings.h"
 #include "core/starter_planner.h"
 #include "planner/planner_chart_data.h"
-#include "platform/change_batcher.h"
 #include "platform/text_controller.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -17,38 +17,38 @@
 #include <optional>
 #include <vector>
 
-// Everything the starter planner shows and edits. It starts from what the
-// calculator handed over, plans again at every change, and asks for one
-// redraw after the current event however many changes nest inside it.
+// The starter planner's view of the batch: every figure and sentence the
+// planner shows, read from the batch's one state, and the planner's choices
+// handed to it. It keeps nothing of its own, so the calculator, the planner
+// and the report can never disagree.
 class StarterPlannerState : public QObject {
     Q_OBJECT
 public:
     // The planner's own typed inputs.
     enum class Field { HarvestCells, LargestVessel, VolumeIncrement };
 
-    explicit StarterPlannerState(tavrin::PlannerArguments arguments, QObject* parent = nullptr);
+    explicit StarterPlannerState(TavrinState& batch, QObject* parent = nullptr);
 
-    // Listens to the inputs and plans once.
-    void start();
+    TavrinState& batch() const { return *batch_; }
 
-    void _updatePlan();
     void _onMostStepsChanged(std::optional<int> steps);
     void _onAerationMethodChanged(std::optional<QString> method);
-
-    // The planner's choices come back from the store and go to it at every
-    // change; call before start(). Without it nothing is remembered.
-    void rememberChoices();
-
     void _onPitchPresetChanged(const QString& id);
     // As if typed into the custom rate's field: goes through its controller.
     void _onCustomPitchRateChanged(const QString& text);
     void _onSourceChanged(std::size_t index, const tavrin::YeastSource& source);
     void addSource();
-    // The typed text of one field of one source, in the order of
-    // tavrin::kYeastSourceTextFields: what is typed there changes the source,
-    // and a source changed any other way shows there.
-    TextController& sourceController(std::size_t index, std::size_t field);
     void removeSource(std::size_t index);
+    TextController& sourceController(std::size_t index, std::size_t field);
+    TextController& controller(Field field);
+
+    // The yeast on hand as the planner lists it, the calculator's pack first
+    // with the calculator's dates.
+    std::vector<tavrin::YeastSource> sources() const;
+    const tavrin::PlannerInputs& inputs() const;
+    const tavrin::PlannerResult& result() const;
+    QString aerationMethod() const;
+    std::size_t mostSteps() const;
 
     // The line under a field of the pitch rate or of one source; empty when
     // the field is fine.
@@ -58,10 +58,6 @@ public:
     QString sourceCellsText(std::size_t index) const;
     // What to buy instead of making a starter; empty without numbers.
     QString packsInsteadText() const;
-    tavrin::PlannerSettings settings() const;
-
-    const tavrin::PlannerArguments& arguments() const { return arguments_; }
-    TextController& controller(Field field);
 
     // A typed text that does not read as a number.
     bool unreadable(Field field) const;
@@ -70,7 +66,7 @@ public:
     QString problem(Field field) const;
 
     // One sentence: enough, short by how much and why, no starter needed, or
-    // why there is no plan.
+    // why there is no plan, naming its cause.
     QString verdict() const;
     bool enough() const;
     // The other step counts that also reach the target, one line each.
@@ -79,10 +75,10 @@ public:
     bool hasPlan() const;
     // Each step's volume as the calculator is given it: the tidy decimal the
     // brewer would type, unless that would grow a different total.
-    const std::vector<double>& handedVolumes() const { return handedVolumes_; }
+    std::vector<double> handedVolumes() const;
     // A planned volume as the brewer would type it.
     static QString volumeText(double volume);
-    // Hands the plan to the calculator; false when there is none.
+    // Hands the plan to the batch's steps; false when there is none.
     bool usePlan() const;
 
     // The plan's table as the planner shows it, and the printed sheet too:
@@ -108,41 +104,12 @@ public:
     // The cells on hand and after each planned step, against the target.
     PlannerChartData chartData() const;
 
-    TextController _harvestCellsController;
-    TextController _largestVesselController;
-    TextController _volumeIncrementController;
-    TextController _customPitchRateController;
-    std::size_t _mostSteps = tavrin::kGrowthStepCount;
-    QString _aerationMethod;
-
-    tavrin::PitchRateChoice _pitchRate;
-    std::vector<tavrin::YeastSource> _sources;
-    tavrin::CheckedValue _targetCells;
-    tavrin::CheckedValue _cellsOnHand;
-    std::vector<tavrin::CheckedValue> _sourceCells;
-
-    tavrin::PlannerInputs _inputs;
-    tavrin::PlannerResult _result;
-
 Q_SIGNALS:
-    // Once per event-loop turn in which the state changed.
+    // Once per event-loop turn in which the batch changed.
     void changed();
-    // The choices did not reach the store.
-    void saveFailed(const QString& reason);
 
 private:
-    void setState(const std::function<void()>& steps);
-    void tidyVolumes();
-    void save();
-    // One controller per typed field of each source, following `_sources`.
-    void syncSourceControllers();
-    void _onSourceTextChanged(std::size_t index, std::size_t field);
+    QString noViableCellsReason() const;
 
-    tavrin::PlannerArguments arguments_;
-    std::vector<double> handedVolumes_;
-    using SourceControllers = std::array<TextController, tavrin::kYeastSourceTextFields.size()>;
-    std::vector<std::unique_ptr<SourceControllers>> sourceControllers_;
-    std::array<bool, 3> unreadable_{};
-    ChangeBatcher changes_{this};
-    bool remember_ = false;
+    TavrinState* batch_; // outlives every view of it
 };

@@ -15,14 +15,14 @@ void Navigator::addRoute(const QString& name, Factory factory) {
     routes_.insert(name, std::move(factory));
 }
 
-QWidget* Navigator::push(const QString& name, std::any arguments, Closed onClosed) {
+QWidget* Navigator::push(const QString& name, Closed onClosed) {
     const auto route = routes_.constFind(name);
     if (route == routes_.constEnd()) {
         qWarning().noquote() << "No screen is registered for the route" << name;
         return nullptr;
     }
     QPointer<QWidget> focused = QApplication::focusWidget();
-    QWidget* screen = (*route)(arguments);
+    QWidget* screen = (*route)();
     stack_->addWidget(screen);
     stack_->setCurrentWidget(screen);
     entries_.push_back(Entry{name, screen, focused, std::move(onClosed)});

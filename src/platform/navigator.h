@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <any>
 #include <functional>
 #include <vector>
 
@@ -18,7 +17,9 @@ class QWidget;
 class Navigator : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<QWidget*(const std::any& arguments)>;
+    // Makes the route's screen. A screen that needs something to show gets
+    // it from what its factory captured, typed, never through the route.
+    using Factory = std::function<QWidget*()>;
     using Closed = std::function<void()>;
 
     explicit Navigator(QStackedWidget* stack, QObject* parent = nullptr);
@@ -28,7 +29,7 @@ public:
 
     // Makes a new screen for `name` and shows it on top. `onClosed` runs once
     // that screen has been closed. Unknown names open nothing.
-    QWidget* push(const QString& name, std::any arguments = {}, Closed onClosed = {});
+    QWidget* push(const QString& name, Closed onClosed = {});
 
     // Closes the top screen; the bottom screen is never closed.
     void pop();

@@ -23,9 +23,9 @@ struct Window {
     QWidget* bottom;
 
     Window() {
-        navigator.addRoute(QStringLiteral("/"), [](const std::any&) { return new QWidget; });
+        navigator.addRoute(QStringLiteral("/"), []() { return new QWidget; });
         navigator.addRoute(QStringLiteral("/about"),
-                           [this](const std::any&) { return new AboutScreen(navigator); });
+                           [this]() { return new AboutScreen(navigator); });
         bottom = navigator.push(QStringLiteral("/"));
     }
     AboutScreen* open() { return static_cast<AboutScreen*>(navigator.push(QStringLiteral("/about"))); }

@@ -137,7 +137,7 @@ void TavrinScreenTest::init() {
             recipesOffered_ = names;
             done(recipeAnswer_);
         }};
-    navigator_->addRoute("/", [this, recipes](const std::any&) {
+    navigator_->addRoute("/", [this, recipes]() {
         auto state = std::make_unique<TavrinState>([] { return kNow; },
                                                    [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
                                                        ++pickerOpened_;
@@ -147,7 +147,7 @@ void TavrinScreenTest::init() {
         return screen_;
     });
     for (const QString name : {"/preferences", "/about"})
-        navigator_->addRoute(name, [name](const std::any&) { return new QLabel(name); });
+        navigator_->addRoute(name, [name]() { return new QLabel(name); });
     navigator_->addRoute("/report", [this](const std::any& arguments) {
         const auto& request = std::any_cast<const tavrin::ReportRequest&>(arguments);
         pushedReport_ = request.record;

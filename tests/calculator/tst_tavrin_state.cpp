@@ -1,4 +1,4 @@
-#include "calculator/tavrin_state.h"
+#include "batch/tavrin_state.h"
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "core/yeast_sources.h"

@@ -10,12 +10,9 @@
 #include <QStackedWidget>
 #include <QTest>
 
-// A page that names the route it was opened for and the argument it got.
-static QWidget* page(const QString& name, const std::any& arguments) {
-    QString text = name;
-    if (const auto* value = std::any_cast<int>(&arguments))
-        text += QStringLiteral(" %1").arg(*value);
-    return new QLabel(text);
+// A page that names the route it was opened for and how many times it was.
+static QWidget* page(const QString& name, int opening) {
+    return new QLabel(opening > 1 ? QStringLiteral("%1 %2").arg(name).arg(opening) : name);
 }
 
 class NavigatorTest : public QObject {
@@ -25,7 +22,7 @@ private Q_SLOTS:
         stack_ = std::make_unique<QStackedWidget>();
         navigator_ = std::make_unique<Navigator>(stack_.get());
         for (const QString name : {"/", "/preferences", "/report", "/about"})
-            navigator_->addRoute(name, [name](const std::any& arguments) { return page(name, arguments); });
+            navigator_->addRoute(name, [name, openings = 0]() mutable { return page(name, ++openings); });
         navigator_->push("/");
     }
     void cleanup() {
@@ -56,7 +53,7 @@ void NavigatorTest::bottomScreenStays() {
 
 void NavigatorTest::closingRunsTheWaiterOnce() {
     int closed = 0;
-    navigator_->push("/preferences", {}, [&] { ++closed; });
+    navigator_->push("/preferences", [&] { ++closed; });
     QCOMPARE(shownText(), QStringLiteral("/preferences"));
     QCOMPARE(navigator_->topRoute(), QStringLiteral("/preferences"));
     QCOMPARE(closed, 0);
@@ -68,11 +65,11 @@ void NavigatorTest::closingRunsTheWaiterOnce() {
 }
 
 void NavigatorTest::everyOpeningBuildsANewScreen() {
-    QWidget* first = navigator_->push("/report", 1);
-    QCOMPARE(shownText(), QStringLiteral("/report 1"));
+    QWidget* first = navigator_->push("/report");
+    QCOMPARE(shownText(), QStringLiteral("/report"));
     QPointer<QWidget> firstAlive = first;
     navigator_->pop();
-    QWidget* second = navigator_->push("/report", 2);
+    QWidget* second = navigator_->push("/report");
     QVERIFY(second != first);
     QCOMPARE(shownText(), QStringLiteral("/report 2"));
     QTRY_VERIFY(!firstAlive); // a closed screen is discarded
@@ -86,7 +83,7 @@ void NavigatorTest::unknownRoutesOpenNothing() {
 
 void NavigatorTest::keyboardLandsOnTheFirstControl() {
     // A screen like the preferences: a bar button, a scrolling page, then lists.
-    navigator_->addRoute("/form", [](const std::any&) {
+    navigator_->addRoute("/form", []() {
         auto* screen = new QWidget;
         auto* layout = new QVBoxLayout(screen);
         auto* barButton = new QToolButton(screen);
@@ -110,7 +107,7 @@ void NavigatorTest::keyboardLandsOnTheFirstControl() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("firstList"));
     navigator_->pop();
     // Nothing to edit: the page itself, so the arrow keys still scroll.
-    navigator_->addRoute("/text", [](const std::any&) {
+    navigator_->addRoute("/text", []() {
         auto* screen = new QWidget;
         auto* layout = new QVBoxLayout(screen);
         layout->addWidget(new QScrollArea(screen));

@@ -115,16 +115,16 @@ struct Window {
         layout->addWidget(stack);
         navigator = new Navigator(stack, &window);
         message = new TransientMessage(&window);
-        navigator->addRoute(QStringLiteral("/"), [](const std::any&) { return new QWidget; });
+        navigator->addRoute(QStringLiteral("/"), []() { return new QWidget; });
         navigator->addRoute(QStringLiteral("/preferences"),
-                            [this](const std::any&) { return new PreferencesScreen(*navigator, *message); });
+                            [this]() { return new PreferencesScreen(*navigator, *message); });
         navigator->push(QStringLiteral("/"));
         window.resize(480, 640);
         window.show();
     }
     PreferencesScreen* open() {
         return static_cast<PreferencesScreen*>(
-            navigator->push(QStringLiteral("/preferences"), {}, [this] { ++closedCount; }));
+            navigator->push(QStringLiteral("/preferences"), [this] { ++closedCount; }));
     }
 };
 

@@ -216,7 +216,7 @@ void TestReportScreen::backClosesReport() {
     QStackedWidget stack;
     Navigator navigator(&stack);
     navigator.addRoute(QStringLiteral("/"),
-                       [](const std::any&) { return new QLabel(QStringLiteral("calculator")); });
+                       []() { return new QLabel(QStringLiteral("calculator")); });
     navigator.addRoute(QStringLiteral("/report"), [&navigator](const std::any& arguments) {
         return new ReportScreen(std::any_cast<tavrin::ReportArguments>(arguments), navigator);
     });

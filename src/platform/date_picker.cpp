@@ -1,4 +1,4 @@
-#include "calculator/date_picker.h"
+#include "platform/date_picker.h"
 
 #include <QCalendarWidget>
 #include <QDialog>

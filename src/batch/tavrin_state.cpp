@@ -1,0 +1,498 @@
+#include "batch/tavrin_state.h"
+
+#include "core/batch_inputs.h"
+#include "core/batch_formulas.h"
+#include "core/growth_model.h"
+#include "core/number_text.h"
+#include "core/report_keys.h"
+#include "platform/key_value_store.h"
+#include "platform/planner_settings_store.h"
+#include "platform/uncaught_error_handler.h"
+#include "platform/unit_preferences_store.h"
+#include "recipe/recipe_inputs.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <algorithm>
+
+#include <chrono>
+
+namespace {
+
+QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
+
+// Qt knows every Unicode blank, such as the no-break space a value pasted
+// from a web page may carry; the number reader itself only needs ASCII.
+std::string readable(const TextController& input) { return input.text().trimmed().toStdString(); }
+
+QString unreadNote(const std::string& text, const std::string& calculatedAs, tavrin::NumberKind kind) {
+    return QString::fromStdString(tavrin::unreadNumberNote(text, calculatedAs, kind));
+}
+
+} // namespace
+
+double TavrinState::readNumber(const TextController& input, double fallback) {
+    const std::string text = readable(input);
+    if (const std::optional<double> value = tavrin::readDecimal(text))
+        return *value;
+    _unreadInputs.insert(&input, unreadNote(text, tavrin::inputText(fallback), tavrin::NumberKind::Decimal));
+    return fallback;
+}
+
+TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* parent)
+    : QObject(parent)
+    , datePicker_(datePicker ? std::move(datePicker) : DatePicker::Function(&DatePicker::showDialog)) {
+    connect(&changes_, &ChangeBatcher::changed, this, &TavrinState::changed);
+    if (!clock)
+        clock = &TavrinState::systemClock;
+    // Both from the clock, today first, so a fresh calculator starts 0 days
+    // after production.
+    batch_.currentDate = clock();
+    batch_.productionDate = clock();
+    _packCountController.setText(QString::fromStdString(batch_.packCount));
+    _customPitchRateController.setText(QString::fromStdString(batch_.pitchRate.customRate));
+    _harvestCellsController.setText(QString::fromStdString(batch_.planner.harvestCells));
+    _largestVesselController.setText(QString::fromStdString(batch_.planner.largestVessel));
+    _volumeIncrementController.setText(QString::fromStdString(batch_.planner.volumeIncrement));
+    syncSourceControllers();
+}
+
+std::int64_t TavrinState::systemClock() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t TavrinState::localMidnight(QDate date) {
+    return QDateTime(date, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
+}
+
+QDate TavrinState::localDate(std::int64_t microseconds) {
+    // Floor so that instants before the epoch still land on their own day.
+    std::int64_t milliseconds = microseconds / 1000;
+    if (microseconds % 1000 < 0)
+        --milliseconds;
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime).date();
+}
+
+void TavrinState::setState(const std::function<void()>& steps) {
+    steps();
+    changes_.markChanged();
+}
+
+void TavrinState::start() {
+    _loadPreferences();
+    _batchVolumeController.setText(numberText(_batchVolume));
+    _originalGravityController.setText(numberText(_originalGravity));
+    _initialCellCountController.setText(numberText(_initialCellCount));
+    _starterGravityController.setText(numberText(_starterGravity));
+    _starterVolumeController.setText(numberText(_starterVolume));
+    _viabilityController.setText(QString::number(_viability));
+    for (std::size_t i = 0; i < _stepVolumeControllers.size(); ++i)
+        _stepVolumeControllers[i].setText(numberText(batch_.steps[i].volume));
+    for (TextController* input : {&_batchVolumeController, &_originalGravityController, &_initialCellCountController,
+                                  &_starterGravityController, &_starterVolumeController, &_viabilityController})
+        connect(input, &TextController::textChanged, this, &TavrinState::inputChanged);
+    for (TextController& volume : _stepVolumeControllers)
+        connect(&volume, &TextController::textChanged, this, &TavrinState::inputChanged);
+    // The planner's typed choices are part of the batch too; the harvest is
+    // this batch's own and is not remembered.
+    connect(&_harvestCellsController, &TextController::textChanged, this, [this] {
+        setState([this] {
+            batch_.planner.harvestCells = _harvestCellsController.text().toStdString();
+            evaluate();
+        });
+    });
+    const auto remembered = [this](TextController& input, std::string& field) {
+        connect(&input, &TextController::textChanged, this, [this, &input, &field] {
+            changeChoices([&] { field = input.text().toStdString(); });
+        });
+    };
+    remembered(_largestVesselController, batch_.planner.largestVessel);
+    remembered(_volumeIncrementController, batch_.planner.volumeIncrement);
+    remembered(_customPitchRateController, batch_.pitchRate.customRate);
+    remembered(_packCountController, batch_.packCount);
+    _updateCalculations();
+}
+
+void TavrinState::inputChanged() {
+    if (!writingInputs_)
+        _updateCalculations();
+}
+
+void TavrinState::writeInputs(const std::function<void()>& writes) {
+    // The fields bound to the inputs still hear each new text; only the
+    // recalculation waits for the caller.
+    const bool outer = writingInputs_;
+    writingInputs_ = true;
+    writes();
+    writingInputs_ = outer;
+}
+
+void TavrinState::_updateCalculations() {
+    _unreadInputs.clear();
+    batch_.batchVolume = readNumber(_batchVolumeController, 0.0);
+    batch_.originalGravity = readNumber(_originalGravityController, 1.0);
+    batch_.initialCellCount = readNumber(_initialCellCountController, 0.0);
+    batch_.starterGravity = readNumber(_starterGravityController, 1.0);
+    batch_.starterVolume = readNumber(_starterVolumeController, 0.0);
+    for (std::size_t i = 0; i < _stepVolumeControllers.size(); ++i)
+        batch_.steps[i].volume = readNumber(_stepVolumeControllers[i], 0.0);
+    if (!batch_.viabilityFromDate) {
+        const std::string text = readable(_viabilityController);
+        const std::optional<std::int64_t> viability = tavrin::readWholeNumber(text);
+        batch_.viability = viability.value_or(0);
+        if (!viability)
+            _unreadInputs.insert(&_viabilityController,
+                                 unreadNote(text, std::to_string(batch_.viability), tavrin::NumberKind::Whole));
+    }
+    setState([this] { _calculateAndUpdateAll(); });
+}
+
+void TavrinState::_calculateAndUpdateAll() {
+    // The viability first: from the dates it is written into its input,
+    // which may recalculate once more, nested, before the one evaluation.
+    viabilityFromDates();
+    evaluate();
+}
+
+// Each figure comes from the one evaluation of the batch; the four steps stay
+// as names for the order in which its parts depend on each other.
+void TavrinState::_calculateAndUpdateDmeNeeded() { evaluate(); }
+void TavrinState::_calculateAndUpdateCellsNeeded() { evaluate(); }
+
+void TavrinState::_calculateAndUpdateYeastViability() {
+    viabilityFromDates();
+    evaluate();
+}
+
+void TavrinState::viabilityFromDates() {
+    if (batch_.viabilityFromDate) {
+        batch_.viability = tavrin::viabilityAfterDays(tavrin::daysSinceProduction(batch_.currentDate, batch_.productionDate));
+        // A changed text recalculates once more, nested; that pass finds the
+        // text already in place, so the end state is that of a single pass.
+        _viabilityController.setText(QString::number(batch_.viability));
+    }
+}
+
+void TavrinState::_calculateAndUpdateAeration() { evaluate(); }
+
+void TavrinState::evaluate() { figures_ = tavrin::evaluateBatch(batch_); }
+
+tavrin::GrowthResult TavrinState::_calculateGrowth(const QString& aerationMethod, double stepVolume,
+                                                   double carriedCells) const {
+    const tavrin::GrowthInputs inputs{figures_.startingCells, batch_.units.starterVolUnit, batch_.starterGravity};
+    return tavrin::calculateGrowth(inputs, aerationMethod.toStdString(), stepVolume, carriedCells);
+}
+
+void TavrinState::_loadPreferences(std::function<void(bool)> done) {
+    KeyValueStore::open(
+        this,
+        [this, done](KeyValueStore& store) {
+            setState([this, &store] {
+                const std::string oldStarterUnit = batch_.units.starterVolUnit;
+                batch_.units = UnitPreferencesStore::read(store);
+                batch_.batchVolume = tavrin::defaultBatchVolume(batch_.units.batchVolUnit);
+                if (const auto starter = tavrin::defaultStarterVolume(batch_.units.starterVolUnit))
+                    batch_.starterVolume = *starter;
+                convertPlannerVolumes(oldStarterUnit);
+                // Both texts go in before anyone recalculates, so no pass ever
+                // sees the new batch volume with the old starter volume.
+                writeInputs([this] {
+                    _batchVolumeController.setText(numberText(_batchVolume));
+                    _starterVolumeController.setText(numberText(_starterVolume));
+                });
+                _updateCalculations();
+            });
+            preferencesRead_ = true;
+            if (done)
+                done(true);
+            Q_EMIT preferencesAnswered();
+        },
+        [this, done](const QString& error) {
+            UncaughtErrorHandler::report(error);
+            preferencesRead_ = true;
+            if (done)
+                done(false);
+            Q_EMIT preferencesAnswered();
+        });
+}
+
+void TavrinState::applyRecipe(const Recipe& recipe) {
+    const RecipeInputs inputs = RecipeInputs::from(recipe, QString::fromStdString(batch_.units.batchVolUnit));
+    setState([&] {
+        // Both texts and the type are in place before the one recalculation.
+        writeInputs([&] {
+            _batchVolumeController.setText(inputs.batchVolumeText);
+            _originalGravityController.setText(inputs.originalGravityText);
+        });
+        if (inputs.fermentationType)
+            batch_.fermentationType = inputs.fermentationType->toStdString();
+        _recipeLine = inputs.line;
+        _recipeNote = recipe.note;
+        _updateCalculations();
+    });
+}
+
+void TavrinState::_toggleDateViability(std::optional<bool> value) {
+    if (!value)
+        return;
+    setState([this] {
+        batch_.viabilityFromDate = !batch_.viabilityFromDate;
+        _updateCalculations();
+    });
+}
+
+void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {
+    const QDate first(2000, 1, 1);
+    const QDate last(2101, 1, 1);
+    QPointer<TavrinState> self(this);
+    datePicker_(screen, localDate(batch_.productionDate), first, last, [self, done](std::optional<QDate> picked) {
+        // The calculator may be gone by the time a dialog answers.
+        if (!self)
+            return;
+        if (picked && picked->isValid())
+            self->setProductionDate(*picked);
+        if (done)
+            done();
+    });
+}
+
+void TavrinState::setProductionDate(QDate date) {
+    const std::int64_t instant = localMidnight(date);
+    if (!date.isValid() || instant == batch_.productionDate)
+        return;
+    setState([&] {
+        batch_.productionDate = instant;
+        _updateCalculations();
+    });
+}
+
+void TavrinState::applyChoice(std::string& field, const std::optional<QString>& value) {
+    if (!value)
+        return;
+    // No comparison with the current value: a repeated choice recalculates too.
+    setState([&] { field = value->toStdString(); });
+    _updateCalculations();
+}
+
+void TavrinState::_onFermentationTypeChanged(std::optional<QString> value) {
+    applyChoice(batch_.fermentationType, value);
+}
+void TavrinState::_onAerationMethodChanged(std::size_t index, std::optional<QString> value) {
+    applyChoice(batch_.steps.at(index).aerationMethod, value);
+}
+
+void TavrinState::usePlan(const std::vector<double>& volumes, const QString& aerationMethod) {
+    setState([&] {
+        // Every text is in place before the one recalculation reads them.
+        writeInputs([&] {
+            if (!volumes.empty())
+                _starterVolumeController.setText(numberText(volumes.front()));
+            for (std::size_t i = 0; i < batch_.steps.size(); ++i) {
+                _stepVolumeControllers[i].setText(numberText(i < volumes.size() ? volumes[i] : 0.0));
+                batch_.steps[i].aerationMethod = aerationMethod.toStdString();
+            }
+        });
+        _updateCalculations();
+    });
+}
+
+void TavrinState::changeChoices(const std::function<void()>& change) {
+    setState([&] {
+        change();
+        evaluate();
+        save();
+    });
+}
+
+void TavrinState::setPitchRate(const QString& presetId) {
+    if (!tavrin::findPitchRatePreset(presetId.toStdString()) || presetId.toStdString() == batch_.pitchRate.presetId)
+        return;
+    changeChoices([&] { batch_.pitchRate.presetId = presetId.toStdString(); });
+}
+
+void TavrinState::setMostSteps(std::size_t steps) {
+    changeChoices([&] { batch_.planner.mostSteps = steps; });
+}
+
+void TavrinState::setPlannerMethod(const QString& method) {
+    changeChoices([&] { batch_.planner.aerationMethod = method.toStdString(); });
+}
+
+void TavrinState::setBetweenSteps(tavrin::BetweenSteps choice) {
+    changeChoices([&] { batch_.betweenSteps = choice; });
+}
+
+tavrin::YeastSource TavrinState::dated(tavrin::YeastSource source) const {
+    // A source's date is a calendar day, held as its local midnight.
+    const QDate day = localDate(source.date.value_or(batch_.currentDate));
+    source.date = localMidnight(day);
+    return source;
+}
+
+void TavrinState::addSource() {
+    if (batch_.extraSources.size() + 1 >= tavrin::kMaxYeastSources)
+        return;
+    changeChoices([&] {
+        batch_.extraSources.push_back(dated(tavrin::defaultYeastSource(tavrin::YeastSourceKind::LiquidPack)));
+        syncSourceControllers();
+    });
+}
+
+void TavrinState::removeSource(std::size_t index) {
+    // The calculator's pack stays: it is the calculator's own yeast.
+    if (index == 0 || index > batch_.extraSources.size())
+        return;
+    changeChoices([&] {
+        batch_.extraSources.erase(batch_.extraSources.begin() + std::ptrdiff_t(index - 1));
+        syncSourceControllers();
+    });
+}
+
+void TavrinState::setSource(std::size_t index, const tavrin::YeastSource& changed) {
+    if (index == 0) {
+        // The pack is a pack; its dates and viability are the calculator's.
+        if (changed.viabilityFromDate != batch_.viabilityFromDate)
+            _toggleDateViability(true);
+        if (changed.date && changed.viabilityFromDate)
+            setProductionDate(localDate(*changed.date));
+        if (changed.packCount != batch_.packCount)
+            _packCountController.setText(QString::fromStdString(changed.packCount));
+        return;
+    }
+    const tavrin::YeastSource source = dated(changed);
+    if (index > batch_.extraSources.size() || batch_.extraSources[index - 1] == source)
+        return;
+    changeChoices([&] {
+        batch_.extraSources[index - 1] = source;
+        syncSourceControllers();
+    });
+}
+
+TextController& TavrinState::sourceController(std::size_t index, std::size_t field) {
+    if (index == 0) {
+        switch (tavrin::kYeastSourceTextFields.at(field).field) {
+        case tavrin::PlannerField::PackCount:
+            return _packCountController;
+        case tavrin::PlannerField::CellsPerPack:
+            return _initialCellCountController;
+        case tavrin::PlannerField::Viability:
+            return _viabilityController;
+        default:
+            break;
+        }
+    }
+    return sourceControllers_.at(index)->at(field);
+}
+
+void TavrinState::syncSourceControllers() {
+    const std::size_t count = batch_.extraSources.size() + 1;
+    sourceControllers_.resize(std::min(sourceControllers_.size(), count));
+    while (sourceControllers_.size() < count) {
+        const std::size_t index = sourceControllers_.size();
+        SourceControllers& controllers = *sourceControllers_.emplace_back(std::make_unique<SourceControllers>());
+        if (index == 0)
+            continue;
+        for (std::size_t field = 0; field < controllers.size(); ++field)
+            connect(&controllers[field], &TextController::textChanged, this,
+                    [this, index, field] { sourceTextChanged(index, field); });
+    }
+    // After a removal the rows below move up, and their texts with them. A
+    // text set here comes back through sourceTextChanged as no change.
+    for (std::size_t index = 1; index < count; ++index)
+        for (std::size_t field = 0; field < tavrin::kYeastSourceTextFields.size(); ++field)
+            (*sourceControllers_[index])[field].setText(
+                QString::fromStdString(batch_.extraSources[index - 1].*tavrin::kYeastSourceTextFields[field].member));
+}
+
+void TavrinState::sourceTextChanged(std::size_t index, std::size_t field) {
+    if (index == 0 || index > batch_.extraSources.size())
+        return;
+    tavrin::YeastSource source = batch_.extraSources[index - 1];
+    source.*tavrin::kYeastSourceTextFields[field].member = (*sourceControllers_[index])[field].text().toStdString();
+    setSource(index, source);
+}
+
+void TavrinState::convertPlannerVolumes(const std::string& fromUnit) {
+    tavrin::PlannerSettings limits;
+    limits.volumeUnit = fromUnit;
+    limits.largestVessel = batch_.planner.largestVessel;
+    limits.volumeIncrement = batch_.planner.volumeIncrement;
+    limits = tavrin::convertPlannerVolumes(limits, batch_.units.starterVolUnit);
+    _largestVesselController.setText(QString::fromStdString(limits.largestVessel));
+    _volumeIncrementController.setText(QString::fromStdString(limits.volumeIncrement));
+}
+
+tavrin::PlannerSettings TavrinState::plannerSettings() const {
+    tavrin::PlannerSettings settings = tavrin::defaultPlannerSettings(batch_.units.starterVolUnit);
+    settings.pitchRate = batch_.pitchRate;
+    settings.sources = tavrin::yeastOnHand(batch_);
+    settings.largestVessel = batch_.planner.largestVessel;
+    settings.volumeIncrement = batch_.planner.volumeIncrement;
+    settings.aerationMethods.fill(batch_.planner.aerationMethod);
+    settings.mostSteps = batch_.planner.mostSteps;
+    settings.betweenSteps = batch_.betweenSteps;
+    return settings;
+}
+
+void TavrinState::rememberChoices() {
+    remember_ = true;
+    QString error;
+    const KeyValueStore* store = KeyValueStore::openNow(&error);
+    if (!store) {
+        qWarning("Starter planner choices not read: %s", qUtf8Printable(error));
+        return;
+    }
+    // What was never stored keeps the batch's own.
+    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, plannerSettings());
+    batch_.pitchRate = stored.pitchRate;
+    batch_.betweenSteps = stored.betweenSteps;
+    batch_.planner.largestVessel = stored.largestVessel;
+    batch_.planner.volumeIncrement = stored.volumeIncrement;
+    batch_.planner.aerationMethod = stored.aerationMethods.front();
+    batch_.planner.mostSteps = stored.mostSteps;
+    // The first stored source is the calculator's pack: only its count is
+    // the planner's; its cells and dates are the calculator's.
+    if (!stored.sources.empty())
+        batch_.packCount = stored.sources.front().packCount;
+    batch_.extraSources.clear();
+    for (std::size_t i = 1; i < stored.sources.size(); ++i)
+        batch_.extraSources.push_back(dated(stored.sources[i]));
+    _packCountController.setText(QString::fromStdString(batch_.packCount));
+    _customPitchRateController.setText(QString::fromStdString(batch_.pitchRate.customRate));
+    _largestVesselController.setText(QString::fromStdString(batch_.planner.largestVessel));
+    _volumeIncrementController.setText(QString::fromStdString(batch_.planner.volumeIncrement));
+    syncSourceControllers();
+    evaluate();
+}
+
+void TavrinState::save() {
+    if (!remember_)
+        return;
+    QString error;
+    KeyValueStore* store = KeyValueStore::openNow(&error);
+    if (store && PlannerSettingsStore::write(*store, plannerSettings()))
+        return;
+    Q_EMIT saveFailed(store ? tr("The planner's choices could not be saved.") : error);
+}
+
+tavrin::ReportArguments TavrinState::reportArguments() const {
+    tavrin::ReportArguments record;
+    using namespace tavrin::report_keys;
+    record.insert(kDmeRequired, figures_.dmeRequired);
+    record.insert(kViableCellCount, figures_.startingCells);
+    record.insert(kBatchYeastCellsNeeded, figures_.batchYeastCellsNeeded);
+    record.insert(kStarterVol, batch_.starterVolume);
+    record.insert(kStarterVolUnit, batch_.units.starterVolUnit);
+    record.insert(kStarterDmeUnit, batch_.units.starterDmeUnit);
+    for (std::size_t i = 0; i < batch_.steps.size(); ++i) {
+        record.insert(stepKey(StepKey::AerationMethod, i), batch_.steps[i].aerationMethod);
+        record.insert(stepKey(StepKey::StartVolume, i), batch_.steps[i].volume);
+        record.insert(stepKey(StepKey::TotalCells, i), figures_.steps[i].totalCells);
+    }
+    tavrin::appendBatchInputs(record, {batch_.batchVolume, batch_.units.batchVolUnit, batch_.originalGravity,
+                                       batch_.fermentationType, batch_.initialCellCount, double(batch_.viability),
+                                       batch_.starterGravity});
+    return record;
+}

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "core/batch.h"
+#include "core/planner_settings.h"
+#include "core/growth_result.h"
+#include "core/report_arguments.h"
+#include "core/vocabulary.h"
+#include "platform/change_batcher.h"
+#include "platform/date_picker.h"
+#include "platform/text_controller.h"
+#include "recipe/recipe.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+// The one state of the batch: everything the brewer decides about it, held
+// as one value and evaluated by one function, and the typed texts of every
+// input that edits it, wherever that input is shown. The calculator, the
+// planner, the report and the sheet are views of it. Each change evaluates at
+// once and then asks for one redraw after the current event, however many
+// changes nest inside it.
+class TavrinState : public QObject {
+    Q_OBJECT
+public:
+    // Microseconds since the epoch: the date-time resolution the viability
+    // formula counts days with.
+    using Clock = std::function<std::int64_t()>;
+
+    explicit TavrinState(Clock clock = {}, DatePicker::Function datePicker = {}, QObject* parent = nullptr);
+
+    // When the screen is first shown: starts reading the preferences, writes
+    // the first texts, listens to the inputs and calculates once.
+    void start();
+
+    void _updateCalculations();
+    void _calculateAndUpdateAll();
+    void _calculateAndUpdateDmeNeeded();
+    void _calculateAndUpdateCellsNeeded();
+    void _calculateAndUpdateYeastViability();
+    void _calculateAndUpdateAeration();
+    tavrin::GrowthResult _calculateGrowth(const QString& aerationMethod, double stepVolume, double carriedCells) const;
+
+    // `done` runs once the store has answered, with whether the preferences
+    // were applied (false when the store could not be opened).
+    void _loadPreferences(std::function<void(bool applied)> done = {});
+    void _toggleDateViability(std::optional<bool> value = true);
+    // `done` runs once the picker has closed, whatever was picked.
+    void _selectDate(QWidget* screen, std::function<void()> done = {});
+    void _onFermentationTypeChanged(std::optional<QString> value);
+    // The method chosen for the step at `index` (from 0).
+    void _onAerationMethodChanged(std::size_t index, std::optional<QString> value);
+    void _onAerationMethod1Changed(std::optional<QString> value) { _onAerationMethodChanged(0, std::move(value)); }
+    void _onAerationMethod2Changed(std::optional<QString> value) { _onAerationMethodChanged(1, std::move(value)); }
+    void _onAerationMethod3Changed(std::optional<QString> value) { _onAerationMethodChanged(2, std::move(value)); }
+
+    // Takes a starter plan: each step's volume (steps beyond the plan get 0)
+    // and the one method for every step; the first volume also becomes the
+    // DME panel's starter volume. Recalculates once.
+    void usePlan(const std::vector<double>& volumes, const QString& aerationMethod);
+    // Takes the batch size (converted into the batch unit), the original
+    // gravity, when the recipe names a yeast the fermentation type, and the
+    // recipe's yeast as the yeast on hand, and recalculates once. The other
+    // inputs stay as the brewer set them.
+    void applyRecipe(const Recipe& recipe);
+    // Whether the store has answered the first preference read, so the batch
+    // unit is the brewer's own (also true when the store could not be read).
+    bool preferencesRead() const { return preferencesRead_; }
+
+    const tavrin::Batch& batch() const { return batch_; }
+    const tavrin::BatchFigures& figures() const { return figures_; }
+
+    // The pitch rate, chosen once for the calculator and the planner alike.
+    void setPitchRate(const QString& presetId);
+    // Yeast on hand beyond the calculator's pack, which is always the first.
+    void addSource();
+    void removeSource(std::size_t index);
+    // A source changed as a whole (its kind, its date toggle, its date); the
+    // first, the calculator's pack, takes only what the calculator can hold.
+    void setSource(std::size_t index, const tavrin::YeastSource& source);
+    // The typed text of one field of one source, in the order of
+    // tavrin::kYeastSourceTextFields. The calculator's pack shares its cells
+    // and viability with the calculator's own inputs.
+    TextController& sourceController(std::size_t index, std::size_t field);
+    void setProductionDate(QDate date);
+    void setMostSteps(std::size_t steps);
+    void setPlannerMethod(const QString& method);
+    void setBetweenSteps(tavrin::BetweenSteps choice);
+    // The planner's choices and the yeast on hand come back from the store
+    // and go to it at every change; call before start(). Without it nothing
+    // is remembered.
+    void rememberChoices();
+
+    // The snapshot handed to the report; no recalculation.
+    tavrin::ReportArguments reportArguments() const;
+
+
+    // The inputs, in the order they are read; the steps' volumes come last.
+    TextController _batchVolumeController;
+    TextController _originalGravityController;
+    TextController _initialCellCountController;
+    TextController _starterGravityController;
+    TextController _starterVolumeController;
+    TextController _viabilityController;
+    std::array<TextController, tavrin::kGrowthStepCount> _stepVolumeControllers;
+    // The steps by their own names.
+    TextController& _step1VolumeController = _stepVolumeControllers[0];
+    TextController& _step2VolumeController = _stepVolumeControllers[1];
+    TextController& _step3VolumeController = _stepVolumeControllers[2];
+
+    TextController _customPitchRateController;
+    TextController _packCountController;
+    TextController _harvestCellsController;
+    TextController _largestVesselController;
+    TextController _volumeIncrementController;
+
+private:
+    tavrin::Batch batch_ = tavrin::defaultBatch();
+    tavrin::BatchFigures figures_;
+
+public:
+    // The calculator's fields, each a read-only name for its part of the one
+    // batch; they change through the inputs and the methods above.
+    const double& _starterGravity = batch_.starterGravity;
+    const double& _starterVolume = batch_.starterVolume;
+    const double& _batchVolume = batch_.batchVolume;
+    const double& _originalGravity = batch_.originalGravity;
+    const double& _initialCellCount = batch_.initialCellCount;
+    const double& _step1Volume = batch_.steps[0].volume;
+    const double& _step2Volume = batch_.steps[1].volume;
+    const double& _step3Volume = batch_.steps[2].volume;
+    const std::int64_t& _currentDate = batch_.currentDate;       // microseconds since the epoch
+    const std::int64_t& _productionDate = batch_.productionDate; // microseconds since the epoch
+    const bool& _calculateViabilityFromDate = batch_.viabilityFromDate;
+    const std::int64_t& _viability = batch_.viability;
+    const double& _dmeRequired = figures_.dmeRequired;
+    const double& _batchYeastCellsNeeded = figures_.batchYeastCellsNeeded;
+    const double& _pitchingRate = figures_.pitchingRate;
+    const double& _viableCellCount = figures_.viableCellCount;
+    const tavrin::GrowthResult& _step1Result = figures_.steps[0];
+    const tavrin::GrowthResult& _step2Result = figures_.steps[1];
+    const tavrin::GrowthResult& _step3Result = figures_.steps[2];
+    const std::string& _batchVolUnit = batch_.units.batchVolUnit;
+    const std::string& _starterVolUnit = batch_.units.starterVolUnit;
+    const std::string& _starterDmeUnit = batch_.units.starterDmeUnit;
+    const std::string& _fermentationType = batch_.fermentationType;
+    const std::string& _aerationMethod1 = batch_.steps[0].aerationMethod;
+    const std::string& _aerationMethod2 = batch_.steps[1].aerationMethod;
+    const std::string& _aerationMethod3 = batch_.steps[2].aerationMethod;
+    // Where the recipe values came from: "Recipe: <name>, <yeast>", and what
+    // the reader noted, both empty until a recipe is applied. They stay when
+    // the brewer edits the values afterwards: they tell where the values
+    // started, and the next recipe replaces them.
+    QString _recipeLine;
+    QString _recipeNote;
+
+    // The inputs whose text did not read as a number at the last
+    // recalculation, each with what its field says about it ("not a number,
+    // calculated as 1.0"). The viability input counts only while it is read.
+    QHash<const TextController*, QString> _unreadInputs;
+
+    static std::int64_t systemClock();
+    // Local midnight of `date`, in the clock's units.
+    static std::int64_t localMidnight(QDate date);
+    static QDate localDate(std::int64_t microseconds);
+
+Q_SIGNALS:
+    // Once per event-loop turn in which the state changed.
+    void changed();
+    // Each time the store has answered a preference read, applied or not.
+    void preferencesAnswered();
+    // The planner's choices did not reach the store.
+    void saveFailed(const QString& reason);
+
+private:
+    // The input's text as a number, or `fallback` (noted in _unreadInputs).
+    double readNumber(const TextController& input, double fallback);
+    // Runs `steps` and asks for one redraw after the current event.
+    void setState(const std::function<void()>& steps);
+    // A drop-down choice: a choice without a value is ignored.
+    void applyChoice(std::string& field, const std::optional<QString>& value);
+    // Evaluates the batch into every figure, after any change of it.
+    void evaluate();
+    // With the viability from the dates: computed and written into its input.
+    void viabilityFromDates();
+    // A change of the planner's choices or the yeast on hand: evaluated,
+    // drawn after this turn, and remembered.
+    void changeChoices(const std::function<void()>& change);
+    void save();
+    // The planner's limits typed in `fromUnit`, now in the starter unit.
+    void convertPlannerVolumes(const std::string& fromUnit);
+    tavrin::PlannerSettings plannerSettings() const;
+    // One controller per typed field of each source beyond the pack,
+    // following batch_.extraSources.
+    void syncSourceControllers();
+    void sourceTextChanged(std::size_t index, std::size_t field);
+    tavrin::YeastSource dated(tavrin::YeastSource source) const;
+
+    // The inputs' listener: recalculates unless the state is writing several
+    // inputs that must all be in place first.
+    void inputChanged();
+    // Writes several inputs that must all be in place before the next
+    // recalculation; the caller recalculates afterwards.
+    void writeInputs(const std::function<void()>& writes);
+
+    DatePicker::Function datePicker_;
+    ChangeBatcher changes_{this};
+    bool writingInputs_ = false;
+    bool preferencesRead_ = false;
+    bool remember_ = false;
+    using SourceControllers = std::array<TextController, tavrin::kYeastSourceTextFields.size()>;
+    // The first is the pack's: its cells and viability are the calculator's
+    // own inputs, the rest of it unused.
+    std::vector<std::unique_ptr<SourceControllers>> sourceControllers_;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/growth_result.h"
+#include "core/pitch_rate.h"
+#include "core/planner_fields.h"
+#include "core/starter_planner.h"
+#include "core/vocabulary.h"
+#include "core/yeast_sources.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Everything the brewer decides about one batch, and every figure any view of
+// it shows. The calculator, the planner, the report, the sheet and the
+// clipboard all read one evaluation of one value, so no two of them can
+// disagree about the same batch.
+
+namespace tavrin {
+
+struct BatchStep {
+    std::string aerationMethod{aerationMethodRow(AerationMethod::None).id};
+    double volume = 0.0; // in the starter volume unit
+    bool operator==(const BatchStep&) const = default;
+};
+
+// The starter planner's own choices: the limits it searches within.
+struct PlannerChoices {
+    std::string harvestCells{"0.0"}; // typed, billions to keep back
+    std::string largestVessel;       // typed, in the starter volume unit
+    std::string volumeIncrement;     // typed, in the starter volume unit
+    std::size_t mostSteps = kGrowthStepCount;
+    std::string aerationMethod{aerationMethodRow(AerationMethod::None).id}; // one method for every planned step
+    bool operator==(const PlannerChoices&) const = default;
+};
+
+struct Batch {
+    UnitPreferences units;
+    double batchVolume = 21.0;
+    double originalGravity = 1.054;
+    std::string fermentationType{fermentationTypeRow(FermentationType::Ale).text};
+    PitchRateChoice pitchRate;
+
+    // The calculator's pack, the first yeast on hand.
+    double initialCellCount = 100.0; // billions in one pack
+    std::string packCount{"1"};      // typed; the calculator counts one pack
+    bool viabilityFromDate = true;
+    std::int64_t viability = 97;       // percent, typed or from the dates
+    std::int64_t currentDate = 0;      // microseconds since the epoch
+    std::int64_t productionDate = 0;   // microseconds since the epoch
+    // Yeast on hand beyond the calculator's pack.
+    std::vector<YeastSource> extraSources;
+
+    double starterGravity = 1.037;
+    double starterVolume = 2.0; // the DME panel's, in the starter volume unit
+    std::array<BatchStep, kGrowthStepCount> steps{};
+    BetweenSteps betweenSteps = BetweenSteps::AddWholeStarter;
+    PlannerChoices planner;
+
+    bool operator==(const Batch&) const = default;
+};
+
+// A fresh batch as the calculator starts it, in the given units, with the
+// planner's limits for the starter unit.
+Batch defaultBatch(const UnitPreferences& units = {});
+
+struct BatchFigures {
+    double dmeRequired = 0.0;           // for the DME panel's starter
+    double batchYeastCellsNeeded = 0.0; // billions, at the chosen pitch rate; NaN when it cannot be known
+    double pitchingRate = 0.0;          // million cells per ml
+    CheckedValue targetCells;           // the cells needed, or why the rate stops them
+    std::int64_t viability = 0;         // the pack's, percent
+    double viableCellCount = 0.0;       // one pack of the calculator's, billions
+    // The viable cells of each source on hand, the calculator's pack first.
+    std::vector<CheckedValue> sourceCells;
+    CheckedValue cellsOnHand;   // all of them together
+    double startingCells = 0.0; // what the first growth step starts from
+    std::array<GrowthResult, kGrowthStepCount> steps{};
+    PlannerInputs plannerInputs;
+    PlannerResult plan;
+};
+
+BatchFigures evaluateBatch(const Batch& batch);
+
+// The calculator's pack as a yeast source, as the planner lists it first.
+YeastSource calculatorPack(const Batch& batch);
+// All the yeast on hand, the calculator's pack first.
+std::vector<YeastSource> yeastOnHand(const Batch& batch);
+
+} // namespace tavrin
