@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 #include <chrono>
 
@@ -415,13 +416,24 @@ void TavrinState::sourceTextChanged(std::size_t index, std::size_t field) {
 }
 
 void TavrinState::convertPlannerVolumes(const std::string& fromUnit) {
-    tavrin::PlannerSettings limits;
-    limits.volumeUnit = fromUnit;
-    limits.largestVessel = batch_.planner.largestVessel;
-    limits.volumeIncrement = batch_.planner.volumeIncrement;
-    limits = tavrin::convertPlannerVolumes(limits, batch_.units.starterVolUnit);
+    if (fromUnit == batch_.units.starterVolUnit)
+        return;
+    // Limits the brewer left at the old unit's defaults take the new unit's;
+    // typed ones keep their volume in the new unit.
+    const tavrin::PlannerSettings oldDefaults = tavrin::defaultPlannerSettings(fromUnit);
+    tavrin::PlannerSettings limits = tavrin::defaultPlannerSettings(batch_.units.starterVolUnit);
+    if (batch_.planner.largestVessel != oldDefaults.largestVessel ||
+        batch_.planner.volumeIncrement != oldDefaults.volumeIncrement) {
+        limits.volumeUnit = fromUnit;
+        limits.largestVessel = batch_.planner.largestVessel;
+        limits.volumeIncrement = batch_.planner.volumeIncrement;
+        limits = tavrin::convertPlannerVolumes(limits, batch_.units.starterVolUnit);
+    }
+    // The same limits in other words: nothing new to remember.
+    const bool remember = std::exchange(remember_, false);
     _largestVesselController.setText(QString::fromStdString(limits.largestVessel));
     _volumeIncrementController.setText(QString::fromStdString(limits.volumeIncrement));
+    remember_ = remember;
 }
 
 tavrin::PlannerSettings TavrinState::plannerSettings() const {
@@ -430,7 +442,7 @@ tavrin::PlannerSettings TavrinState::plannerSettings() const {
     settings.sources = tavrin::yeastOnHand(batch_);
     settings.largestVessel = batch_.planner.largestVessel;
     settings.volumeIncrement = batch_.planner.volumeIncrement;
-    settings.aerationMethods.fill(batch_.planner.aerationMethod);
+    settings.aerationMethods.fill(tavrin::plannerAerationMethod(batch_));
     settings.mostSteps = batch_.planner.mostSteps;
     settings.betweenSteps = batch_.betweenSteps;
     return settings;
@@ -444,8 +456,11 @@ void TavrinState::rememberChoices() {
         qWarning("Starter planner choices not read: %s", qUtf8Printable(error));
         return;
     }
-    // What was never stored keeps the batch's own.
-    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, plannerSettings());
+    // What was never stored keeps the batch's own; a method never stored
+    // keeps following the calculator's first step.
+    tavrin::PlannerSettings defaults = plannerSettings();
+    defaults.aerationMethods.fill(std::string());
+    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, defaults);
     batch_.pitchRate = stored.pitchRate;
     batch_.betweenSteps = stored.betweenSteps;
     batch_.planner.largestVessel = stored.largestVessel;

@@ -82,7 +82,7 @@ void evaluatePlan(const Batch& batch, BatchFigures& figures) {
     inputs.largestVessel = typedLimit(batch.planner.largestVessel, false);
     inputs.volumeIncrement = typedLimit(batch.planner.volumeIncrement, false);
     inputs.mostSteps = batch.planner.mostSteps;
-    inputs.aerationMethods.fill(batch.planner.aerationMethod);
+    inputs.aerationMethods.fill(plannerAerationMethod(batch));
     inputs.betweenSteps = batch.betweenSteps;
     figures.plan = planStarter(inputs);
 }
@@ -97,6 +97,10 @@ Batch defaultBatch(const UnitPreferences& units) {
     batch.planner.largestVessel = inputText(unit.defaultStarterVolume);
     batch.planner.volumeIncrement = inputText(unit.volumeIncrement);
     return batch;
+}
+
+const std::string& plannerAerationMethod(const Batch& batch) {
+    return batch.planner.aerationMethod.empty() ? batch.steps.front().aerationMethod : batch.planner.aerationMethod;
 }
 
 YeastSource calculatorPack(const Batch& batch) {

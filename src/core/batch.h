@@ -32,7 +32,9 @@ struct PlannerChoices {
     std::string largestVessel;       // typed, in the starter volume unit
     std::string volumeIncrement;     // typed, in the starter volume unit
     std::size_t mostSteps = kGrowthStepCount;
-    std::string aerationMethod{aerationMethodRow(AerationMethod::None).id}; // one method for every planned step
+    // One method for every planned step; empty until the brewer chooses
+    // one, and meanwhile the calculator's first step's.
+    std::string aerationMethod;
     bool operator==(const PlannerChoices&) const = default;
 };
 
@@ -83,6 +85,9 @@ struct BatchFigures {
 };
 
 BatchFigures evaluateBatch(const Batch& batch);
+
+// The method the planner plans every step with.
+const std::string& plannerAerationMethod(const Batch& batch);
 
 // The calculator's pack as a yeast source, as the planner lists it first.
 YeastSource calculatorPack(const Batch& batch);

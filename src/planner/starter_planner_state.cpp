@@ -49,7 +49,7 @@ StarterPlannerState::StarterPlannerState(TavrinState& batch, QObject* parent)
 const tavrin::PlannerInputs& StarterPlannerState::inputs() const { return batch_->figures().plannerInputs; }
 const tavrin::PlannerResult& StarterPlannerState::result() const { return batch_->figures().plan; }
 QString StarterPlannerState::aerationMethod() const {
-    return QString::fromStdString(batch_->batch().planner.aerationMethod);
+    return QString::fromStdString(tavrin::plannerAerationMethod(batch_->batch()));
 }
 std::size_t StarterPlannerState::mostSteps() const { return batch_->batch().planner.mostSteps; }
 
@@ -239,8 +239,8 @@ QString StarterPlannerState::verdict() const {
         return tr("No plan: check the pitch rate.");
     for (const tavrin::FieldError& error : figures.cellsOnHand.errors) {
         const tavrin::PlannerFieldRow& field = tavrin::plannerFieldRow(error.field);
-        return tr("No plan: the %1 source's \"%2\" is not right: %3")
-            .arg(QString::fromStdString(tavrin::stepOrdinal(error.source.value_or(0))).toLower(),
+        return tr("No plan: %1 has \"%2\" not right: %3")
+            .arg(sourceName(error.source.value_or(0)),
                  QString::fromUtf8(field.label.data(), qsizetype(field.label.size())),
                  QString::fromStdString(tavrin::fieldErrorText(error)));
     }
@@ -264,6 +264,11 @@ QString StarterPlannerState::verdict() const {
     return tr("No plan: check the most steps.");
 }
 
+QString StarterPlannerState::sourceName(std::size_t index) {
+    return index == 0 ? tr("the calculator's pack")
+                      : tr("the %1 source").arg(QString::fromStdString(tavrin::stepOrdinal(index)));
+}
+
 QString StarterPlannerState::noViableCellsReason() const {
     // Name the sources that hold nothing, and why: none typed, or too old.
     const std::vector<tavrin::YeastSource> on = sources();
@@ -272,12 +277,11 @@ QString StarterPlannerState::noViableCellsReason() const {
     for (std::size_t i = 0; i < cells.size() && i < on.size(); ++i) {
         if (!cells[i].ok() || *cells[i].value > 0)
             continue;
-        const QString which = QString::fromStdString(tavrin::stepOrdinal(i)).toLower();
+        const QString which = sourceName(i);
         const bool dated = on[i].kind != tavrin::YeastSourceKind::DryYeast && on[i].viabilityFromDate;
         const bool old = dated && on[i].date &&
                          tavrin::viabilityAfterDays(tavrin::daysSinceProduction(batch_->batch().currentDate, *on[i].date)) <= 0;
-        empty << (old ? tr("the %1 source is too old to hold living cells").arg(which)
-                      : tr("the %1 source holds no viable cells").arg(which));
+        empty << (old ? tr("%1 is too old to hold living cells").arg(which) : tr("%1 holds none").arg(which));
     }
     if (empty.isEmpty())
         return tr("No plan: the yeast on hand holds no viable cells.");

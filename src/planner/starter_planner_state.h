@@ -110,6 +110,8 @@ Q_SIGNALS:
 
 private:
     QString noViableCellsReason() const;
+    // "the calculator's pack", "the 2nd source": how a reason names a source.
+    static QString sourceName(std::size_t index);
 
     TavrinState* batch_; // outlives every view of it
 };

@@ -1,6 +1,5 @@
 #include "calculator/tavrin.h"
 #include "core/number_text.h"
-#include "core/report_request.h"
 #include "platform/date_box.h"
 #include "platform/navigator.h"
 #include "platform/screen_page.h"
@@ -91,7 +90,7 @@ private:
             if (!edit->isReadOnly() || edit->accessibleName() == "Viability %:")
                 inputs << edit->accessibleName() + "=" + edit->text();
         const TavrinState& state = screen_->state();
-        inputs << state._fermentationType << state._recipeLine << state._recipeNote
+        inputs << QString::fromStdString(state._fermentationType) << state._recipeLine << state._recipeNote
                << QString::number(state._batchVolume) << QString::number(state._originalGravity);
         return inputs;
     }
@@ -108,7 +107,7 @@ private:
     std::unique_ptr<Navigator> navigator_;
     Tavrin* screen_ = nullptr;
     std::optional<tavrin::ReportArguments> pushedReport_;
-    std::optional<tavrin::PlannerArguments> pushedPlanner_;
+    std::unique_ptr<TavrinState> state_;
     int pickerOpened_ = 0;
     // How the date picker answers; by default it is dismissed at once.
     std::function<void(DatePicker::Picked)> picker_;
@@ -119,7 +118,6 @@ void TavrinScreenTest::init() {
     stack_ = std::make_unique<QStackedWidget>();
     navigator_ = std::make_unique<Navigator>(stack_.get());
     pushedReport_.reset();
-    pushedPlanner_.reset();
     pickerOpened_ = 0;
     picker_ = [](DatePicker::Picked done) { done(std::nullopt); };
     message_ = new TransientMessage(stack_.get());
@@ -137,21 +135,19 @@ void TavrinScreenTest::init() {
             recipesOffered_ = names;
             done(recipeAnswer_);
         }};
+    state_ = std::make_unique<TavrinState>([] { return kNow; },
+                                           [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
+                                               ++pickerOpened_;
+                                               picker_(std::move(done));
+                                           });
     navigator_->addRoute("/", [this, recipes]() {
-        auto state = std::make_unique<TavrinState>([] { return kNow; },
-                                                   [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
-                                                       ++pickerOpened_;
-                                                       picker_(std::move(done));
-                                                   });
-        screen_ = new Tavrin(*navigator_, std::move(state), recipes);
+        screen_ = new Tavrin(*navigator_, *state_, recipes);
         return screen_;
     });
     for (const QString name : {"/preferences", "/about"})
         navigator_->addRoute(name, [name]() { return new QLabel(name); });
-    navigator_->addRoute("/report", [this](const std::any& arguments) {
-        const auto& request = std::any_cast<const tavrin::ReportRequest&>(arguments);
-        pushedReport_ = request.record;
-        pushedPlanner_ = request.planner;
+    navigator_->addRoute("/report", [this]() {
+        pushedReport_ = state_->reportArguments();
         return new QLabel("/report");
     });
     navigator_->push("/");
@@ -162,6 +158,7 @@ void TavrinScreenTest::cleanup() {
     navigator_.reset();
     stack_.reset();
     screen_ = nullptr;
+    state_.reset();
 }
 
 void TavrinScreenTest::showsBuiltInDefaultsThenStoredUnits() {
@@ -207,24 +204,24 @@ void TavrinScreenTest::showsBuiltInDefaultsThenStoredUnits() {
 }
 
 void TavrinScreenTest::tintMarksTotalsThatReachTheNeed_data() {
-    QTest::addColumn<double>("total");
-    QTest::addColumn<double>("need");
+    QTest::addColumn<QString>("batchVolume");
+    QTest::addColumn<QString>("step1Volume");
     QTest::addColumn<bool>("expected");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("equal counts") << 205.0 << 205.0 << true;
-    QTest::newRow("both show 200, still short") << 199.6 << 199.7 << false;
-    QTest::newRow("NaN total") << nan << 100.0 << false;
-    QTest::newRow("NaN need") << 205.0 << nan << false;
-    QTest::newRow("nothing needed") << 0.0 << -3.0 << true;
+    // 2 litres grow 97 billion cells into 205; 20 litres need 200.
+    QTest::newRow("reaches") << "20" << "2" << true;
+    QTest::newRow("short") << "21" << "2" << false;
+    QTest::newRow("shown equal, still short") << "20.55" << "2" << false;
+    QTest::newRow("nothing needed") << "0" << "2" << true;
+    QTest::newRow("nothing needed, nothing grown") << "0" << "0" << true;
 }
 
 void TavrinScreenTest::tintMarksTotalsThatReachTheNeed() {
-    QFETCH(double, total);
-    QFETCH(double, need);
-    TavrinState& state = screen_->state();
-    state._step1Result.totalCells = total;
-    state._batchYeastCellsNeeded = need;
-    Q_EMIT state.changed();
+    QFETCH(QString, batchVolume);
+    QFETCH(QString, step1Volume);
+    waitForPreferences();
+    field("Batch Volume:")->setText(batchVolume);
+    field("1st Step Starter Volume:")->setText(step1Volume);
+    QCoreApplication::processEvents();
     QTEST(tinted("1st Step Total cells at Finish [billions]:"), "expected");
 }
 
@@ -339,12 +336,6 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
     QCOMPARE(*pushedReport_, screen_->state().reportArguments());
     QCOMPARE(pushedReport_->entries().size(), std::size_t(15 + 7)); // the report's keys, then the batch's
     QCOMPARE(pushedReport_->number("aerationTotalCells1"), screen_->state()._step1Result.totalCells);
-    // The same batch goes along for the sheet's starter plan.
-    QVERIFY(pushedPlanner_);
-    const tavrin::PlannerArguments planner = screen_->state().plannerArguments();
-    QCOMPARE(pushedPlanner_->cellsNeeded, planner.cellsNeeded);
-    QCOMPARE(pushedPlanner_->viableCellCount, planner.viableCellCount);
-    QCOMPARE(pushedPlanner_->starterVolUnit, planner.starterVolUnit);
     navigator_->pop();
 
     menu->open();
@@ -375,14 +366,14 @@ void TavrinScreenTest::keyboardReachesEverything() {
     QStringList order;
     QWidget* current = field<QComboBox>("Type of Fermentation:");
     current->setFocus();
-    for (int i = 0; i < 40 && order.size() < 6; ++i) {
+    for (int i = 0; i < 40 && order.size() < 7; ++i) {
         if (!current->accessibleName().isEmpty())
             order << current->accessibleName();
         current = current->nextInFocusChain();
-        while (!(current->focusPolicy() & Qt::TabFocus) || !current->isEnabled())
+        while (!(current->focusPolicy() & Qt::TabFocus) || !current->isEnabled() || !current->isVisible())
             current = current->nextInFocusChain();
     }
-    QCOMPARE(order, (QStringList{"Type of Fermentation:", "Batch Volume:", "Original Gravity [SG]:",
+    QCOMPARE(order, (QStringList{"Type of Fermentation:", "Pitch Rate:", "Batch Volume:", "Original Gravity [SG]:",
                                  "Optimal Pitching Rate [million/ml]:", "Yeast Cells needed [billions]:",
                                  "Calculate Viability from Date"}));
 }
@@ -424,9 +415,9 @@ void TavrinScreenTest::goesAwayWhileARedrawOrADateIsPending() {
     };
     // A picker that answers only after the screen is gone.
     DatePicker::Picked late;
-    auto screen = std::make_unique<Tavrin>(
-        *navigator_, std::make_unique<TavrinState>([] { return kNow; }, [&](QWidget*, QDate, QDate, QDate,
-                                                                            DatePicker::Picked done) { late = std::move(done); }));
+    auto state = std::make_unique<TavrinState>(
+        [] { return kNow; }, [&](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) { late = std::move(done); });
+    auto screen = std::make_unique<Tavrin>(*navigator_, *state);
     screen->show();
     QTest::mouseClick(screen->findChild<DateBox*>(), Qt::LeftButton);
     QVERIFY(late);
@@ -434,9 +425,17 @@ void TavrinScreenTest::goesAwayWhileARedrawOrADateIsPending() {
     screen.reset();
     late(QDate(2026, 1, 1));
     QCoreApplication::processEvents();
+    // The batch outlives its screens; a picker answering after both are gone
+    // reaches neither.
+    QTest::mouseClick((screen = std::make_unique<Tavrin>(*navigator_, *state))->findChild<DateBox*>(), Qt::LeftButton);
+    screen.reset();
+    state.reset();
+    late(QDate(2026, 1, 2));
+    QCoreApplication::processEvents();
 
     // The real dialog, still open over a screen that goes away.
-    screen = std::make_unique<Tavrin>(*navigator_, std::make_unique<TavrinState>([] { return kNow; }));
+    state = std::make_unique<TavrinState>([] { return kNow; });
+    screen = std::make_unique<Tavrin>(*navigator_, *state);
     screen->show();
     QTest::mouseClick(screen->findChild<DateBox*>(), Qt::LeftButton);
     QTRY_VERIFY(screen->findChild<QDialog*>());

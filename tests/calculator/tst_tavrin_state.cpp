@@ -98,7 +98,7 @@ void TavrinStateTest::startsFromBuiltInDefaultsThenAppliesPreferences() {
     QTRY_COMPARE(state->_batchVolumeController.text(), QStringLiteral("20.0"));
     QCOMPARE(state->_starterVolumeController.text(), QStringLiteral("2.0"));
     QCOMPARE(shown(state->_batchYeastCellsNeeded, 0), QStringLiteral("200"));
-    QCOMPARE(state->_batchVolUnit, QStringLiteral("Liters"));
+    QCOMPARE(QString::fromStdString(state->_batchVolUnit), QStringLiteral("Liters"));
 }
 
 void TavrinStateTest::appliesStoredUnits_data() {
@@ -132,7 +132,7 @@ void TavrinStateTest::appliesStoredUnits() {
     QTEST(state->_starterVolumeController.text(), "starterText");
     QTEST(shown(state->_batchYeastCellsNeeded, 0), "cells");
     QTEST(shown(state->_dmeRequired, 2), "dme");
-    QTEST(state->_batchVolUnit, "batchUnit");
+    QTEST(QString::fromStdString(state->_batchVolUnit), "batchUnit");
     QCOMPARE(shown(state->_pitchingRate, 1), QStringLiteral("10.0"));
     // The step volumes are never touched; they are simply read in the new unit.
     QCOMPARE(state->_step1VolumeController.text(), QStringLiteral("2.0"));
@@ -285,7 +285,7 @@ void TavrinStateTest::choicesAlwaysRecalculate() {
     state->_onFermentationTypeChanged(QStringLiteral("Lager"));
     QCOMPARE(shown(state->_batchYeastCellsNeeded, 0), QStringLiteral("400"));
     state->_onFermentationTypeChanged(std::nullopt);
-    QCOMPARE(state->_fermentationType, QStringLiteral("Lager"));
+    QCOMPARE(QString::fromStdString(state->_fermentationType), QStringLiteral("Lager"));
 
     // A repeated choice still re-reads the inputs, even ones edited behind its back.
     {
@@ -301,7 +301,7 @@ void TavrinStateTest::choicesAlwaysRecalculate() {
     state->_onAerationMethod2Changed(QStringLiteral("Stirplate (J.Zainasheff)"));
     state->_step3VolumeController.setText(QStringLiteral("10"));
     state->_onAerationMethod3Changed(QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
-    QCOMPARE(state->_aerationMethod3, QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
+    QCOMPARE(QString::fromStdString(state->_aerationMethod3), QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
     QVERIFY(state->_step3Result.totalCells > state->_step2Result.totalCells);
     QVERIFY(state->_step2Result.totalCells > state->_step1Result.totalCells);
 }
@@ -377,7 +377,7 @@ void TavrinStateTest::reportRecordCopiesTheState() {
     QCOMPARE(record.text("aerationMethod2"), std::string("None C.White"));
     QCOMPARE(record.number("aerationTotalCells3"), 0.0);
     QCOMPARE(record.number("batchVol"), state->_batchVolume);
-    QCOMPARE(record.text("batchVolUnit"), state->_batchVolUnit.toStdString());
+    QCOMPARE(record.text("batchVolUnit"), state->_batchVolUnit);
     QCOMPARE(record.number("originalGravity"), state->_originalGravity);
     QCOMPARE(record.text("fermentationType"), std::string("Ale"));
     QCOMPARE(record.number("viability"), double(state->_viability));
@@ -389,10 +389,11 @@ void TavrinStateTest::aFreshPackIsTodaysForThePlanner() {
     std::int64_t tick = kNow;
     TavrinState state([&tick] { return tick++; }, {});
     state.start();
-    const tavrin::PlannerArguments arguments = state.plannerArguments();
-    const tavrin::CheckedValue cells = tavrin::viableCells(arguments.pack, arguments.now);
+    const tavrin::CheckedValue cells = tavrin::viableCells(tavrin::calculatorPack(state.batch()), state._currentDate);
     QVERIFY(cells.errors.empty());
     QCOMPARE(shown(*cells.value, 2), QStringLiteral("97.00"));
+    QCOMPARE(state.figures().sourceCells.size(), std::size_t(1));
+    QCOMPARE(*state.figures().cellsOnHand.value, state._viableCellCount);
 }
 
 void TavrinStateTest::appliesRecipes_data() {
@@ -441,14 +442,14 @@ void TavrinStateTest::appliesRecipes() {
 
     QTEST(state->_batchVolumeController.text(), "batchText");
     QTEST(state->_originalGravityController.text(), "gravityText");
-    QTEST(state->_fermentationType, "type");
+    QTEST(QString::fromStdString(state->_fermentationType), "type");
     QTEST(state->_recipeLine, "line");
     QCOMPARE(state->_recipeNote, read.recipes.at(index).note);
     QCOMPARE(state->_batchVolume, state->_batchVolumeController.text().toDouble());
     QCOMPARE(state->_originalGravity, state->_originalGravityController.text().toDouble());
     const tavrin::CellsNeeded cells =
-        tavrin::cellsNeeded(state->_batchVolume, state->_batchVolUnit.toStdString(),
-                            state->_fermentationType.toStdString(), state->_originalGravity);
+        tavrin::cellsNeeded(state->_batchVolume, state->_batchVolUnit, state->_fermentationType,
+                            state->_originalGravity);
     QCOMPARE(state->_batchYeastCellsNeeded, cells.batchYeastCellsNeeded);
     QCOMPARE(state->_pitchingRate, cells.pitchingRate);
     QCOMPARE((QStringList{state->_initialCellCountController.text(), state->_starterVolumeController.text(),

@@ -31,6 +31,11 @@ def arguments(text, start):
                 continue
             if c == quote:
                 quote = None
+        elif text.startswith("//", i):
+            # A comment's apostrophes open no character literal.
+            end = text.find("\n", i)
+            i = len(text) if end < 0 else end
+            continue
         elif c in "\"'":
             quote = c
         elif c in "([{":

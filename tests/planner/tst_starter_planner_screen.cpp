@@ -113,7 +113,7 @@ void StarterPlannerScreenTest::aKeystrokeChangesThePlan() {
     harvest->setFocus();
     harvest->selectAll();
     QTest::keyClicks(harvest, "5");
-    QCOMPARE(screen->state()._result.targetCells, screen->state()._inputs.cellsNeeded + 5.0);
+    QCOMPARE(screen->state().result().targetCells, screen->state().inputs().cellsNeeded + 5.0);
     QCoreApplication::processEvents();
     QVERIFY(verdict->text() != before);
 
@@ -164,8 +164,8 @@ void StarterPlannerScreenTest::usePlanSetsTheCalculator() {
     StarterPlanner* screen = planner(*app);
     QVERIFY(screen);
     QCoreApplication::processEvents();
-    const tavrin::StarterPlan plan = screen->state()._result.plan;
-    const bool reached = screen->state()._result.outcome == tavrin::PlanOutcome::Reached;
+    const tavrin::StarterPlan plan = screen->state().result().plan;
+    const bool reached = screen->state().result().outcome == tavrin::PlanOutcome::Reached;
     QCOMPARE(reached, !lager); // 59 billion cannot reach a lager's need in 2 litres without aeration
     QVERIFY(screen->state().hasPlan());
     const std::size_t steps = plan.steps.size();
@@ -183,17 +183,18 @@ void StarterPlannerScreenTest::usePlanSetsTheCalculator() {
         QApplication::setPalette(Theme::palette(false));
     }
 
+    const std::vector<double> handed = screen->state().handedVolumes();
     named<QPushButton>(screen, "Use this plan")->click();
     QTRY_COMPARE(app->navigator().depth(), 1);
     QCoreApplication::processEvents();
     for (std::size_t i = 0; i < tavrin::kGrowthStepCount; ++i) {
-        const double volume = state._steps[i].volume;
-        QCOMPARE(volume, i < steps ? screen->state().handedVolumes()[i] : 0.0);
-        QCOMPARE(state._steps[i].aerationMethod, QStringLiteral("None C.White"));
+        const double volume = state.batch().steps[i].volume;
+        QCOMPARE(volume, i < steps ? handed[i] : 0.0);
+        QCOMPARE(state.batch().steps[i].aerationMethod, std::string("None C.White"));
     }
-    QCOMPARE(state._starterVolume, state._steps[0].volume);
+    QCOMPARE(state._starterVolume, state.batch().steps[0].volume);
     // The calculator grows the plan to the very same number.
-    QCOMPARE(state._steps[steps - 1].result.totalCells, plan.finalCells);
+    QCOMPARE(state.figures().steps[steps - 1].totalCells, plan.finalCells);
     SuffixLineEdit* total = named(app.get(), lastName + "Total cells at Finish [billions]:");
     QCOMPARE(total->text(), planTotal);
     // Tinted exactly when the plan reaches the need.
@@ -212,11 +213,11 @@ void StarterPlannerScreenTest::yeastIsAddedAndRemovedByKeyboard() {
     for (int i = 0; i < 12 && QApplication::focusWidget() != addYeast; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), addYeast);
-    const double before = *screen->state()._cellsOnHand.value;
+    const double before = *screen->state().batch().figures().cellsOnHand.value;
     const QString verdictBefore = screen->findChild<QLabel*>("plannerVerdict")->text();
     QTest::keyClick(addYeast, Qt::Key_Space);
-    QCOMPARE(screen->state()._sources.size(), std::size_t(2));
-    QCOMPARE(screen->state()._inputs.viableCellCount, before + 97.0);
+    QCOMPARE(screen->state().sources().size(), std::size_t(2));
+    QCOMPARE(screen->state().inputs().viableCellCount, before + 97.0);
     QCoreApplication::processEvents();
     // The new row is drawn with its own cells, and the verdict follows.
     QVERIFY(named(screen, "Packs of 2nd source"));
@@ -227,7 +228,7 @@ void StarterPlannerScreenTest::yeastIsAddedAndRemovedByKeyboard() {
     QVERIFY(remove);
     remove->setFocus();
     QTest::keyClick(remove, Qt::Key_Space);
-    QCOMPARE(screen->state()._sources.size(), std::size_t(1));
+    QCOMPARE(screen->state().sources().size(), std::size_t(1));
     QCoreApplication::processEvents();
     QVERIFY(!named(screen, "Packs of 2nd source"));
     QCOMPARE(QApplication::focusWidget(), addYeast); // focus is not lost with the row
@@ -259,8 +260,8 @@ void StarterPlannerScreenTest::enterRemovesTheFocusedSource() {
     QCOMPARE(QApplication::focusWidget(), button);
 
     QTest::keyClick(app->windowHandle(), Qt::Key_Return);
-    QTRY_COMPARE(state._sources.size(), std::size_t(2));
-    QCOMPARE(state._sources.back().kind, remove.startsWith("Remove 2nd") ? tavrin::YeastSourceKind::DryYeast
+    QTRY_COMPARE(state.sources().size(), std::size_t(2));
+    QCOMPARE(state.sources().back().kind, remove.startsWith("Remove 2nd") ? tavrin::YeastSourceKind::DryYeast
                                                                          : tavrin::YeastSourceKind::LiquidPack);
     QTRY_VERIFY(QApplication::focusWidget());
     QTRY_COMPARE(QApplication::focusWidget()->accessibleName(), focusAfter);
@@ -296,7 +297,7 @@ void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
     QCoreApplication::processEvents();
     QCOMPARE(named<QComboBox>(screen, "Pitch Rate:")->currentData().toString(), QStringLiteral("custom"));
     QCOMPARE(named(screen, "Pitch rate (million cells per ml per degree Plato)")->text(), QStringLiteral("1.25"));
-    QCOMPARE(screen->state()._sources.size(), std::size_t(2));
+    QCOMPARE(screen->state().sources().size(), std::size_t(2));
     QCOMPARE(named(screen, "Slurry (ml) of 2nd source")->text(), QStringLiteral("150"));
 
     if (const QByteArray folder = qgetenv("TAVRIN_PLANNER_SHOTS"); !folder.isEmpty()) {
@@ -363,7 +364,7 @@ void StarterPlannerScreenTest::theLimitsAndMethodComeBackInTheUnitOfTheDay() {
              QStringLiteral("Stirplate (K. Troester)"));
     QCOMPARE(named<QComboBox>(screen, "Most Steps:")->currentText(), QStringLiteral("2"));
     QVERIFY(screen->state().hasPlan());
-    QVERIFY(screen->state()._result.plan.steps.size() <= 2);
+    QVERIFY(screen->state().result().plan.steps.size() <= 2);
 }
 
 QTEST_MAIN(StarterPlannerScreenTest)

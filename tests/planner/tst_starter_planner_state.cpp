@@ -1,39 +1,35 @@
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "planner/starter_planner_state.h"
+#include "platform/unit_preferences_store.h"
+#include "support/temporary_storage.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 using Field = StarterPlannerState::Field;
 
-tavrin::PlannerArguments arguments(double cellsNeeded, double viableCells, const std::string& unit = "Liters") {
-    tavrin::PlannerArguments from;
-    from.cellsNeeded = cellsNeeded;
-    from.viableCellCount = viableCells;
-    from.starterGravity = 1.037;
-    from.starterVolUnit = unit;
-    from.dmeUnit = "Grams";
-    from.aerationMethod = "Stirplate (J.Zainasheff)";
-    // An ale batch just large enough to need `cellsNeeded`, and one pack
-    // holding `viableCells`, all of them alive.
-    from.batchVolUnit = "Liters";
-    from.fermentationType = "Ale";
-    from.originalGravity = 1.054;
-    from.batchVolume = cellsNeeded / tavrin::batchCellsNeeded(1.0, "Liters", 1.054, 750'000.0);
-    from.pack.cellsPerPack = tavrin::inputText(viableCells);
-    from.pack.viability = "100";
-    return from;
-}
+const std::int64_t kNow = QDateTime(QDate(2026, 12, 15), QTime(11, 0)).toMSecsSinceEpoch() * 1000;
+
+// A batch as the calculator holds it, and the planner's view of it.
+struct Planned {
+    std::unique_ptr<TavrinState> batch;
+    std::unique_ptr<StarterPlannerState> state;
+    StarterPlannerState* operator->() const { return state.get(); }
+    StarterPlannerState& operator*() const { return *state; }
+};
 
 } // namespace
 
 class StarterPlannerStateTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { storage_ = std::make_unique<TemporaryStorage>(); }
     void startsFromTheCalculatorWithTheUnitsLimits_data();
     void startsFromTheCalculatorWithTheUnitsLimits();
     void inputsThatCannotBePlannedWithAreNamed_data();
@@ -50,6 +46,35 @@ private Q_SLOTS:
     void aSourceIsDatedByTheDay_data();
     void aSourceIsDatedByTheDay();
     void tableTotalsAndChartFollowThePlan();
+
+private:
+    // An ale batch just large enough to need `cellsNeeded`, one pack holding
+    // `viableCells`, all of them alive, and a stir plate on the first step.
+    Planned planned(double cellsNeeded, double viableCells, const QString& unit = QStringLiteral("Liters")) {
+        storage_->reset();
+        if (unit != QStringLiteral("Liters")) {
+            tavrin::UnitPreferences units;
+            units.starterVolUnit = unit.toStdString();
+            UnitPreferencesStore::write(*KeyValueStore::openNow(nullptr), units);
+        }
+        Planned planned;
+        planned.batch = std::make_unique<TavrinState>([] { return kNow; });
+        TavrinState& batch = *planned.batch;
+        batch.start();
+        bool answered = false;
+        batch._loadPreferences([&](bool) { answered = true; });
+        [&] { QTRY_VERIFY(answered); }();
+        batch._toggleDateViability(true);
+        batch._viabilityController.setText(QStringLiteral("100"));
+        batch._initialCellCountController.setText(QString::fromStdString(tavrin::inputText(viableCells)));
+        batch._onAerationMethod1Changed(QStringLiteral("Stirplate (J.Zainasheff)"));
+        const double litres = cellsNeeded / tavrin::batchCellsNeeded(1.0, "Liters", 1.054, 750'000.0);
+        batch._batchVolumeController.setText(QString::fromStdString(tavrin::inputText(litres)));
+        planned.state = std::make_unique<StarterPlannerState>(batch);
+        return planned;
+    }
+
+    std::unique_ptr<TemporaryStorage> storage_;
 };
 
 void StarterPlannerStateTest::startsFromTheCalculatorWithTheUnitsLimits_data() {
@@ -63,15 +88,16 @@ void StarterPlannerStateTest::startsFromTheCalculatorWithTheUnitsLimits_data() {
 
 void StarterPlannerStateTest::startsFromTheCalculatorWithTheUnitsLimits() {
     QFETCH(QString, unit);
-    StarterPlannerState state(arguments(200.0, 97.0, unit.toStdString()));
-    state.start();
-    QCOMPARE(state._harvestCellsController.text(), QStringLiteral("0.0"));
-    QTEST(state._largestVesselController.text(), "vessel");
-    QTEST(state._volumeIncrementController.text(), "increment");
-    QCOMPARE(state._mostSteps, tavrin::kGrowthStepCount);
-    QCOMPARE(state._aerationMethod, QStringLiteral("Stirplate (J.Zainasheff)"));
-    QCOMPARE(state._inputs.aerationMethods[2], std::string("Stirplate (J.Zainasheff)"));
-    QCOMPARE(state._result.outcome, tavrin::PlanOutcome::Reached);
+    const Planned planner = planned(200.0, 97.0, unit);
+    StarterPlannerState& state = *planner;
+    QCOMPARE(state.controller(Field::HarvestCells).text(), QStringLiteral("0.0"));
+    QTEST(state.controller(Field::LargestVessel).text(), "vessel");
+    QTEST(state.controller(Field::VolumeIncrement).text(), "increment");
+    QCOMPARE(state.mostSteps(), tavrin::kGrowthStepCount);
+    // Until the brewer chooses, the calculator's first method.
+    QCOMPARE(state.aerationMethod(), QStringLiteral("Stirplate (J.Zainasheff)"));
+    QCOMPARE(state.inputs().aerationMethods[2], std::string("Stirplate (J.Zainasheff)"));
+    QCOMPARE(state.result().outcome, tavrin::PlanOutcome::Reached);
     QVERIFY(state.hasPlan());
 }
 
@@ -104,11 +130,11 @@ void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed_data() {
 void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed() {
     QFETCH(int, field);
     QFETCH(QString, typed);
-    StarterPlannerState state(arguments(200.0, 97.0));
-    state.start();
+    const Planned planner = planned(200.0, 97.0);
+    StarterPlannerState& state = *planner;
     const auto which = Field(field);
     state.controller(which).setText(typed);
-    QCOMPARE(state._result.outcome, tavrin::PlanOutcome::Invalid);
+    QCOMPARE(state.result().outcome, tavrin::PlanOutcome::Invalid);
     QTEST(state.problem(which), "problem");
     QCOMPARE(state.unreadable(which), state.problem(which) == QStringLiteral("Not a number"));
     QTEST(state.verdict(), "verdict");
@@ -125,100 +151,124 @@ void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed() {
 }
 
 void StarterPlannerStateTest::everyChangePlansAgain() {
-    StarterPlannerState state(arguments(200.0, 97.0));
-    state.start();
+    const Planned planner = planned(200.0, 97.0);
+    StarterPlannerState& state = *planner;
+    QCoreApplication::processEvents();
     QSignalSpy redraws(&state, &StarterPlannerState::changed);
-    QVERIFY(state._result.outcome == tavrin::PlanOutcome::Reached);
-    const double before = state._result.targetCells;
-    state._harvestCellsController.setText("100");
-    QCOMPARE(state._result.targetCells, before + 100.0);
+    QVERIFY(state.result().outcome == tavrin::PlanOutcome::Reached);
+    const double before = state.result().targetCells;
+    state.controller(Field::HarvestCells).setText("100");
+    QCOMPARE(state.result().targetCells, before + 100.0);
     state._onMostStepsChanged(1);
-    QCOMPARE(state._inputs.mostSteps, std::size_t(1));
-    QVERIFY(state._result.plan.steps.size() <= 1);
+    QCOMPARE(state.inputs().mostSteps, std::size_t(1));
+    QVERIFY(state.result().plan.steps.size() <= 1);
     state._onAerationMethodChanged(QStringLiteral("None C.White"));
-    QCOMPARE(state._inputs.aerationMethods[0], std::string("None C.White"));
+    QCOMPARE(state.inputs().aerationMethods[0], std::string("None C.White"));
     state._onAerationMethodChanged(std::nullopt); // a choice without a value changes nothing
-    QCOMPARE(state._aerationMethod, QStringLiteral("None C.White"));
+    QCOMPARE(state.aerationMethod(), QStringLiteral("None C.White"));
+    // Chosen, it no longer follows the calculator.
+    planner.batch->_onAerationMethod1Changed(QStringLiteral("Stirplate (K. Troester)"));
+    QCOMPARE(state.aerationMethod(), QStringLiteral("None C.White"));
     // One redraw for the whole burst.
     QTRY_COMPARE(redraws.size(), 1);
 
     // Cells on hand that already reach the target need no starter.
-    StarterPlannerState plenty(arguments(100.0, 150.0));
-    plenty.start();
-    QCOMPARE(plenty._result.outcome, tavrin::PlanOutcome::NoStarterNeeded);
-    QVERIFY(plenty.enough() && !plenty.hasPlan());
-    QCOMPARE(plenty.verdict(), QStringLiteral("No starter needed: the 150 billion cells on hand reach the 100 billion needed."));
+    const Planned plenty = planned(100.0, 150.0);
+    QCOMPARE(plenty->result().outcome, tavrin::PlanOutcome::NoStarterNeeded);
+    QVERIFY(plenty->enough() && !plenty->hasPlan());
+    QCOMPARE(plenty->verdict(), QStringLiteral("No starter needed: the 150 billion cells on hand reach the 100 billion needed."));
 
-    StarterPlannerState none(arguments(200.0, 0.0));
-    none.start();
-    QCOMPARE(none.verdict(), QStringLiteral("No plan: the calculator has no viable cells to start from."));
+    // The reason names the yeast that holds nothing, never a screen.
+    const Planned none = planned(200.0, 0.0);
+    QCOMPARE(none->verdict(), QStringLiteral("No plan: the yeast on hand holds no viable cells: "
+                                             "the calculator's pack holds none."));
+    none.batch->_viabilityController.setText(QStringLiteral("97"));
+    none.batch->_initialCellCountController.setText(QStringLiteral("100"));
+    none.batch->_toggleDateViability(true); // back to the dates
+    none.batch->setProductionDate(QDate(2025, 1, 1)); // past the last living cell
+    QCOMPARE(none->verdict(), QStringLiteral("No plan: the yeast on hand holds no viable cells: "
+                                             "the calculator's pack is too old to hold living cells."));
 }
 
 void StarterPlannerStateTest::handsBackTidyVolumesThatGrowTheSameTotal() {
-    std::vector<double> handed;
-    std::string method;
-    tavrin::PlannerArguments from = arguments(579.0, 59.0);
-    from.usePlan = [&](const std::vector<double>& volumes, const std::string& m) {
-        handed = volumes;
-        method = m;
-    };
-    StarterPlannerState state(from);
-    state.start();
+    const Planned planner = planned(579.0, 59.0);
+    StarterPlannerState& state = *planner;
     QVERIFY(state.hasPlan());
+    const tavrin::StarterPlan plan = state.result().plan;
+    const std::vector<double> handed = state.handedVolumes();
+    const std::string method = "Stirplate (J.Zainasheff)";
+    QCOMPARE(handed.size(), plan.steps.size());
     QVERIFY(state.usePlan());
-    QCOMPARE(method, std::string("Stirplate (J.Zainasheff)"));
-    QCOMPARE(handed.size(), state._result.plan.steps.size());
+    const tavrin::Batch& batch = planner.batch->batch();
+    for (std::size_t i = 0; i < tavrin::kGrowthStepCount; ++i) {
+        QCOMPARE(batch.steps[i].volume, i < handed.size() ? handed[i] : 0.0);
+        QCOMPARE(batch.steps[i].aerationMethod, method);
+    }
     const std::vector<std::string> methods(handed.size(), method);
     const std::vector<tavrin::GrowthResult> grown =
         tavrin::growStarter(59.0, "Liters", 1.037, handed, methods);
-    QCOMPARE(grown.back().totalCells, state._result.plan.finalCells); // to the last bit
+    QCOMPARE(grown.back().totalCells, plan.finalCells); // to the last bit
+    QVERIFY(planner.batch->figures().steps[handed.size() - 1].totalCells == plan.finalCells);
     // Each volume is the plan's own or the decimal it stands for.
     for (std::size_t i = 0; i < handed.size(); ++i) {
-        const double planned = state._result.plan.steps[i].volume;
+        const double planned = plan.steps[i].volume;
         QVERIFY(handed[i] == planned || tavrin::inputText(handed[i]).size() <= 4);
         QVERIFY(std::abs(handed[i] - planned) < 1e-9);
     }
 }
 
 void StarterPlannerStateTest::yeastOnHandIsTheSumOfItsSources() {
-    StarterPlannerState state(arguments(400.0, 97.0));
-    state.start();
-    QCOMPARE(*state._cellsOnHand.value, 97.0);
-    const double firstFinish = state._result.plan.finalCells;
+    const Planned planner = planned(400.0, 97.0);
+    StarterPlannerState& state = *planner;
+    const tavrin::BatchFigures& figures = planner.batch->figures();
+    QCOMPARE(*figures.cellsOnHand.value, 97.0);
+    const double firstFinish = state.result().plan.finalCells;
     state.addSource(); // one more fresh pack
-    QCOMPARE(state._sources.size(), std::size_t(2));
-    QCOMPARE(*state._cellsOnHand.value, 97.0 + 97.0);
-    QCOMPARE(state._inputs.viableCellCount, 97.0 + 97.0);
+    QCOMPARE(state.sources().size(), std::size_t(2));
+    QCOMPARE(*figures.cellsOnHand.value, 97.0 + 97.0);
+    QCOMPARE(state.inputs().viableCellCount, 97.0 + 97.0);
+    // The calculator grows from all of it too.
+    QCOMPARE(figures.startingCells, 97.0 + 97.0);
+    QCOMPARE(planner.batch->_viableCellCount, 97.0);
     state.addSource();
-    tavrin::YeastSource slurry = state._sources[2];
+    tavrin::YeastSource slurry = state.sources()[2];
     slurry.kind = tavrin::YeastSourceKind::Slurry; // 200 ml at 1 billion per ml, a quarter trub, 97 % alive
     state._onSourceChanged(2, slurry);
-    QVERIFY(std::abs(*state._sourceCells[2].value - 200.0 * 0.75 * 0.97) < 1e-9);
-    QVERIFY(std::abs(*state._cellsOnHand.value - (194.0 + 145.5)) < 1e-9);
-    QVERIFY(state._result.plan.finalCells != firstFinish);
+    QVERIFY(std::abs(*figures.sourceCells[2].value - 200.0 * 0.75 * 0.97) < 1e-9);
+    QVERIFY(std::abs(*figures.cellsOnHand.value - (194.0 + 145.5)) < 1e-9);
+    QVERIFY(state.result().plan.finalCells != firstFinish);
     QCOMPARE(state.sourceCellsText(2), QStringLiteral("Viable cells: 145.5 billion"));
     // 400 needed, 339.5 on hand: one fresh pack more, or its weight in dry yeast.
     QCOMPARE(state.packsInsteadText(), QStringLiteral("Without a starter: 1 fresh pack or 13 g of dry yeast"));
 
     state.removeSource(1);
-    QCOMPARE(state._sources.size(), std::size_t(2));
-    QCOMPARE(state._sources[1].kind, tavrin::YeastSourceKind::Slurry);
-    QVERIFY(std::abs(*state._cellsOnHand.value - (97.0 + 145.5)) < 1e-9);
+    QCOMPARE(state.sources().size(), std::size_t(2));
+    QCOMPARE(state.sources()[1].kind, tavrin::YeastSourceKind::Slurry);
+    QVERIFY(std::abs(*figures.cellsOnHand.value - (97.0 + 145.5)) < 1e-9);
+    // The calculator's pack is the calculator's: it cannot be removed.
+    state.removeSource(0);
+    QCOMPARE(state.sources().size(), std::size_t(2));
 }
 
 void StarterPlannerStateTest::sourceTextsFollowTheirSourcesBothWays() {
     constexpr std::size_t packs = 0; // field order of kYeastSourceTextFields
     constexpr std::size_t grams = 2;
-    StarterPlannerState state(arguments(400.0, 97.0));
-    state.start();
+    const Planned planner = planned(400.0, 97.0);
+    StarterPlannerState& state = *planner;
     state.addSource();
     state.addSource();
     // Typed text changes the source and plans again.
     state.sourceController(1, packs).setText(QStringLiteral("3"));
-    QCOMPARE(state._sources[1].packCount, std::string("3"));
-    QCOMPARE(*state._cellsOnHand.value, 97.0 + 3 * 97.0 + 97.0);
+    QCOMPARE(state.sources()[1].packCount, std::string("3"));
+    QCOMPARE(*planner.batch->figures().cellsOnHand.value, 97.0 + 3 * 97.0 + 97.0);
+    // The pack's cells are the calculator's own input, its count the planner's.
+    QCOMPARE(&state.sourceController(0, 1), &planner.batch->_initialCellCountController);
+    state.sourceController(0, packs).setText(QStringLiteral("2"));
+    QCOMPARE(*planner.batch->figures().cellsOnHand.value, 2 * 97.0 + 3 * 97.0 + 97.0);
+    QCOMPARE(planner.batch->_viableCellCount, 97.0);
+    state.sourceController(0, packs).setText(QStringLiteral("1"));
     // A source changed otherwise shows in its texts.
-    tavrin::YeastSource dry = state._sources[2];
+    tavrin::YeastSource dry = state.sources()[2];
     dry.kind = tavrin::YeastSourceKind::DryYeast;
     dry.dryGrams = "23";
     state._onSourceChanged(2, dry);
@@ -228,8 +278,8 @@ void StarterPlannerStateTest::sourceTextsFollowTheirSourcesBothWays() {
     QCOMPARE(state.sourceController(1, grams).text(), QStringLiteral("23"));
     QCOMPARE(state.sourceController(1, packs).text(), QStringLiteral("1"));
     state.sourceController(1, grams).setText(QStringLiteral("11.5"));
-    QCOMPARE(state._sources[1].dryGrams, std::string("11.5"));
-    QCOMPARE(state._sources.size(), std::size_t(2));
+    QCOMPARE(state.sources()[1].dryGrams, std::string("11.5"));
+    QCOMPARE(state.sources().size(), std::size_t(2));
 }
 
 void StarterPlannerStateTest::badYeastOrRateMarksTheFieldAndGivesNoPlan_data() {
@@ -252,8 +302,8 @@ void StarterPlannerStateTest::badYeastOrRateMarksTheFieldAndGivesNoPlan() {
     QFETCH(int, kind);
     QFETCH(int, field);
     QFETCH(QString, typed);
-    StarterPlannerState state(arguments(400.0, 97.0));
-    state.start();
+    const Planned planner = planned(400.0, 97.0);
+    StarterPlannerState& state = *planner;
     const auto which = tavrin::PlannerField(field);
     if (kind < 0) {
         state._onPitchPresetChanged("custom");
@@ -276,7 +326,10 @@ void StarterPlannerStateTest::badYeastOrRateMarksTheFieldAndGivesNoPlan() {
         QTEST(state.sourceProblem(1, which), "problem");
         QVERIFY(state.sourceProblem(0, which).isEmpty()); // the other source is fine
         QCOMPARE(state.sourceCellsText(1), QStringLiteral("Viable cells: none until the fields are right"));
-        QCOMPARE(state.verdict(), QStringLiteral("No plan: check the yeast on hand."));
+        const tavrin::PlannerFieldRow& row = tavrin::plannerFieldRow(which);
+        QCOMPARE(state.verdict(), QStringLiteral("No plan: the 2nd source has \"%1\" not right: %2")
+                                      .arg(QString::fromUtf8(row.label.data(), qsizetype(row.label.size())),
+                                           state.sourceProblem(1, which)));
     }
     // No plan, and no silent zero standing in for the bad value.
     QVERIFY(!state.hasPlan());
@@ -285,19 +338,26 @@ void StarterPlannerStateTest::badYeastOrRateMarksTheFieldAndGivesNoPlan() {
 }
 
 void StarterPlannerStateTest::thePresetsSetTheTarget() {
-    tavrin::PlannerArguments from = arguments(0.0, 97.0);
-    from.batchVolume = 23.0;
-    from.fermentationType = "Lager";
-    from.originalGravity = 1.071;
-    StarterPlannerState state(from);
-    state.start();
-    // The calculator's own preset gives the calculator's own number.
-    QCOMPARE(state._result.targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 1'500'000.0));
+    const Planned planner = planned(0.0, 97.0);
+    StarterPlannerState& state = *planner;
+    TavrinState& batch = *planner.batch;
+    batch._batchVolumeController.setText("23");
+    batch._onFermentationTypeChanged(QStringLiteral("Lager"));
+    batch._originalGravityController.setText("1.071");
+    // The calculator's own preset gives the calculator's own number, bit for bit.
+    QVERIFY(state.result().targetCells == tavrin::cellsNeeded(23.0, "Liters", "Lager", 1.071).batchYeastCellsNeeded);
+    // Another rate is the calculator's too: one target for every screen.
     state._onPitchPresetChanged("packMaker");
-    QCOMPARE(state._result.targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 350'000.0));
+    QCOMPARE(state.result().targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 350'000.0));
+    QVERIFY(batch._batchYeastCellsNeeded == state.result().targetCells);
+    QCOMPARE(batch._pitchingRate, batch._batchYeastCellsNeeded * 1000 / 23'000.0);
     state._onPitchPresetChanged("custom");
     state._onCustomPitchRateChanged("0.5");
-    QCOMPARE(state._result.targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 500'000.0));
+    QCOMPARE(state.result().targetCells, tavrin::batchCellsNeeded(23.0, "Liters", 1.071, 500'000.0));
+    QVERIFY(batch._batchYeastCellsNeeded == state.result().targetCells);
+    // A custom rate that cannot be read leaves the need unknown, not zero.
+    state._onCustomPitchRateChanged("fast");
+    QVERIFY(std::isnan(batch._batchYeastCellsNeeded));
 }
 
 void StarterPlannerStateTest::packsInsteadAgreeInNumber_data() {
@@ -311,47 +371,41 @@ void StarterPlannerStateTest::packsInsteadAgreeInNumber_data() {
 
 void StarterPlannerStateTest::packsInsteadAgreeInNumber() {
     QFETCH(double, cellsNeeded);
-    StarterPlannerState state(arguments(cellsNeeded, 97.0));
-    state.start();
-    QTEST(state.packsInsteadText(), "text");
+    const Planned planner = planned(cellsNeeded, 97.0);
+    QTEST(planner->packsInsteadText(), "text");
 }
 
 void StarterPlannerStateTest::aSourceIsDatedByTheDay_data() {
-    QTest::addColumn<bool>("added");          // a source added in the planner, else the calculator's pack
-    QTest::addColumn<qint64>("after");        // its date after the planner's now, microseconds; 0: none
+    QTest::addColumn<qint64>("after"); // its date after the batch's now, microseconds
     QTest::addColumn<QString>("problem");
     const qint64 hour = 3'600'000'000;
-    QTest::newRow("the calculator's pack, dated as it opened") << false << qint64(1) << "";
-    QTest::newRow("later today") << false << 6 * hour << "";
-    QTest::newRow("tomorrow") << false << 14 * hour << "Cannot be in the future.";
-    QTest::newRow("an added source, switched to its date") << true << qint64(0) << "";
+    QTest::newRow("earlier today") << -2 * hour << "";
+    QTest::newRow("later today") << 6 * hour << "";
+    QTest::newRow("tomorrow") << 14 * hour << "Cannot be in the future.";
 }
 
 void StarterPlannerStateTest::aSourceIsDatedByTheDay() {
-    QFETCH(bool, added);
     QFETCH(qint64, after);
-    tavrin::PlannerArguments from = arguments(400.0, 100.0);
-    from.now = QDateTime(QDate(2026, 12, 15), QTime(11, 0)).toMSecsSinceEpoch() * 1000;
-    from.pack.viabilityFromDate = !added;
-    from.pack.date = from.now + after;
-    StarterPlannerState state(from);
-    state.start();
-    const std::size_t index = added ? 1 : 0;
-    if (added) {
-        state.addSource();
-        tavrin::YeastSource source = state._sources[1];
-        source.viabilityFromDate = true;
-        state._onSourceChanged(1, source);
-    }
-    QTEST(state.sourceProblem(index, tavrin::PlannerField::ProductionDate), "problem");
-    if (state.sourceProblem(index, tavrin::PlannerField::ProductionDate).isEmpty())
-        QCOMPARE(*state._sourceCells[index].value, 97.0); // made today
+    const Planned planner = planned(400.0, 100.0);
+    StarterPlannerState& state = *planner;
+    state.addSource();
+    tavrin::YeastSource source = state.sources()[1];
+    source.viabilityFromDate = true;
+    source.date = kNow + after;
+    state._onSourceChanged(1, source);
+    QTEST(state.sourceProblem(1, tavrin::PlannerField::ProductionDate), "problem");
+    if (state.sourceProblem(1, tavrin::PlannerField::ProductionDate).isEmpty())
+        QCOMPARE(*planner.batch->figures().sourceCells[1].value, 97.0); // made today
+    // The calculator's pack keeps the calculator's own dating, which counts a
+    // later date as today.
+    QVERIFY(state.sourceProblem(0, tavrin::PlannerField::ProductionDate).isEmpty());
 }
 
 // The figures the planner screen and the printed sheet both show.
 void StarterPlannerStateTest::tableTotalsAndChartFollowThePlan() {
-    StarterPlannerState state(arguments(400.0, 97.0));
-    state.start();
+    const Planned planner = planned(400.0, 97.0);
+    StarterPlannerState& state = *planner;
+    state.batch().setBetweenSteps(tavrin::BetweenSteps::Decant);
     QVERIFY(state.hasPlan());
     QStringList rows;
     for (std::size_t i = 0; !state.stepTexts(i).isEmpty(); ++i)
@@ -370,7 +424,7 @@ void StarterPlannerStateTest::tableTotalsAndChartFollowThePlan() {
     QCOMPARE(chart.labels, (QStringList{"On hand", "1st Step", "2nd Step"}));
     QCOMPARE(chart.cells.size(), 3);
     QCOMPARE(chart.cells.front(), 97.0);
-    QCOMPARE(chart.cells.back(), state._result.plan.finalCells);
+    QCOMPARE(chart.cells.back(), state.result().plan.finalCells);
     QCOMPARE(chart.target, 400.0);
 
     state.controller(Field::LargestVessel).setText("0");

@@ -217,11 +217,10 @@ void TestReportScreen::backClosesReport() {
     Navigator navigator(&stack);
     navigator.addRoute(QStringLiteral("/"),
                        []() { return new QLabel(QStringLiteral("calculator")); });
-    navigator.addRoute(QStringLiteral("/report"), [&navigator](const std::any& arguments) {
-        return new ReportScreen(std::any_cast<tavrin::ReportArguments>(arguments), navigator);
-    });
+    navigator.addRoute(QStringLiteral("/report"),
+                       [&navigator, record = success().build()] { return new ReportScreen(record, navigator); });
     QWidget* bottom = navigator.push(QStringLiteral("/"));
-    QPointer<QWidget> report = navigator.push(QStringLiteral("/report"), success().build());
+    QPointer<QWidget> report = navigator.push(QStringLiteral("/report"));
     QVERIFY(qobject_cast<ReportScreen*>(report.data()));
     QCOMPARE(navigator.depth(), 2);
 
