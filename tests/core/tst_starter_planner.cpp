@@ -384,8 +384,9 @@ void StarterPlannerTest::volumeCount_data() {
     QTest::newRow("5 l by 0.1") << 5.0 << 0.1 << 50;
     QTest::newRow("not a whole multiple") << 2.05 << 0.1 << 20;
     QTest::newRow("increment equals vessel") << 0.5 << 0.5 << 1;
-    QTest::newRow("at the bound") << 10.0 << 1e-4 << int(kMaxPlannerVolumesPerStep);
-    QTest::newRow("past the bound") << 10.0 << 0.99e-4 << 0;
+    QTest::newRow("at the bound") << 5.0 << 0.01 << int(kMaxPlannerVolumesPerStep);
+    QTest::newRow("at the bound, 20 by 0.04") << 20.0 << 0.04 << int(kMaxPlannerVolumesPerStep);
+    QTest::newRow("past the bound") << 5.0 << 0.0099 << 0;
 }
 
 void StarterPlannerTest::volumeCount() {
