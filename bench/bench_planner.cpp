@@ -1,11 +1,18 @@
-// The starter planner on a 5 litre vessel in 0.1 litre steps (50 volumes a
-// step), three steps, 97 billion cells at hand, for each aeration method and
-// three targets: the calculator's default ale (reached in one step), 98 % of
-// the most three steps can grow (the search runs through every one- and
-// two-step starter first) and twice that (nothing reaches: the closest plan
-// and the binding limit are searched in full).
+// The starter planner's worst cases, each of which must answer within a frame
+// (16 ms): the finest increment the limits allow on the largest vessel (500
+// volumes a step), for every aeration method and every "Most Steps", against
+// targets that make each search do the most: the calculator's default ale
+// (reached in one step), 50 % and 98 % of the most the steps can grow (the
+// branch and bound, or the enumeration, runs through every smaller step count
+// first), just above that (nothing reaches: the closest plan and the binding
+// limit, "more steps" or "another method", are searched), and far above it
+// (nothing reaches under any method: every limit is checked in full). The
+// everyday case, 5 litres in 0.1 litre steps, is measured too, and one chain
+// that mixes the two models, which only the core allows.
 // Run: build/bench/bench_planner [iterations]. Prints min, median and max in
-// microseconds per plan.
+// microseconds per plan and the worst median; the machine's load matters, so
+// count instructions as well with
+// valgrind --tool=callgrind build/bench/bench_planner 1
 #include "core/starter_planner.h"
 
 #include <algorithm>
@@ -21,8 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 // Keeps the optimiser from dropping the work.
 volatile double gSink = 0.0;
+double gWorstMedian = 0.0;
 
-void measure(const char* method, const char* scenario, const tavrin::PlannerInputs& inputs, int iterations) {
+void measure(const std::string& chain, const char* scenario, const tavrin::PlannerInputs& inputs, int iterations) {
     std::vector<double> micros;
     micros.reserve(std::size_t(iterations));
     for (int i = 0; i < iterations; ++i) {
@@ -33,33 +41,62 @@ void measure(const char* method, const char* scenario, const tavrin::PlannerInpu
         micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("%-36s %-10s min %8.1f  median %8.1f  max %8.1f us\n", method, scenario, micros.front(),
-                micros[micros.size() / 2], micros.back());
+    const double median = micros[micros.size() / 2];
+    gWorstMedian = std::max(gWorstMedian, median);
+    std::printf("%-44s %-12s min %8.1f  median %8.1f  max %8.1f us\n", chain.c_str(), scenario, micros.front(), median,
+                micros.back());
+}
+
+void measureTargets(const std::string& chain, tavrin::PlannerInputs inputs, int iterations) {
+    inputs.cellsNeeded = 1e12;
+    const double most = tavrin::planStarter(inputs).plan.finalCells;
+    inputs.cellsNeeded = 200.0642;
+    measure(chain, "ale", inputs, iterations);
+    inputs.cellsNeeded = 0.5 * most;
+    measure(chain, "50% of max", inputs, iterations);
+    inputs.cellsNeeded = 0.98 * most;
+    measure(chain, "98% of max", inputs, iterations);
+    inputs.cellsNeeded = 1.001 * most;
+    measure(chain, "just short", inputs, iterations);
+    inputs.cellsNeeded = 1e6;
+    measure(chain, "far short", inputs, iterations);
+}
+
+tavrin::PlannerInputs inputsFor(double vessel, double increment, std::size_t mostSteps) {
+    tavrin::PlannerInputs inputs = tavrin::defaultPlannerInputs("Liters");
+    inputs.viableCellCount = 97.0;
+    inputs.starterGravity = 1.037;
+    inputs.largestVessel = vessel;
+    inputs.volumeIncrement = increment;
+    inputs.mostSteps = mostSteps;
+    return inputs;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods) {
-        tavrin::PlannerInputs inputs = tavrin::defaultPlannerInputs("Liters");
-        inputs.viableCellCount = 97.0;
-        inputs.starterGravity = 1.037;
-        inputs.largestVessel = 5.0;
-        inputs.volumeIncrement = 0.1;
-        inputs.mostSteps = 3;
-        inputs.aerationMethods.fill(std::string(row.id));
-
-        inputs.cellsNeeded = 1e12;
-        const double most = tavrin::planStarter(inputs).plan.finalCells;
-        const std::string method(row.id);
-
-        inputs.cellsNeeded = 200.0642;
-        measure(method.c_str(), "ale", inputs, iterations);
-        inputs.cellsNeeded = 0.98 * most;
-        measure(method.c_str(), "98% of max", inputs, iterations);
-        inputs.cellsNeeded = 2.0 * most;
-        measure(method.c_str(), "short", inputs, iterations);
+        for (std::size_t steps = 1; steps <= tavrin::kGrowthStepCount; ++steps) {
+            // 5 litres in 0.01: the finest increment on this vessel, and 50
+            // litres in 0.1, the largest vessel the unit's increment allows.
+            for (const auto& [vessel, increment] : {std::pair{5.0, 0.01}, std::pair{50.0, 0.1}}) {
+                tavrin::PlannerInputs inputs = inputsFor(vessel, increment, steps);
+                inputs.aerationMethods.fill(std::string(row.id));
+                char chain[96];
+                std::snprintf(chain, sizeof chain, "%.28s, %zu step%s, %g/%g", std::string(row.id).c_str(), steps,
+                              steps == 1 ? "" : "s", vessel, increment);
+                measureTargets(chain, inputs, iterations);
+            }
+        }
+        tavrin::PlannerInputs everyday = inputsFor(5.0, 0.1, 3);
+        everyday.aerationMethods.fill(std::string(row.id));
+        measureTargets(std::string(row.id) + ", 3 steps, 5/0.1", everyday, iterations);
     }
+    tavrin::PlannerInputs mixed = inputsFor(5.0, 0.01, 3);
+    mixed.aerationMethods = {std::string(tavrin::kAerationMethods[3].id), std::string(tavrin::kAerationMethods[2].id),
+                             std::string(tavrin::kAerationMethods[0].id)};
+    measureTargets("extract, stir plate, none; 5/0.01 (core only)", mixed, iterations);
+    std::printf("worst median: %.1f us\n", gWorstMedian);
     return 0;
 }

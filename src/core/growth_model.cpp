@@ -10,13 +10,17 @@ double aerationFactor(const std::string& aerationMethod) { return tavrin::aerati
 
 GrowthResult calculateGrowth(const GrowthInputs& inputs, const std::string& aerationMethod, double stepVolume,
                              double carriedCells) {
+    return calculateGrowth(inputs.viableCellCount, inputs.starterGravity, starterVolumeUnit(inputs.starterVolUnit),
+                           tavrin::aerationMethod(aerationMethod), stepVolume, carriedCells);
+}
+
+GrowthResult calculateGrowth(double viableCellCount, double starterGravity, const VolumeUnitRow& unit,
+                             const AerationMethodRow& method, double stepVolume, double carriedCells) {
     GrowthResult result;
     // NaN is deliberately not "0 or less": an unreadable volume shows as NaN.
     if (stepVolume <= 0)
         return result;
-    const AerationMethodRow& method = tavrin::aerationMethod(aerationMethod);
-    const VolumeUnitRow& unit = starterVolumeUnit(inputs.starterVolUnit);
-    const double startingCells = inputs.viableCellCount + carriedCells;
+    const double startingCells = viableCellCount + carriedCells;
     result.inoculationRate = startingCells / (unit.litres * stepVolume);
 
     switch (method.model) {
@@ -32,7 +36,7 @@ GrowthResult calculateGrowth(const GrowthInputs& inputs, const std::string& aera
     // Finer gallons than the DME panel's on purpose: each model keeps its own
     // factors. The extract is counted in grams.
     const double gallons = stepVolume * unit.growthGallons;
-    const double extract = (inputs.starterGravity - 1) * 1000 * gallons / 44 / 0.0022;
+    const double extract = (starterGravity - 1) * 1000 * gallons / 44 / 0.0022;
     const double ratio = startingCells / extract;
     if (ratio > 3.5) {
         result.newCells = 0.0;
@@ -45,7 +49,7 @@ GrowthResult calculateGrowth(const GrowthInputs& inputs, const std::string& aera
     else
         result.newCells = (2.33 - 0.67 * ratio) * extract;
     result.growthFactor = result.newCells / startingCells;
-    result.totalCells = inputs.viableCellCount + result.newCells + carriedCells;
+    result.totalCells = viableCellCount + result.newCells + carriedCells;
     return result;
 }
 

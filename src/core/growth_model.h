@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/growth_result.h"
+#include "core/vocabulary.h"
 
 #include <span>
 #include <string>
@@ -23,6 +24,11 @@ double aerationFactor(const std::string& aerationMethod);
 // earlier steps.
 GrowthResult calculateGrowth(const GrowthInputs& inputs, const std::string& aerationMethod, double stepVolume,
                              double carriedCells);
+// The same step with the unit and method already looked up, for a caller that
+// grows thousands of steps of one chain (the starter planner): the overload
+// above is this after its two lookups, so both give the same bits.
+GrowthResult calculateGrowth(double viableCellCount, double starterGravity, const VolumeUnitRow& unit,
+                             const AerationMethodRow& method, double stepVolume, double carriedCells);
 
 // What the brewer chooses for one step.
 struct GrowthStepInput {

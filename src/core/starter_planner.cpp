@@ -2,20 +2,22 @@
 
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace tavrin {
 
-// How the search stays exact without trying every combination.
+// How the search stays exact and answers within a frame.
 //
 // For fixed earlier steps the last step starts from a fixed cell count S, and
 // its total as a function of its volume v is one of:
-//   - power model: c * v^0.458, strictly increasing. Between neighbouring
-//     volumes it grows by at least (1 + 1/kMaxPlannerVolumesPerStep)^0.458,
-//     a relative 4.6e-6, far above the few units of rounding in the chain,
+//   - power model: c * S^0.542 * v^0.458, strictly increasing. Between
+//     neighbouring volumes it grows by at least (1 + 1/kMaxPlannerVolumesPerStep)^0.458,
+//     a relative 9e-4, far above the few units of rounding in the chain,
 //     so the computed totals increase strictly as well;
 //   - extract model: S while the ratio S/extract is above 3.5, then
 //     S + 2.33 E - 0.67 S and from ratio 1.4 on S + 1.4 E, both increasing in
@@ -27,23 +29,48 @@ namespace tavrin {
 //     when that misses, found by bisection: past a missing first volume
 //     "total >= target" never turns false again;
 //   - the largest total of the last step is at the first or the last volume.
-// Earlier steps are enumerated in full (the start of a later step is not
-// monotone in them), pruned only by the wort already spent. The tests hold
-// all of this against trying every combination.
+//
+// A power step's total is also strictly increasing in its start S, by at
+// least a relative 0.542 times the start's own rise, and it is the next
+// step's start. So on a chain of power steps only, the final total rises with
+// every volume, by at least a relative 0.542^2 * 9e-4 per increment, again far
+// above rounding. There the smallest last volume that reaches, as a function
+// of the earlier volumes, never grows when one of them grows, and for a box of
+// earlier volumes [low, high] every plan in it needs at least
+// sum(low) + lastVolume(high): a bound that a best-first branch and bound
+// over boxes of earlier volumes uses to visit only the boxes that may hold
+// the best plan (a few hundred where the earlier volumes have 500^2
+// combinations). On such a chain the largest total is at the largest volumes.
+//
+// The extract model is not monotone in its start (the total drops a little
+// where the ratio crosses 1.4, and a step's start falls in the dip), so a
+// chain with an extract step enumerates its earlier steps in full, pruned
+// only by the wort already spent; its steps cost no power function, which
+// keeps 500^2 earlier combinations within a frame. The tests hold all of this
+// against trying every combination.
 
 namespace {
 
 constexpr double kVolumeCountSlack = 1e-9;
 
 struct Chain {
-    GrowthInputs growth;
-    std::array<const std::string*, kGrowthStepCount> methods{};
+    double viableCellCount = 0.0;
+    double starterGravity = 1.0;
+    const VolumeUnitRow* unit = nullptr;
+    std::array<const AerationMethodRow*, kGrowthStepCount> methods{};
     double increment = 0.0;
     std::size_t volumeCount = 0;
 
     double volume(std::size_t k) const { return static_cast<double>(k) * increment; }
     GrowthResult grow(std::size_t step, std::size_t k, double carried) const {
-        return calculateGrowth(growth, *methods[step], volume(k), carried);
+        return calculateGrowth(viableCellCount, starterGravity, *unit, *methods[step], volume(k), carried);
+    }
+    // Whether every one of the first `stepCount` steps is on the power model.
+    bool monotone(std::size_t stepCount) const {
+        for (std::size_t i = 0; i < stepCount; ++i)
+            if (methods[i]->model != GrowthModel::Power)
+                return false;
+        return true;
     }
 };
 
@@ -73,6 +100,141 @@ bool closer(const Candidate& a, const Candidate& b) {
         return a.finalCells > b.finalCells;
     return cheaper(a, b);
 }
+
+// Every step at the largest volume: on a monotone chain the largest total.
+Candidate largestPlan(const Chain& chain, std::size_t stepCount) {
+    Candidate candidate;
+    candidate.stepCount = stepCount;
+    double carried = 0.0;
+    for (std::size_t step = 0; step < stepCount; ++step) {
+        const GrowthResult grown = chain.grow(step, chain.volumeCount, carried);
+        candidate.ks[step] = chain.volumeCount;
+        candidate.finalCells = grown.totalCells;
+        carried += grown.newCells;
+    }
+    candidate.sum = stepCount * chain.volumeCount;
+    return candidate;
+}
+
+// The best `stepCount`-step plan reaching the target on a monotone chain, by
+// best-first branch and bound over boxes of earlier volumes (see the top).
+class MonotoneReachSearch {
+public:
+    MonotoneReachSearch(const Chain& chain, std::size_t stepCount, double target)
+        : _chain(chain), _stepCount(stepCount), _target(target) {}
+
+    std::optional<Candidate> run() {
+        Box root;
+        for (std::size_t i = 0; i + 1 < _stepCount; ++i) {
+            root.low[i] = 1;
+            root.high[i] = _chain.volumeCount;
+        }
+        if (!settle(root, 1))
+            return std::nullopt;
+        std::vector<Box> queue{root};
+        while (!queue.empty()) {
+            std::pop_heap(queue.begin(), queue.end(), later);
+            const Box box = queue.back();
+            queue.pop_back();
+            std::size_t widest = 0;
+            std::size_t width = 0;
+            for (std::size_t i = 0; i + 1 < _stepCount; ++i) {
+                if (box.high[i] - box.low[i] > width) {
+                    width = box.high[i] - box.low[i];
+                    widest = i;
+                }
+            }
+            if (width == 0)
+                return candidateOf(box);
+            // No box left in the queue can hold a plan that beats a point
+            // box popped first, so the first point popped is the best plan.
+            const std::size_t middle = box.low[widest] + width / 2;
+            Box lower = box;
+            lower.high[widest] = middle;
+            Box upper = box;
+            upper.low[widest] = middle + 1;
+            // The upper half's high corner is the box's own: its last volume
+            // is known. The lower half's needs at least as much.
+            upper.bound = box.bound + (middle + 1 - box.low[widest]);
+            queue.push_back(upper);
+            std::push_heap(queue.begin(), queue.end(), later);
+            if (settle(lower, box.last)) {
+                queue.push_back(lower);
+                std::push_heap(queue.begin(), queue.end(), later);
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Box {
+        std::array<std::size_t, kGrowthStepCount> low{};
+        std::array<std::size_t, kGrowthStepCount> high{};
+        std::size_t last = 0;  // the smallest last volume reaching from the high corner
+        double lastTotal = 0.0; // its final total
+        std::size_t bound = 0; // sum(low) + last: no plan in the box needs less wort
+    };
+
+    // Fewer wort first, then the lexicographically smaller low corner, so a
+    // tie with a box still queued is never lost: its plans are not smaller.
+    static bool later(const Box& a, const Box& b) {
+        if (a.bound != b.bound)
+            return a.bound > b.bound;
+        return a.low > b.low;
+    }
+
+    // Finds the box's last volume, knowing it is at least `from`; false when
+    // not even the largest last volume reaches from the high corner.
+    bool settle(Box& box, std::size_t from) const {
+        const std::size_t step = _stepCount - 1;
+        double carried = 0.0;
+        for (std::size_t i = 0; i < step; ++i)
+            carried += _chain.grow(i, box.high[i], carried).newCells;
+        const auto total = [&](std::size_t k) { return _chain.grow(step, k, carried).totalCells; };
+        std::size_t high = _chain.volumeCount;
+        double highTotal = total(high);
+        if (!(highTotal >= _target))
+            return false;
+        std::size_t low = from;
+        const double lowTotal = low < high ? total(low) : highTotal;
+        if (lowTotal >= _target) {
+            high = low;
+            highTotal = lowTotal;
+        } else {
+            while (high - low > 1) {
+                const std::size_t middle = low + (high - low) / 2;
+                const double middleTotal = total(middle);
+                if (middleTotal >= _target) {
+                    high = middle;
+                    highTotal = middleTotal;
+                } else {
+                    low = middle;
+                }
+            }
+        }
+        box.last = high;
+        box.lastTotal = highTotal;
+        box.bound = high;
+        for (std::size_t i = 0; i < step; ++i)
+            box.bound += box.low[i];
+        return true;
+    }
+
+    Candidate candidateOf(const Box& box) const {
+        Candidate candidate;
+        candidate.stepCount = _stepCount;
+        for (std::size_t i = 0; i + 1 < _stepCount; ++i)
+            candidate.ks[i] = box.low[i];
+        candidate.ks[_stepCount - 1] = box.last;
+        candidate.sum = box.bound;
+        candidate.finalCells = box.lastTotal;
+        return candidate;
+    }
+
+    const Chain& _chain;
+    std::size_t _stepCount;
+    double _target;
+};
 
 // The best `stepCount`-step plan whose last total reaches the target. Until
 // one is found no combination is pruned and the last step's first and last
@@ -234,15 +396,18 @@ PlannerInput firstInvalidInput(const PlannerInputs& inputs, std::size_t volumeCo
         return PlannerInput::StarterGravity;
     if (!std::isfinite(inputs.largestVessel) || inputs.largestVessel <= 0)
         return PlannerInput::LargestVessel;
-    if (!std::isfinite(inputs.volumeIncrement) || inputs.volumeIncrement <= 0 || volumeCount == 0)
+    if (!std::isfinite(inputs.volumeIncrement) || inputs.volumeIncrement <= 0)
         return PlannerInput::VolumeIncrement;
+    if (volumeCount == 0) {
+        if (inputs.volumeIncrement > inputs.largestVessel)
+            return PlannerInput::VolumeIncrement;
+        // Too many volumes: an increment no finer than the unit's own cannot
+        // be what is wrong, so the vessel is too large to search.
+        const double usual = starterVolumeUnit(inputs.starterVolUnit).volumeIncrement;
+        return inputs.volumeIncrement >= usual ? PlannerInput::LargestVessel : PlannerInput::VolumeIncrement;
+    }
     if (inputs.mostSteps < 1 || inputs.mostSteps > kGrowthStepCount)
         return PlannerInput::MostSteps;
-    double combinations = 1.0;
-    for (std::size_t step = 1; step < inputs.mostSteps; ++step)
-        combinations *= static_cast<double>(volumeCount);
-    if (combinations > static_cast<double>(kMaxPlannerEarlierCombinations))
-        return PlannerInput::VolumeIncrement;
     return PlannerInput::None;
 }
 
@@ -287,33 +452,30 @@ std::vector<MethodComparison> compareMethods(const PlannerInputs& inputs, const 
     return comparison;
 }
 
+// Whether any plan of `fewestSteps` .. `mostSteps` steps reaches the target.
+bool anyPlanReaches(const Chain& chain, std::size_t fewestSteps, std::size_t mostSteps, double target) {
+    for (std::size_t steps = fewestSteps; steps <= mostSteps; ++steps) {
+        const double most = chain.monotone(steps) ? largestPlan(chain, steps).finalCells
+                                                  : ClosestSearch(chain, target).run(steps, steps).finalCells;
+        if (most >= target)
+            return true;
+    }
+    return false;
+}
+
 PlanLimit bindingLimit(const PlannerInputs& inputs, const Chain& chain, double target) {
-    if (inputs.mostSteps < kGrowthStepCount &&
-        ClosestSearch(chain, target).run(inputs.mostSteps + 1, kGrowthStepCount).finalCells >= target)
+    if (inputs.mostSteps < kGrowthStepCount && anyPlanReaches(chain, inputs.mostSteps + 1, kGrowthStepCount, target))
         return PlanLimit::Steps;
     for (const AerationMethodRow& row : kAerationMethods) {
-        const std::string id(row.id);
         bool alreadyUsed = true;
         for (std::size_t i = 0; i < inputs.mostSteps; ++i)
-            alreadyUsed = alreadyUsed && inputs.aerationMethods[i] == id;
+            alreadyUsed = alreadyUsed && chain.methods[i] == &row;
         if (alreadyUsed)
             continue;
         Chain uniform = chain;
-        uniform.methods.fill(&id);
-        if (row.model == GrowthModel::Power) {
-            // On the power model a step's total rises with its start and its
-            // volume, and it is the next step's start: for each step count
-            // the largest volumes grow the most.
-            double carried = 0.0;
-            for (std::size_t step = 0; step < inputs.mostSteps; ++step) {
-                const GrowthResult grown = uniform.grow(step, uniform.volumeCount, carried);
-                if (grown.totalCells >= target)
-                    return PlanLimit::Method;
-                carried += grown.newCells;
-            }
-        } else if (ClosestSearch(uniform, target).run(1, inputs.mostSteps).finalCells >= target) {
+        uniform.methods.fill(&row);
+        if (anyPlanReaches(uniform, 1, inputs.mostSteps, target))
             return PlanLimit::Method;
-        }
     }
     return PlanLimit::Vessel;
 }
@@ -340,6 +502,41 @@ std::size_t plannerVolumeCount(double largestVessel, double volumeIncrement) {
     if (count > static_cast<double>(kMaxPlannerVolumesPerStep))
         return 0;
     return static_cast<std::size_t>(count);
+}
+
+double smallestPlannerIncrement(double largestVessel) {
+    if (!(largestVessel > 0) || !std::isfinite(largestVessel))
+        return std::numeric_limits<double>::quiet_NaN();
+    // One significant digit, rounded up; the slack keeps 20 / 500 at 0.04
+    // where the division lands a rounding error above it, and the loop
+    // moves on should that ever leave one volume too many.
+    const double least = largestVessel / static_cast<double>(kMaxPlannerVolumesPerStep);
+    int exponent = static_cast<int>(std::floor(std::log10(least)));
+    const auto scaled = [](double digit, int power) {
+        return power < 0 ? digit / std::pow(10.0, -power) : digit * std::pow(10.0, power);
+    };
+    double digit = std::ceil(least / scaled(1.0, exponent) * (1.0 - 1e-9));
+    for (;;) {
+        if (digit < 1.0)
+            digit = 1.0;
+        if (digit > 9.0) {
+            digit = 1.0;
+            ++exponent;
+        }
+        const double increment = scaled(digit, exponent);
+        if (plannerVolumeCount(largestVessel, increment) != 0)
+            return increment;
+        ++digit;
+    }
+}
+
+double largestPlannerVessel(double volumeIncrement) {
+    if (!(volumeIncrement > 0) || !std::isfinite(volumeIncrement))
+        return std::numeric_limits<double>::quiet_NaN();
+    // As a decimal of nine places: 500 x 0.07 would otherwise show its
+    // rounding error. A rounding off by less than one volume still fits.
+    const double vessel = static_cast<double>(kMaxPlannerVolumesPerStep) * volumeIncrement;
+    return parseDecimal(displayText(vessel, 9), vessel);
 }
 
 std::vector<GrowthResult> growStarter(double viableCellCount, const std::string& starterVolUnit,
@@ -370,19 +567,31 @@ PlannerResult planStarter(const PlannerInputs& inputs) {
     }
 
     Chain chain;
-    chain.growth = GrowthInputs{inputs.viableCellCount, inputs.starterVolUnit, inputs.starterGravity};
+    chain.viableCellCount = inputs.viableCellCount;
+    chain.starterGravity = inputs.starterGravity;
+    chain.unit = &starterVolumeUnit(inputs.starterVolUnit);
     for (std::size_t i = 0; i < kGrowthStepCount; ++i)
-        chain.methods[i] = &inputs.aerationMethods[i];
+        chain.methods[i] = &aerationMethod(inputs.aerationMethods[i]);
     chain.increment = inputs.volumeIncrement;
     chain.volumeCount = volumeCount;
 
     std::optional<Candidate> closest;
     for (std::size_t steps = 1; steps <= inputs.mostSteps; ++steps) {
-        ReachSearch search(chain, steps, target);
-        const std::optional<Candidate> best = search.run();
+        std::optional<Candidate> best;
+        Candidate nearest;
+        if (chain.monotone(steps)) {
+            best = MonotoneReachSearch(chain, steps, target).run();
+            if (!best)
+                nearest = largestPlan(chain, steps);
+        } else {
+            ReachSearch search(chain, steps, target);
+            best = search.run();
+            if (!best)
+                nearest = search.closest();
+        }
         if (!best) {
-            if (!closest || closer(search.closest(), *closest))
-                closest = search.closest();
+            if (!closest || closer(nearest, *closest))
+                closest = nearest;
             continue;
         }
         if (result.outcome == PlanOutcome::Reached) {

@@ -55,7 +55,7 @@ enum class PlannerInput {
     HarvestCells,    // negative or not a finite number
     ViableCells,     // 0 or less, or not a finite number
     StarterGravity,  // not a finite number
-    LargestVessel,   // 0 or less, or not a finite number
+    LargestVessel,   // 0 or less, not a number, or too large to search with an increment no finer than the unit's
     VolumeIncrement, // 0 or less, not a finite number, larger than the vessel, or too fine to search
     MostSteps,       // outside 1 .. kGrowthStepCount
 };
@@ -109,17 +109,23 @@ struct PlannerResult {
     std::vector<MethodComparison> methodComparison;
 };
 
-// Beyond this many volumes per step, or this many combinations of the
-// volumes of all steps before the last, the increment counts as too fine.
-// The second bound keeps the slowest plan (nothing reaches, every earlier
-// combination searched twice) well under a second: three steps of up
-// to 500 volumes each, such as 5 litres in 10 ml.
-inline constexpr std::size_t kMaxPlannerVolumesPerStep = 100'000;
-inline constexpr std::size_t kMaxPlannerEarlierCombinations = 250'000;
+// Beyond this many volumes per step the planner does not search: with up to
+// kGrowthStepCount steps that keeps every plan, worst cases included, within
+// a frame. Too many volumes are blamed on the increment when it is finer than
+// the unit's own, otherwise on the vessel.
+inline constexpr std::size_t kMaxPlannerVolumesPerStep = 500;
 
 // How many volumes a step may take: floor(vessel / increment), robust against
-// the rounding of the division (0.3 / 0.1 counts 3 volumes). 0 when invalid.
+// the rounding of the division (0.3 / 0.1 counts 3 volumes). 0 when invalid
+// or beyond kMaxPlannerVolumesPerStep.
 std::size_t plannerVolumeCount(double largestVessel, double volumeIncrement);
+
+// What to choose instead, in the vessel's unit: the smallest increment of one
+// significant digit that fits `largestVessel` in kMaxPlannerVolumesPerStep
+// volumes (0.04 for 20), and the largest vessel `volumeIncrement` fits in
+// them (50 for 0.1). NaN for a value that is not finite or not above 0.
+double smallestPlannerIncrement(double largestVessel);
+double largestPlannerVessel(double volumeIncrement);
 
 PlannerResult planStarter(const PlannerInputs& inputs);
 

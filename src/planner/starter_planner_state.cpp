@@ -179,7 +179,14 @@ QString StarterPlannerState::problem(Field field) const {
     case Field::HarvestCells:
         return _result.invalidInput == PlannerInput::HarvestCells ? tr("Must be 0 or more") : QString();
     case Field::LargestVessel:
-        return _result.invalidInput == PlannerInput::LargestVessel ? tr("Must be more than 0") : QString();
+        if (_result.invalidInput != PlannerInput::LargestVessel)
+            return {};
+        if (!(_inputs.largestVessel > 0))
+            return tr("Must be more than 0");
+        return tr("At most %1 volumes per step: choose %2 %3 or less")
+            .arg(tavrin::kMaxPlannerVolumesPerStep)
+            .arg(numberText(tavrin::largestPlannerVessel(_inputs.volumeIncrement)),
+                 QString::fromStdString(_inputs.starterVolUnit));
     case Field::VolumeIncrement:
         if (_result.invalidInput != PlannerInput::VolumeIncrement)
             return {};
@@ -187,7 +194,10 @@ QString StarterPlannerState::problem(Field field) const {
             return tr("Must be more than 0");
         if (_inputs.volumeIncrement > _inputs.largestVessel)
             return tr("Must be no larger than the largest vessel");
-        return tr("Too fine to search: choose a larger increment");
+        return tr("At most %1 volumes per step: choose %2 %3 or more")
+            .arg(tavrin::kMaxPlannerVolumesPerStep)
+            .arg(numberText(tavrin::smallestPlannerIncrement(_inputs.largestVessel)),
+                 QString::fromStdString(_inputs.starterVolUnit));
     }
     return {};
 }

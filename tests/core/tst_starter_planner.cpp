@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
 using namespace tavrin;
@@ -167,6 +168,11 @@ private Q_SLOTS:
     void invalidLimits();
     void volumeCount_data();
     void volumeCount();
+    void tooManyVolumes_data();
+    void tooManyVolumes();
+    void randomCasesMatchEveryStarter();
+    void largestSearchMatchesExhaustive_data();
+    void largestSearchMatchesExhaustive();
     void noStarterNeeded();
     void bindingLimit_data();
     void bindingLimit();
@@ -384,14 +390,185 @@ void StarterPlannerTest::volumeCount_data() {
     QTest::newRow("5 l by 0.1") << 5.0 << 0.1 << 50;
     QTest::newRow("not a whole multiple") << 2.05 << 0.1 << 20;
     QTest::newRow("increment equals vessel") << 0.5 << 0.5 << 1;
-    QTest::newRow("at the bound") << 10.0 << 1e-4 << int(kMaxPlannerVolumesPerStep);
-    QTest::newRow("past the bound") << 10.0 << 0.99e-4 << 0;
+    QTest::newRow("at the bound") << 5.0 << 0.01 << int(kMaxPlannerVolumesPerStep);
+    QTest::newRow("at the bound, 20 by 0.04") << 20.0 << 0.04 << int(kMaxPlannerVolumesPerStep);
+    QTest::newRow("past the bound") << 5.0 << 0.0099 << 0;
 }
 
 void StarterPlannerTest::volumeCount() {
     QFETCH(double, vessel);
     QFETCH(double, increment);
     QTEST(int(plannerVolumeCount(vessel, increment)), "count");
+}
+
+void StarterPlannerTest::tooManyVolumes_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("vessel");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<double>("instead"); // the increment, or the vessel, to choose
+    const int vessel = int(PlannerInput::LargestVessel);
+    const int increment = int(PlannerInput::VolumeIncrement);
+    QTest::newRow("20 litres by the millilitre") << "Liters" << 20.0 << 0.001 << increment << 0.04;
+    QTest::newRow("2 litres by 10 microlitres") << "Liters" << 2.0 << 1e-5 << increment << 0.004;
+    QTest::newRow("7 litres: 0.014 rounds up to 0.02") << "Liters" << 7.0 << 0.01 << increment << 0.02;
+    QTest::newRow("9.9 litres: 0.0198 rounds up to 0.02") << "Liters" << 9.9 << 0.001 << increment << 0.02;
+    QTest::newRow("4.6 litres: 0.0092 rounds up to 0.01") << "Liters" << 4.6 << 0.001 << increment << 0.01;
+    QTest::newRow("2 litres by the millilitre, in ml") << "ml" << 2000.0 << 1.0 << increment << 4.0;
+    QTest::newRow("10 gallons by the hundredth") << "Gallons" << 10.0 << 0.01 << increment << 0.02;
+    QTest::newRow("increment subnormal") << "Liters" << 2.0 << 5e-324 << increment << 0.004;
+    QTest::newRow("huge vessel, fine increment: the increment") << "Liters" << 1000.0 << 0.01 << increment << 2.0;
+    QTest::newRow("huge vessel, the unit's increment") << "Liters" << 1000.0 << 0.1 << vessel << 50.0;
+    QTest::newRow("huge vessel, coarse increment") << "Liters" << 1000.0 << 1.0 << vessel << 500.0;
+    QTest::newRow("huge vessel, 0.07") << "Liters" << 1000.0 << 0.7 << vessel << 350.0;
+    QTest::newRow("100 litres in 100 ml") << "ml" << 100000.0 << 100.0 << vessel << 50000.0;
+    QTest::newRow("quarts") << "Quarts" << 60.0 << 0.1 << vessel << 50.0;
+    QTest::newRow("infinite vessel") << "Liters" << std::numeric_limits<double>::infinity() << 0.1 << vessel << 50.0;
+}
+
+void StarterPlannerTest::tooManyVolumes() {
+    QFETCH(QString, unit);
+    QFETCH(double, vessel);
+    QFETCH(double, increment);
+    QFETCH(int, wrong);
+    QFETCH(double, instead);
+    PlannerInputs inputs = inputsFor(97.0, 1.037, unit.toStdString(), {QString::fromStdString(kNone)}, vessel,
+                                     increment, 3);
+    inputs.cellsNeeded = 200.0;
+    const PlannerResult result = planStarter(inputs);
+    QCOMPARE(result.outcome, PlanOutcome::Invalid);
+    QCOMPARE(int(result.invalidInput), wrong);
+    if (wrong == int(PlannerInput::VolumeIncrement)) {
+        // The smallest tidy increment that fits: it plans, and a tenth of
+        // its leading digit less would not.
+        const double suggested = smallestPlannerIncrement(vessel);
+        QCOMPARE(suggested, instead);
+        inputs.volumeIncrement = suggested;
+        QVERIFY(planStarter(inputs).outcome != PlanOutcome::Invalid);
+        const double scale = std::pow(10.0, std::floor(std::log10(suggested)));
+        if (suggested > scale)
+            QCOMPARE(plannerVolumeCount(vessel, suggested - scale), std::size_t(0));
+    } else {
+        const double largest = largestPlannerVessel(increment);
+        QCOMPARE(largest, instead);
+        inputs.largestVessel = largest;
+        QCOMPARE(plannerVolumeCount(largest, increment), kMaxPlannerVolumesPerStep);
+        QVERIFY(planStarter(inputs).outcome != PlanOutcome::Invalid);
+    }
+}
+
+// Random limits, methods and yeast, each against every starter it allows, at
+// targets on and beside the starters' own totals. Seeded, so a failure repeats.
+void StarterPlannerTest::randomCasesMatchEveryStarter() {
+    std::mt19937_64 random(20240616);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    for (int round = 0; round < 300; ++round) {
+        const VolumeUnitRow& unit = kVolumeUnits[pick(kVolumeUnits.size())];
+        QStringList methods;
+        const bool mixed = pick(3) == 0;
+        const QString one = QString::fromStdString(std::string(kAerationMethods[pick(kAerationMethods.size())].id));
+        for (std::size_t i = 0; i < kGrowthStepCount; ++i)
+            methods << (mixed ? QString::fromStdString(std::string(kAerationMethods[pick(kAerationMethods.size())].id))
+                              : one);
+        const int mostSteps = int(pick(kGrowthStepCount)) + 1;
+        const std::size_t count = 1 + pick(mostSteps == 3 ? 24 : 60);
+        const double increment = unit.volumeIncrement * uniform(0.2, 2.0);
+        const double vessel = increment * (double(count) + uniform(0.0, 0.9));
+        const double viable = std::exp(uniform(std::log(0.5), std::log(3000.0)));
+        const double gravity = pick(8) == 0 ? 1.0 : uniform(1.0, 1.1);
+        const PlannerInputs inputs = inputsFor(viable, gravity, std::string(unit.text), methods, vessel, increment,
+                                               mostSteps);
+        const std::vector<Tuple> all = everyStarter(inputs);
+        std::vector<double> targets{viable * uniform(0.5, 3.0), 1e9};
+        for (int i = 0; i < 4; ++i) {
+            const double total = all[pick(all.size())].total;
+            targets.push_back(total);
+            targets.push_back(std::nextafter(total, HUGE_VAL));
+            targets.push_back(std::nextafter(total, -HUGE_VAL));
+        }
+        for (double target : targets) {
+            checkAgainstEveryStarter(inputs, target, all);
+            if (QTest::currentTestFailed()) {
+                qWarning("round %d: %s, viable %.17g, gravity %.17g, vessel %.17g, increment %.17g, steps %d", round,
+                         qPrintable(methods.join(", ")), viable, gravity, vessel, increment, mostSteps);
+                return;
+            }
+        }
+    }
+}
+
+void StarterPlannerTest::largestSearchMatchesExhaustive_data() {
+    QTest::addColumn<QString>("method");
+    for (const AerationMethodRow& row : kAerationMethods)
+        QTest::newRow(std::string(row.id).c_str()) << QString::fromStdString(std::string(row.id));
+}
+
+// At the finest increment the limits allow, 500 volumes a step: two steps
+// against every starter, three against every pair of earlier volumes with
+// the smallest last volume that reaches, found by bisection as proven above.
+void StarterPlannerTest::largestSearchMatchesExhaustive() {
+    QFETCH(QString, method);
+    PlannerInputs inputs = inputsFor(97.0, 1.037, "Liters", {method}, 5.0, 0.01, 2);
+    const std::size_t count = plannerVolumeCount(inputs.largestVessel, inputs.volumeIncrement);
+    QCOMPARE(count, kMaxPlannerVolumesPerStep);
+    const std::vector<Tuple> all = everyStarter(inputs);
+    std::vector<double> sorted;
+    for (const Tuple& tuple : all)
+        sorted.push_back(tuple.total);
+    std::sort(sorted.begin(), sorted.end());
+    for (double share : {0.3, 0.7, 0.95, 1.0}) {
+        const double total = sorted[std::min(sorted.size() - 1, std::size_t(share * double(sorted.size())))];
+        for (double target : {total, std::nextafter(total, HUGE_VAL)}) {
+            checkAgainstEveryStarter(inputs, target, all);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    inputs.mostSteps = 3;
+    inputs.cellsNeeded = 1e12;
+    const double most = planStarter(inputs).plan.finalCells;
+    const GrowthInputs growth{inputs.viableCellCount, inputs.starterVolUnit, inputs.starterGravity};
+    const std::string id = method.toStdString();
+    int threeSteps = 0;
+    for (double share : {0.5, 0.8, 0.97}) {
+        inputs.cellsNeeded = share * most;
+        const PlannerResult result = planStarter(inputs);
+        QCOMPARE(result.outcome, PlanOutcome::Reached);
+        if (result.plan.steps.size() < 3)
+            continue; // fewer steps reach: checked against every starter above
+        ++threeSteps;
+        std::optional<Tuple> best;
+        for (std::size_t k1 = 1; k1 <= count; ++k1) {
+            const GrowthResult first = calculateGrowth(growth, id, double(k1) * 0.01, 0.0);
+            for (std::size_t k2 = 1; k2 <= count; ++k2) {
+                const double carried = first.newCells + calculateGrowth(growth, id, double(k2) * 0.01,
+                                                                        first.newCells).newCells;
+                const auto total = [&](std::size_t k3) {
+                    return calculateGrowth(growth, id, double(k3) * 0.01, carried).totalCells;
+                };
+                std::size_t k3 = 1;
+                if (!(total(1) >= inputs.cellsNeeded)) {
+                    if (!(total(count) >= inputs.cellsNeeded))
+                        continue;
+                    std::size_t low = 1, high = count;
+                    while (high - low > 1) {
+                        const std::size_t middle = (low + high) / 2;
+                        (total(middle) >= inputs.cellsNeeded ? high : low) = middle;
+                    }
+                    k3 = high;
+                }
+                Tuple tuple{{k1, k2, k3}, k1 + k2 + k3, total(k3)};
+                if (!best || cheaper(tuple, *best))
+                    best = tuple;
+            }
+        }
+        QVERIFY(best);
+        QCOMPARE(describe(incrementsOf(result.plan)), describe(best->ks));
+        QCOMPARE(result.plan.finalCells, best->total);
+    }
+    QVERIFY(threeSteps > 0);
 }
 
 void StarterPlannerTest::noStarterNeeded() {

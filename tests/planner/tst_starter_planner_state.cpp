@@ -110,6 +110,9 @@ void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed_data() {
               increment = int(Field::VolumeIncrement);
     QTest::newRow("vessel 0") << vessel << "0" << "Must be more than 0" << "No plan: check the largest vessel.";
     QTest::newRow("vessel negative") << vessel << "-2" << "Must be more than 0" << "No plan: check the largest vessel.";
+    QTest::newRow("vessel too large for the increment")
+        << vessel << "1000" << "At most 500 volumes per step: choose 50.0 Liters or less"
+        << "No plan: check the largest vessel.";
     QTest::newRow("vessel unreadable") << vessel << "2 l" << "Not a number" << "No plan: check the largest vessel.";
     QTest::newRow("vessel empty") << vessel << "" << "Not a number" << "No plan: check the largest vessel.";
     QTest::newRow("increment 0") << increment << "0" << "Must be more than 0" << "No plan: check the volume increment.";
@@ -117,7 +120,8 @@ void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed_data() {
                                         << "No plan: check the volume increment.";
     QTest::newRow("increment over the vessel") << increment << "2.5" << "Must be no larger than the largest vessel"
                                                << "No plan: check the volume increment.";
-    QTest::newRow("increment too fine") << increment << "0.00001" << "Too fine to search: choose a larger increment"
+    QTest::newRow("increment too fine") << increment << "0.00001"
+                                        << "At most 500 volumes per step: choose 0.004 Liters or more"
                                         << "No plan: check the volume increment.";
     QTest::newRow("increment unreadable") << increment << "abc" << "Not a number"
                                           << "No plan: check the volume increment.";
