@@ -4,6 +4,7 @@
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
+#include "core/report_content.h"
 #include "core/report_keys.h"
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
@@ -327,5 +328,6 @@ tavrin::ReportArguments TavrinState::reportArguments() const {
     tavrin::appendBatchInputs(record, {_batchVolume, _batchVolUnit.toStdString(), _originalGravity,
                                        _fermentationType.toStdString(), _initialCellCount, double(_viability),
                                        _starterGravity});
+    tavrin::appendStarterPreparation(record);
     return record;
 }

@@ -66,6 +66,16 @@ const AerationMethodRow& aerationMethod(std::string_view id) {
     return knownOr(findAerationMethod(id), aerationMethodRow(kFallbackAerationMethod));
 }
 
+const BetweenStepsRow& betweenStepsRow(BetweenSteps choice) {
+    return *findRow(kBetweenStepsChoices, &BetweenStepsRow::choice, choice);
+}
+const BetweenStepsRow* findBetweenSteps(std::string_view id) {
+    return findRow(kBetweenStepsChoices, &BetweenStepsRow::id, id);
+}
+const BetweenStepsRow& betweenSteps(std::string_view id) {
+    return knownOr(findBetweenSteps(id), betweenStepsRow(kFallbackBetweenSteps));
+}
+
 std::string stepOrdinal(std::size_t index) {
     const std::size_t number = index + 1;
     const char* suffix = "th";
