@@ -34,9 +34,16 @@ public:
 
     ReportDocument(const tavrin::ReportArguments& record, QDate date, QList<Section> extraSections = {});
 
-    // The report alone, heading to notes, as HTML for pasting into other
-    // programs; the numbered circles travel inside it as images.
-    static QString reportHtml(const tavrin::ReportContent& content);
+    // The report as the screen shows it, heading to notes, then the batch and
+    // the further parts, for the clipboard. The HTML carries every image
+    // inside it (the numbered circles, the parts' own), so it pastes whole
+    // into other programs; the plain text gives each table row as one line
+    // of tab-separated cells.
+    QString clipboardHtml() const;
+    QString clipboardText() const;
+
+    // A further part's text without its markup, as clipboardText has it.
+    static QString plainText(const Section& section);
 
     // The whole sheet as HTML.
     QString html() const;

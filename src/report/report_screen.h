@@ -9,6 +9,8 @@
 #include <functional>
 
 class Navigator;
+class Panel;
+class ScreenPage;
 class TopBar;
 class TransientMessage;
 
@@ -32,7 +34,8 @@ public:
     ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, QWidget* parent = nullptr);
     ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, Output output, QWidget* parent = nullptr);
 
-    // The whole report on the clipboard, as plain text and as HTML.
+    // The whole report on the clipboard as the screen shows it, the batch and
+    // the further parts included, as plain text and as HTML.
     void copyReport();
     void printReport();
     void exportPdf();
@@ -48,6 +51,9 @@ private:
     const Output output_;
 
 private:
+    // The batch and the further parts the sheet prints, below the notes.
+    void _buildBatch(ScreenPage& page);
+    void _buildExtraSections(ScreenPage& page);
     QWidget* _buildInstructionStep(int number, const QString& title, const QString& description,
                                    bool finalStep = false, bool isSuccess = true);
 };
