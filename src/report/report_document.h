@@ -24,8 +24,10 @@ class QTextDocument;
 class ReportDocument {
 public:
     // A further part of the sheet, after the instructions and before the
-    // notes, for whatever later plans add (a table, a chart). Its maker
-    // escapes any outside text in `html`; `images` are named by `<img src>`.
+    // notes, for whatever later plans add (a table, a chart); the report
+    // screen shows it below the notes. Its maker escapes any outside text in
+    // `html`; `images` are named by `<img src>` and are the only images it
+    // can show besides those written into it as data URLs.
     struct Section {
         QString heading;
         QString html;

@@ -157,7 +157,8 @@ void ReportScreen::copyFromKeyboard() {
         QGuiApplication::clipboard()->setText(label->selectedText());
         return;
     }
-    if (auto* part = qobject_cast<SectionView*>(focus); part && isAncestorOf(part) && part->textCursor().hasSelection()) {
+    if (auto* part = qobject_cast<SectionView*>(focus);
+        part && isAncestorOf(part) && part->textCursor().hasSelection()) {
         part->copy();
         return;
     }

@@ -15,8 +15,9 @@ class TopBar;
 class TransientMessage;
 
 // The brewer's plan built from one report record: the verdict, a summary of
-// the numbers and the numbered instructions, then fixed notes. It keeps
-// nothing and changes nothing; the back arrow closes it.
+// the numbers and the numbered instructions, then fixed notes, then the
+// batch and the further parts the printed sheet carries. It keeps nothing
+// and changes nothing; the back arrow closes it.
 class ReportScreen : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +27,9 @@ public:
         TransientMessage* message = nullptr;
         ReportDialogs::SavePath savePath = &ReportDialogs::askSavePath;
         ReportDialogs::PrintSetup printSetup = &ReportDialogs::askPrinter;
-        // What the sheet carries beyond the report, asked for each time it is
-        // printed or saved; empty: nothing more.
+        // What the sheet carries beyond the report, asked for when the screen
+        // opens and again each time it is copied, printed or saved; empty:
+        // nothing more.
         std::function<QList<ReportDocument::Section>()> extraSections;
     };
 

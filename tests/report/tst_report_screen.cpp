@@ -313,9 +313,10 @@ void TestReportScreen::showsTheSheetsFurtherParts_data() {
         << QStringLiteral("Enough: 210 billion cells\nStep\tVolume\n1st\t1.0 L");
     // A name that is not one of the part's own images reaches nothing, not
     // even a file that is there.
-    QTest::newRow("a part reads no file") << true << plan << QStringLiteral("file") << false
-                                          << QStringList{QStringLiteral("Batch"), QStringLiteral("Starter Plan")}
-                                          << full << QStringLiteral("Enough: 210 billion cells\nStep\tVolume\n1st\t1.0 L");
+    QTest::newRow("a part reads no file")
+        << true << plan << QStringLiteral("file") << false
+        << QStringList{QStringLiteral("Batch"), QStringLiteral("Starter Plan")} << full
+        << QStringLiteral("Enough: 210 billion cells\nStep\tVolume\n1st\t1.0 L");
 }
 
 void TestReportScreen::showsTheSheetsFurtherParts() {
