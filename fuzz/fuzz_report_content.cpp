@@ -11,16 +11,19 @@
 #include "core/report_content.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kKeys{
+constexpr std::array<std::string_view, 19> kKeys{
     "dmeRequired",       "viableCellCount",     "batchYeastCellsNeeded", "starterVol",        "starterVolUnit",
     "starterDmeUnit",    "aerationMethod1",     "aerationStartVol1",     "aerationTotalCells1", "aerationMethod2",
-    "aerationStartVol2", "aerationTotalCells2", "aerationMethod3",       "aerationStartVol3", "aerationTotalCells3"};
+    "aerationStartVol2", "aerationTotalCells2", "aerationMethod3",       "aerationStartVol3", "aerationTotalCells3",
+    "aerationDme1",      "aerationDme2",        "aerationDme3",          "betweenSteps"};
 
 bool isTextKey(std::string_view key) {
-    return key == "starterVolUnit" || key == "starterDmeUnit" || key.starts_with("aerationMethod");
+    return key == "starterVolUnit" || key == "starterDmeUnit" || key == "betweenSteps" ||
+           key.starts_with("aerationMethod");
 }
 
 tavrin::ReportValue valueFor(FuzzedDataProvider& data, bool text) {
@@ -30,36 +33,38 @@ tavrin::ReportValue valueFor(FuzzedDataProvider& data, bool text) {
 }
 
 void checkComplete(const tavrin::ReportArguments& record, const tavrin::ReportContent& content) {
-    std::array<bool, 3> active{};
-    int activeCount = 0;
-    int last = 0;
-    for (int step = 1; step <= 3; ++step) {
-        active[step - 1] = record.number("aerationStartVol" + std::to_string(step)) > 0;
-        if (active[step - 1]) {
-            ++activeCount;
-            last = step;
-        }
-    }
-    FUZZ_CHECK(content.lastActiveStep == last);
-    const double finalTotal = record.number("aerationTotalCells" + std::to_string(last == 0 ? 3 : last));
+    std::vector<int> active;
+    for (int step = 1; step <= 3; ++step)
+        if (record.number("aerationStartVol" + std::to_string(step)) > 0)
+            active.push_back(step);
+    const int count = static_cast<int>(active.size());
+    FUZZ_CHECK(content.activeSteps == count);
+    // The highest active step's total is pitched; without one, the yeast on hand.
+    const double finalTotal = active.empty() ? record.number("viableCellCount")
+                                             : record.number("aerationTotalCells" + std::to_string(active.back()));
     const double needed = record.number("batchYeastCellsNeeded");
     FUZZ_CHECK(std::bit_cast<std::uint64_t>(content.finalTotalCells) == std::bit_cast<std::uint64_t>(finalTotal));
-    FUZZ_CHECK(content.success == (last >= 1 && finalTotal >= needed));
+    FUZZ_CHECK(content.success == (finalTotal >= needed));
 
-    FUZZ_CHECK(content.summaryLines.size() == (last >= 1 ? 3u : 2u));
-    FUZZ_CHECK(content.instructions.size() == static_cast<std::size_t>(2 + activeCount));
-    FUZZ_CHECK(content.instructions.front().number == 1 && content.instructions.front().title == "Prepare DME");
-    for (std::size_t i = 1; i + 1 < content.instructions.size(); ++i) {
+    FUZZ_CHECK(content.summaryLines.size() == (count >= 1 ? 3u : 2u));
+    // Without a step there is no DME to weigh, only the pitch.
+    FUZZ_CHECK(content.instructions.size() == static_cast<std::size_t>(count == 0 ? 1 : 2 + count));
+    for (std::size_t i = 0; i < content.instructions.size(); ++i) {
         FUZZ_CHECK(content.instructions[i].number == static_cast<int>(i) + 1);
-        FUZZ_CHECK(!content.instructions[i].finalStep);
+        FUZZ_CHECK(content.instructions[i].finalStep == (i + 1 == content.instructions.size()));
     }
     const tavrin::ReportInstruction& pitch = content.instructions.back();
-    FUZZ_CHECK(pitch.number == last + 2 && pitch.finalStep && pitch.isSuccess == content.success);
+    FUZZ_CHECK(pitch.title == "Pitch Your Yeast" && pitch.isSuccess == content.success);
 
-    // Texts go in unchanged, numbers as the display shows them.
-    const std::string& dmeLine = content.instructions.front().description;
-    FUZZ_CHECK(dmeLine == "Weigh out " + tavrin::displayText(record.number("dmeRequired"), 1) + " " +
-                              record.text("starterDmeUnit") + " of DME.");
+    // Texts go in unchanged, numbers as the display shows them; the DME is
+    // the first active step's own.
+    if (count >= 1) {
+        FUZZ_CHECK(content.instructions.front().title == "Prepare DME");
+        FUZZ_CHECK(content.instructions.front().description ==
+                   "Weigh out " +
+                       tavrin::displayText(record.number("aerationDme" + std::to_string(active.front())), 1) +
+                       " " + record.text("starterDmeUnit") + " of DME.");
+    }
     if (!content.success)
         FUZZ_CHECK(pitch.description.find(tavrin::displayText(needed, 0) + " billion needed.") != std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
+#include "core/report_content.h"
 #include "core/report_keys.h"
 #include "platform/key_value_store.h"
 #include "platform/planner_settings_store.h"
@@ -509,5 +510,6 @@ tavrin::ReportArguments TavrinState::reportArguments() const {
     tavrin::appendBatchInputs(record, {batch_.batchVolume, batch_.units.batchVolUnit, batch_.originalGravity,
                                        batch_.fermentationType, batch_.initialCellCount, double(batch_.viability),
                                        batch_.starterGravity});
+    tavrin::appendStarterPreparation(record, batch_.betweenSteps);
     return record;
 }

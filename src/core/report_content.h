@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report_arguments.h"
+#include "core/vocabulary.h"
 
 #include <array>
 #include <string>
@@ -29,9 +30,14 @@ struct ReportInstruction {
 // only has to lay it out.
 struct ReportContent {
     bool success = false;
-    // The highest step with a starter volume above 0; 0 when there is none.
-    int lastActiveStep = 0;
+    // The steps with a starter volume above 0. Only these are numbered and
+    // described, one after the other, whichever of the steps they are.
+    int activeSteps = 0;
+    // The cells pitched: the total of the highest active step, or the viable
+    // cells on hand when no step is active.
     double finalTotalCells = 0.0; // billions
+    // The DME the active steps take together, in the record's DME unit.
+    double totalDme = 0.0;
     std::string verdict;
     // The bullet lines under the summary heading; the last one only when a
     // step is active.
@@ -41,6 +47,13 @@ struct ReportContent {
 };
 
 ReportContent buildReportContent(const ReportArguments& arguments);
+
+// Adds what the report needs to tell each step's preparation to a record
+// that already holds the step volumes, both units and the starter gravity
+// (appendBatchInputs): each step's DME for its own volume, worked out by the
+// calculator's DME formula, and what becomes of a starter before the next
+// step. Throws std::invalid_argument when one of those keys is missing.
+void appendStarterPreparation(ReportArguments& record, BetweenSteps choice = kFallbackBetweenSteps);
 
 // The advice that completes "Use " in a starter instruction; an identifier
 // the report does not know still gets a sensible sentence.

@@ -14,6 +14,9 @@ inline constexpr std::string_view kBatchYeastCellsNeeded = "batchYeastCellsNeede
 inline constexpr std::string_view kStarterVol = "starterVol";
 inline constexpr std::string_view kStarterVolUnit = "starterVolUnit";
 inline constexpr std::string_view kStarterDmeUnit = "starterDmeUnit";
+// What becomes of a starter before the next step: a BetweenSteps id
+// (vocabulary.h).
+inline constexpr std::string_view kBetweenSteps = "betweenSteps";
 
 // The batch the report was written for; the report screen does not read these.
 inline constexpr std::string_view kBatchVol = "batchVol";
@@ -24,9 +27,10 @@ inline constexpr std::string_view kInitialCellCount = "initialCellCount";
 inline constexpr std::string_view kViability = "viability";
 inline constexpr std::string_view kStarterGravity = "starterGravity";
 
-// Each growth step has these three, numbered from 1: "aerationMethod2" is the
-// second step's method.
-enum class StepKey { AerationMethod, StartVolume, TotalCells };
+// Each growth step has these, numbered from 1: "aerationMethod2" is the
+// second step's method. A step's DME is for its own volume at the starter
+// gravity, in the DME unit.
+enum class StepKey { AerationMethod, StartVolume, TotalCells, Dme };
 
 inline std::string stepKey(StepKey key, std::size_t index) {
     std::string_view prefix;
@@ -34,6 +38,7 @@ inline std::string stepKey(StepKey key, std::size_t index) {
     case StepKey::AerationMethod: prefix = "aerationMethod"; break;
     case StepKey::StartVolume: prefix = "aerationStartVol"; break;
     case StepKey::TotalCells: prefix = "aerationTotalCells"; break;
+    case StepKey::Dme: prefix = "aerationDme"; break;
     }
     return std::string(prefix) + std::to_string(index + 1);
 }

@@ -2,7 +2,8 @@
 
 namespace tavrin {
 
-std::string reportPlainText(const ReportContent& content) {
+std::string reportPlainText(const ReportContent& content, const std::vector<LabelledValue>& batch,
+                            const std::vector<PlainTextSection>& sections) {
     std::string text;
     const auto line = [&text](std::string_view part) {
         text.append(part);
@@ -25,6 +26,21 @@ std::string reportPlainText(const ReportContent& content) {
     line(kNotesHeading);
     for (const std::string& note : content.notes)
         line(note);
+    if (!batch.empty()) {
+        line("");
+        line(kBatchInputsHeading);
+        for (const LabelledValue& input : batch)
+            line(input.label + ": " + input.value);
+    }
+    for (const PlainTextSection& section : sections) {
+        line("");
+        line(section.heading);
+        std::string_view body = section.text;
+        // One line break at the end, however the part's text ends.
+        while (!body.empty() && body.back() == '\n')
+            body.remove_suffix(1);
+        line(body);
+    }
     return text;
 }
 

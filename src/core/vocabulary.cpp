@@ -52,10 +52,6 @@ const PitchRatePresetRow* findPitchRatePreset(std::string_view id) {
 const YeastSourceKindRow& yeastSourceKindRow(YeastSourceKind kind) {
     return *findRow(kYeastSourceKinds, &YeastSourceKindRow::kind, kind);
 }
-const BetweenStepsRow& betweenStepsRow(BetweenSteps choice) {
-    return *findRow(kBetweenSteps, &BetweenStepsRow::choice, choice);
-}
-const BetweenStepsRow* findBetweenSteps(std::string_view id) { return findRow(kBetweenSteps, &BetweenStepsRow::id, id); }
 
 const YeastSourceKindRow* findYeastSourceKind(std::string_view id) {
     return findRow(kYeastSourceKinds, &YeastSourceKindRow::id, id);
@@ -69,6 +65,16 @@ const AerationMethodRow* findAerationMethod(std::string_view id) {
 }
 const AerationMethodRow& aerationMethod(std::string_view id) {
     return knownOr(findAerationMethod(id), aerationMethodRow(kFallbackAerationMethod));
+}
+
+const BetweenStepsRow& betweenStepsRow(BetweenSteps choice) {
+    return *findRow(kBetweenStepsChoices, &BetweenStepsRow::choice, choice);
+}
+const BetweenStepsRow* findBetweenSteps(std::string_view id) {
+    return findRow(kBetweenStepsChoices, &BetweenStepsRow::id, id);
+}
+const BetweenStepsRow& betweenSteps(std::string_view id) {
+    return knownOr(findBetweenSteps(id), betweenStepsRow(kFallbackBetweenSteps));
 }
 
 std::string stepOrdinal(std::size_t index) {

@@ -218,25 +218,6 @@ const AerationMethodRow& aerationMethod(std::string_view id);
 
 // How many chained starter steps the calculator offers. Everything that
 // repeats per step loops up to this.
-// What happens to a starter before the next step's wort goes in: the whole
-// starter goes into the new wort, so the vessel must hold the running total,
-// or it is chilled, settled and decanted, so it holds each step's own wort.
-enum class BetweenSteps { AddWholeStarter, Decant };
-
-struct BetweenStepsRow {
-    BetweenSteps choice;
-    std::string_view id; // stored; never change a row's id
-    std::string_view displayText;
-};
-
-inline constexpr std::array<BetweenStepsRow, 2> kBetweenSteps{{
-    {BetweenSteps::AddWholeStarter, "addWhole", "Add the whole starter"},
-    {BetweenSteps::Decant, "decant", "Decant"},
-}};
-
-const BetweenStepsRow& betweenStepsRow(BetweenSteps choice);
-const BetweenStepsRow* findBetweenSteps(std::string_view id);
-
 inline constexpr std::size_t kGrowthStepCount = 3;
 
 // "1st", "2nd", "3rd", "4th" ...: the ordinal a step is named by.
@@ -247,6 +228,38 @@ inline constexpr std::array<std::string_view, 10> kStepWords{
     "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth",
 };
 static_assert(kGrowthStepCount <= kStepWords.size(), "every step needs a word the report can name it by");
+
+// ---- Between steps ------------------------------------------------------
+
+// What becomes of a finished starter before the next step's wort: poured in
+// whole, or chilled and decanted so only its yeast goes on. The vessel holds
+// the running total of wort in the first case and one step's wort in the
+// second.
+enum class BetweenSteps { AddWholeStarter, Decant };
+
+struct BetweenStepsRow {
+    BetweenSteps choice;
+    std::string_view id; // stored and carried in the report record; never change a row's id
+    std::string_view displayText;
+    std::string_view tooltip;
+};
+
+inline constexpr std::array<BetweenStepsRow, 2> kBetweenStepsChoices{{
+    {BetweenSteps::AddWholeStarter, "addWholeStarter", "Add the whole starter",
+     "Pour each finished starter, wort and all, into the next step's wort: "
+     "the vessel must hold every step's wort together."},
+    {BetweenSteps::Decant, "decant", "Decant",
+     "Chill each finished starter, let the yeast settle and pour off the spent wort, then add the yeast "
+     "to the next step's wort: the vessel holds one step's wort at a time."},
+}};
+
+// The choice a new batch starts with and an unknown identifier reads as.
+inline constexpr BetweenSteps kFallbackBetweenSteps = BetweenSteps::AddWholeStarter;
+
+const BetweenStepsRow& betweenStepsRow(BetweenSteps choice);
+const BetweenStepsRow* findBetweenSteps(std::string_view id);
+// Unknown identifiers read as kFallbackBetweenSteps.
+const BetweenStepsRow& betweenSteps(std::string_view id);
 
 // ---- Unit preferences ---------------------------------------------------
 

@@ -419,12 +419,10 @@ void StarterPlanner::_buildLimitsCard() {
     // What happens between steps decides what the vessel must hold, so it
     // sits with the vessel.
     betweenSteps_ = addChoice(tr("Between Steps:"));
-    for (const tavrin::BetweenStepsRow& row : tavrin::kBetweenSteps)
+    for (const tavrin::BetweenStepsRow& row : tavrin::kBetweenStepsChoices) {
         betweenSteps_->addItem(text(row.displayText), int(row.choice));
-    betweenSteps_->setItemData(0, tr("The next step's wort goes onto the whole starter: the vessel holds the running total."),
-                               Qt::ToolTipRole);
-    betweenSteps_->setItemData(1, tr("Chill, let the yeast settle and pour off the spent wort first: the vessel holds each step's own wort."),
-                               Qt::ToolTipRole);
+        betweenSteps_->setItemData(betweenSteps_->count() - 1, text(row.tooltip), Qt::ToolTipRole);
+    }
     connect(betweenSteps_, &QComboBox::activated, state_.get(), [batch = &state_->batch(), combo = betweenSteps_](int index) {
         batch->setBetweenSteps(tavrin::BetweenSteps(combo->itemData(index).toInt()));
     });

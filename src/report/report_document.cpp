@@ -1,7 +1,10 @@
 #include "report/report_document.h"
 
+#include "core/report_plain_text.h"
+
 #include "platform/date_box.h"
 #include "platform/theme.h"
+#include "report/own_images_document.h"
 #include "report/report_colours.h"
 
 #include <QBuffer>
@@ -12,7 +15,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 namespace {
@@ -33,6 +39,14 @@ QString escaped(std::string_view text) {
 
 QString colourName(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
+QString pngDataUrl(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
 // A PNG inside the HTML itself, so the same markup renders on the sheet and
 // after pasting into another program.
 QString circleImage(int number, const QColor& fill) {
@@ -51,11 +65,7 @@ QString circleImage(int number, const QColor& fill) {
     painter.setPen(Qt::white);
     painter.drawText(image.rect(), Qt::AlignCenter, QString::number(number));
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    return pngDataUrl(image);
 }
 
 QString heading(const QString& text, int points) {
@@ -99,6 +109,58 @@ QString batchTable(const std::vector<tavrin::LabelledValue>& inputs) {
     return html + QStringLiteral("</table>");
 }
 
+QString batchHtml(const std::vector<tavrin::LabelledValue>& inputs) {
+    if (inputs.empty())
+        return {};
+    return heading(escaped(tavrin::kBatchInputsHeading), kHeadingPoints) + batchTable(inputs);
+}
+
+QString sectionHtml(const QString& title, const QString& body) {
+    return heading(title.toHtmlEscaped(), kHeadingPoints) + body;
+}
+
+// The part's markup with each of its named images written into it, for
+// programs that get only the markup.
+QString withImagesInside(const ReportDocument::Section& section) {
+    QString html = section.html;
+    for (auto image = section.images.cbegin(); image != section.images.cend(); ++image)
+        html.replace(QStringLiteral("src=\"%1\"").arg(image.key()),
+                     QStringLiteral("src=\"%1\"").arg(pngDataUrl(image.value())));
+    return html;
+}
+
+// One line per paragraph and per table row, cells apart by tabs; images and
+// empty paragraphs leave nothing behind.
+void appendPlainLines(QTextFrame& frame, QStringList& lines) {
+    const auto clean = [](QString text) {
+        text.remove(QChar::ObjectReplacementCharacter);
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+        return text.trimmed();
+    };
+    for (auto part = frame.begin(); !part.atEnd(); ++part) {
+        if (auto* table = qobject_cast<QTextTable*>(part.currentFrame())) {
+            for (int row = 0; row < table->rows(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    // A cell spanning several columns is written once.
+                    if (cell.row() != row || cell.column() != column)
+                        continue;
+                    QTextCursor cursor = cell.firstCursorPosition();
+                    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    cells << clean(cursor.selectedText());
+                }
+                lines << cells.join(QLatin1Char('\t'));
+            }
+        } else if (QTextFrame* child = part.currentFrame()) {
+            appendPlainLines(*child, lines);
+        } else if (const QString text = clean(part.currentBlock().text()); !text.isEmpty()) {
+            lines << text;
+        }
+    }
+}
+
 QString page(const QString& body) {
     // Dark text on white, stated outright: the sheet never follows the
     // app's dark theme, and pasted markup should not either.
@@ -135,24 +197,39 @@ ReportDocument::ReportDocument(const tavrin::ReportArguments& record, QDate date
     , date_(date)
     , extraSections_(std::move(extraSections)) {}
 
-QString ReportDocument::reportHtml(const tavrin::ReportContent& content) {
-    return page(reportBody(content, {}, {}, {}));
+QString ReportDocument::clipboardHtml() const {
+    QString extra;
+    for (const Section& section : extraSections_)
+        extra += sectionHtml(section.heading, withImagesInside(section));
+    return page(reportBody(content_, {}, {}, {}) + batchHtml(inputs_) + extra);
+}
+
+QString ReportDocument::clipboardText() const {
+    std::vector<tavrin::PlainTextSection> sections;
+    for (const Section& section : extraSections_)
+        sections.push_back({section.heading.toStdString(), plainText(section).toStdString()});
+    return QString::fromStdString(tavrin::reportPlainText(content_, inputs_, sections));
+}
+
+QString ReportDocument::plainText(const Section& section) {
+    OwnImagesDocument document;
+    document.setHtml(section.html);
+    QStringList lines;
+    appendPlainLines(*document.rootFrame(), lines);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString ReportDocument::html() const {
     const QString date = paragraph(escaped(tavrin::kReportDateLabel) + QLatin1Char(' ') +
                                    date_.toString(DateBox::displayFormat()));
-    QString batch;
-    if (!inputs_.empty())
-        batch += heading(escaped(tavrin::kBatchInputsHeading), kHeadingPoints) + batchTable(inputs_);
     QString extra;
     for (const Section& section : extraSections_)
-        extra += heading(section.heading.toHtmlEscaped(), kHeadingPoints) + section.html;
-    return page(reportBody(content_, date, batch, extra));
+        extra += sectionHtml(section.heading, section.html);
+    return page(reportBody(content_, date, batchHtml(inputs_), extra));
 }
 
 std::unique_ptr<QTextDocument> ReportDocument::build() const {
-    auto document = std::make_unique<QTextDocument>();
+    auto document = std::make_unique<OwnImagesDocument>();
     QFont font = QGuiApplication::font();
     font.setPointSize(kBodyPoints);
     document->setDefaultFont(font);

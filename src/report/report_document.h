@@ -24,8 +24,10 @@ class QTextDocument;
 class ReportDocument {
 public:
     // A further part of the sheet, after the instructions and before the
-    // notes, for whatever later plans add (a table, a chart). Its maker
-    // escapes any outside text in `html`; `images` are named by `<img src>`.
+    // notes, for whatever later plans add (a table, a chart); the report
+    // screen shows it below the notes. Its maker escapes any outside text in
+    // `html`; `images` are named by `<img src>` and are the only images it
+    // can show besides those written into it as data URLs.
     struct Section {
         QString heading;
         QString html;
@@ -34,9 +36,16 @@ public:
 
     ReportDocument(const tavrin::ReportArguments& record, QDate date, QList<Section> extraSections = {});
 
-    // The report alone, heading to notes, as HTML for pasting into other
-    // programs; the numbered circles travel inside it as images.
-    static QString reportHtml(const tavrin::ReportContent& content);
+    // The report as the screen shows it, heading to notes, then the batch and
+    // the further parts, for the clipboard. The HTML carries every image
+    // inside it (the numbered circles, the parts' own), so it pastes whole
+    // into other programs; the plain text gives each table row as one line
+    // of tab-separated cells.
+    QString clipboardHtml() const;
+    QString clipboardText() const;
+
+    // A further part's text without its markup, as clipboardText has it.
+    static QString plainText(const Section& section);
 
     // The whole sheet as HTML.
     QString html() const;

@@ -1,7 +1,7 @@
 #include "report/report_screen.h"
 
+#include "core/batch_inputs.h"
 #include "core/report_content.h"
-#include "core/report_plain_text.h"
 #include "platform/icons.h"
 #include "platform/transient_message.h"
 #include "platform/navigator.h"
@@ -11,12 +11,14 @@
 #include "platform/top_bar.h"
 #include "report/number_circle.h"
 #include "report/report_colours.h"
+#include "report/section_view.h"
 #include "report/verdict_banner.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -83,6 +85,40 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
     notes->addHeading(fromStd(tavrin::kNotesHeading), 18);
     for (const std::string& line : content.notes)
         notes->addText(fromStd(line));
+
+    _buildBatch(*page);
+    _buildExtraSections(*page);
+}
+
+void ReportScreen::_buildBatch(ScreenPage& page) {
+    const std::vector<tavrin::LabelledValue> inputs = tavrin::batchInputLines(arguments_);
+    if (inputs.empty())
+        return;
+    Panel* batch = page.addPanel();
+    batch->addHeading(fromStd(tavrin::kBatchInputsHeading), 18);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setColumnStretch(1, 1);
+    for (const tavrin::LabelledValue& input : inputs) {
+        const int row = grid->rowCount();
+        QLabel* label = plainLabel(fromStd(input.label), batch);
+        QLabel* value = plainLabel(fromStd(input.value), batch);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAccessibleName(label->text());
+        grid->addWidget(label, row, 0, Qt::AlignTop);
+        grid->addWidget(value, row, 1, Qt::AlignTop);
+    }
+    batch->body()->addLayout(grid);
+}
+
+void ReportScreen::_buildExtraSections(ScreenPage& page) {
+    if (!output_.extraSections)
+        return;
+    for (const ReportDocument::Section& section : output_.extraSections()) {
+        Panel* panel = page.addPanel();
+        panel->addHeading(section.heading, 18);
+        panel->body()->addWidget(new SectionView(section, panel));
+    }
 }
 
 void ReportScreen::_buildOutputActions(TopBar& topBar) {
@@ -115,21 +151,25 @@ void ReportScreen::_buildOutputActions(TopBar& topBar) {
 }
 
 void ReportScreen::copyFromKeyboard() {
-    // A description the user has selected text in keeps the usual meaning
-    // of the keys.
-    if (auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
-        label && isAncestorOf(label) && label->hasSelectedText()) {
+    // Text the user has selected keeps the usual meaning of the keys.
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* label = qobject_cast<QLabel*>(focus); label && isAncestorOf(label) && label->hasSelectedText()) {
         QGuiApplication::clipboard()->setText(label->selectedText());
+        return;
+    }
+    if (auto* part = qobject_cast<SectionView*>(focus);
+        part && isAncestorOf(part) && part->textCursor().hasSelection()) {
+        part->copy();
         return;
     }
     copyReport();
 }
 
 void ReportScreen::copyReport() {
-    const tavrin::ReportContent content = tavrin::buildReportContent(arguments_);
+    const ReportDocument report = sheet(QDate::currentDate());
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(tavrin::reportPlainText(content)));
-    data->setHtml(ReportDocument::reportHtml(content));
+    data->setText(report.clipboardText());
+    data->setHtml(report.clipboardHtml());
     QGuiApplication::clipboard()->setMimeData(data);
     tell(tr("Copied the report"));
 }

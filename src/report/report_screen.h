@@ -9,12 +9,15 @@
 #include <functional>
 
 class Navigator;
+class Panel;
+class ScreenPage;
 class TopBar;
 class TransientMessage;
 
 // The brewer's plan built from one report record: the verdict, a summary of
-// the numbers and the numbered instructions, then fixed notes. It keeps
-// nothing and changes nothing; the back arrow closes it.
+// the numbers and the numbered instructions, then fixed notes, then the
+// batch and the further parts the printed sheet carries. It keeps nothing
+// and changes nothing; the back arrow closes it.
 class ReportScreen : public QWidget {
     Q_OBJECT
 public:
@@ -24,15 +27,17 @@ public:
         TransientMessage* message = nullptr;
         ReportDialogs::SavePath savePath = &ReportDialogs::askSavePath;
         ReportDialogs::PrintSetup printSetup = &ReportDialogs::askPrinter;
-        // What the sheet carries beyond the report, asked for each time it is
-        // printed or saved; empty: nothing more.
+        // What the sheet carries beyond the report, asked for when the screen
+        // opens and again each time it is copied, printed or saved; empty:
+        // nothing more.
         std::function<QList<ReportDocument::Section>()> extraSections;
     };
 
     ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, QWidget* parent = nullptr);
     ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, Output output, QWidget* parent = nullptr);
 
-    // The whole report on the clipboard, as plain text and as HTML.
+    // The whole report on the clipboard as the screen shows it, the batch and
+    // the further parts included, as plain text and as HTML.
     void copyReport();
     void printReport();
     void exportPdf();
@@ -48,6 +53,9 @@ private:
     const Output output_;
 
 private:
+    // The batch and the further parts the sheet prints, below the notes.
+    void _buildBatch(ScreenPage& page);
+    void _buildExtraSections(ScreenPage& page);
     QWidget* _buildInstructionStep(int number, const QString& title, const QString& description,
                                    bool finalStep = false, bool isSuccess = true);
 };

@@ -334,7 +334,8 @@ void TavrinScreenTest::sideMenuOpensReportAndAbout() {
     QCOMPARE(navigator_->topRoute(), QStringLiteral("/report"));
     QVERIFY(pushedReport_);
     QCOMPARE(*pushedReport_, screen_->state().reportArguments());
-    QCOMPARE(pushedReport_->entries().size(), std::size_t(15 + 7)); // the report's keys, then the batch's
+    // the report's keys, the batch's, then each step's DME and the choice between steps
+    QCOMPARE(pushedReport_->entries().size(), std::size_t(15 + 7 + 4));
     QCOMPARE(pushedReport_->number("aerationTotalCells1"), screen_->state()._step1Result.totalCells);
     navigator_->pop();
 

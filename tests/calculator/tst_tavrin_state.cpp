@@ -367,7 +367,9 @@ void TavrinStateTest::reportRecordCopiesTheState() {
                                 "aerationMethod3", "aerationStartVol3", "aerationTotalCells3",
                                 // the batch, for a sheet that stands on its own
                                 "batchVol", "batchVolUnit", "originalGravity", "fermentationType",
-                                "initialCellCount", "viability", "starterGravity"}));
+                                "initialCellCount", "viability", "starterGravity",
+                                // each step's own DME and what becomes of a starter between steps
+                                "aerationDme1", "aerationDme2", "aerationDme3", "betweenSteps"}));
     QCOMPARE(record.number("dmeRequired"), state->_dmeRequired);
     QCOMPARE(record.number("batchYeastCellsNeeded"), state->_batchYeastCellsNeeded);
     QCOMPARE(record.number("starterVol"), 2.0);
@@ -381,6 +383,10 @@ void TavrinStateTest::reportRecordCopiesTheState() {
     QCOMPARE(record.number("originalGravity"), state->_originalGravity);
     QCOMPARE(record.text("fermentationType"), std::string("Ale"));
     QCOMPARE(record.number("viability"), double(state->_viability));
+    // The DME panel's 2 litres and the second step's 0 at the same gravity.
+    QCOMPARE(record.number("aerationDme1"), -state->_dmeRequired / 2);
+    QCOMPARE(record.number("aerationDme2"), 0.0);
+    QCOMPARE(record.text("betweenSteps"), std::string("addWholeStarter"));
     QCOMPARE(state->reportArguments(), record); // two openings, same content
 }
 

@@ -1,3 +1,6 @@
+#include "core/batch_formulas.h"
+#include "core/batch_inputs.h"
+#include "core/number_text.h"
 #include "core/report_content.h"
 
 #include <QTest>
@@ -13,13 +16,17 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The record the calculator would hand over, with every field adjustable.
+// Each step's DME comes from the calculator's formula through the same
+// helper the calculator uses.
 struct Record {
-    double dme = 96.0;
+    double dme = 96.0; // the DME panel's, for its own starter volume
     double viable = 90.0;
     double needed = 180.0;
     double starterVol = 1.0;
     std::string volUnit = "Liters";
     std::string dmeUnit = "Grams";
+    double gravity = 1.037;
+    tavrin::BetweenSteps between = tavrin::BetweenSteps::AddWholeStarter;
     std::string method[3] = {"Stirplate (J.Zainasheff)", "None C.White", "Stirplate (K. Troester)"};
     double volume[3] = {0.0, 0.0, 0.0};
     double total[3] = {0.0, 0.0, 0.0};
@@ -38,6 +45,8 @@ struct Record {
             a.insert("aerationStartVol" + n, volume[i]);
             a.insert("aerationTotalCells" + n, total[i]);
         }
+        tavrin::appendBatchInputs(a, {20.0, "Liters", 1.05, "Ale", 100.0, 90.0, gravity});
+        tavrin::appendStarterPreparation(a, between);
         return a;
     }
 };
@@ -53,6 +62,20 @@ QStringList numberedTitles(const ReportContent& content) {
     return list;
 }
 
+QStringList numberedInstructions(const ReportContent& content) {
+    QStringList list;
+    for (const auto& step : content.instructions)
+        list << QStringLiteral("%1 %2: %3").arg(step.number).arg(q(step.title), q(step.description));
+    return list;
+}
+
+QStringList strings(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list << q(line);
+    return list;
+}
+
 } // namespace
 
 class TestReportContent : public QObject {
@@ -64,6 +87,10 @@ private Q_SLOTS:
     void success();
     void aerationPhrase_data();
     void aerationPhrase();
+    void truthfulTexts_data();
+    void truthfulTexts();
+    void stepDmeFromTheCalculatorsFormula_data();
+    void stepDmeFromTheCalculatorsFormula();
     void fullTexts();
     void numberFormatsAndUnits();
 };
@@ -75,36 +102,20 @@ void TestReportContent::numbering_data() {
     QTest::addColumn<QStringList>("instructions");
     QTest::addColumn<QString>("item6Ending");
 
+    // Only active steps are numbered and named, by their place among the
+    // active ones: no gaps, and the first of them always takes the yeast.
     const QString dme = QStringLiteral("1 Prepare DME");
-    QTest::newRow("none") << false << false << false << QStringList{dme, QStringLiteral("2 Pitch Your Yeast")}
+    const QStringList one{dme, QStringLiteral("2 First Starter"), QStringLiteral("3 Pitch Your Yeast")};
+    const QStringList two{dme, QStringLiteral("2 First Starter"), QStringLiteral("3 Second Starter"),
+                          QStringLiteral("4 Pitch Your Yeast")};
+    QTest::newRow("none") << false << false << false << QStringList{QStringLiteral("1 Pitch Your Yeast")}
                           << QString();
-    QTest::newRow("1") << true << false << false
-                       << QStringList{dme, QStringLiteral("2 First Starter"),
-                                      QStringLiteral("3 Pitch Your Yeast")}
-                       << QStringLiteral("after 1 step.");
-    QTest::newRow("2") << false << true << false
-                       << QStringList{dme, QStringLiteral("2 Second Starter"),
-                                      QStringLiteral("4 Pitch Your Yeast")}
-                       << QStringLiteral("after 2 steps.");
-    QTest::newRow("3") << false << false << true
-                       << QStringList{dme, QStringLiteral("2 Third Starter"),
-                                      QStringLiteral("5 Pitch Your Yeast")}
-                       << QStringLiteral("after 3 steps.");
-    QTest::newRow("1,2") << true << true << false
-                         << QStringList{dme, QStringLiteral("2 First Starter"),
-                                        QStringLiteral("3 Second Starter"),
-                                        QStringLiteral("4 Pitch Your Yeast")}
-                         << QStringLiteral("after 2 steps.");
-    QTest::newRow("1,3") << true << false << true
-                         << QStringList{dme, QStringLiteral("2 First Starter"),
-                                        QStringLiteral("3 Third Starter"),
-                                        QStringLiteral("5 Pitch Your Yeast")}
-                         << QStringLiteral("after 3 steps.");
-    QTest::newRow("2,3") << false << true << true
-                         << QStringList{dme, QStringLiteral("2 Second Starter"),
-                                        QStringLiteral("3 Third Starter"),
-                                        QStringLiteral("5 Pitch Your Yeast")}
-                         << QStringLiteral("after 3 steps.");
+    QTest::newRow("1") << true << false << false << one << QStringLiteral("after 1 step.");
+    QTest::newRow("2") << false << true << false << one << QStringLiteral("after 1 step.");
+    QTest::newRow("3") << false << false << true << one << QStringLiteral("after 1 step.");
+    QTest::newRow("1,2") << true << true << false << two << QStringLiteral("after 2 steps.");
+    QTest::newRow("1,3") << true << false << true << two << QStringLiteral("after 2 steps.");
+    QTest::newRow("2,3") << false << true << true << two << QStringLiteral("after 2 steps.");
     QTest::newRow("1,2,3") << true << true << true
                            << QStringList{dme, QStringLiteral("2 First Starter"),
                                           QStringLiteral("3 Second Starter"),
@@ -122,13 +133,18 @@ void TestReportContent::numbering() {
 
     Record r;
     const bool active[3] = {active1, active2, active3};
+    std::vector<int> activeSteps;
     for (int i = 0; i < 3; ++i) {
-        r.volume[i] = active[i] ? 1.5 : 0.0;
+        // A volume of its own per step, so a description shows whose it is.
+        r.volume[i] = active[i] ? 1.0 + i : 0.0;
         r.total[i] = active[i] ? 100.0 * (i + 1) : 0.0;
+        if (active[i])
+            activeSteps.push_back(i);
     }
     const ReportContent content = tavrin::buildReportContent(r.build());
 
     QCOMPARE(numberedTitles(content), instructions);
+    QCOMPARE(content.activeSteps, int(activeSteps.size()));
     for (std::size_t i = 0; i + 1 < content.instructions.size(); ++i)
         QVERIFY(!content.instructions[i].finalStep);
     QVERIFY(content.instructions.back().finalStep);
@@ -138,6 +154,22 @@ void TestReportContent::numbering() {
         QCOMPARE(content.summaryLines.size(), std::size_t(3));
         QVERIFY2(q(content.summaryLines[2]).endsWith(item6Ending), content.summaryLines[2].c_str());
     }
+
+    // Each starter describes its own step and takes the starter before it.
+    const char* words[] = {"first", "second", "third"};
+    for (std::size_t k = 0; k < activeSteps.size(); ++k) {
+        const QString description = q(content.instructions[k + 1].description);
+        const QString volume = QStringLiteral("%1.00 Liters").arg(activeSteps[k] + 1);
+        if (k == 0) {
+            QVERIFY2(description.startsWith(QStringLiteral("Add the DME to ") + volume), qPrintable(description));
+            QVERIFY(description.contains(QStringLiteral("Add your yeast with 90.0 billion viable cells.")));
+        } else {
+            QVERIFY2(description.startsWith(QStringLiteral("After the %1 starter is complete, prepare %2 of wort")
+                                                .arg(words[k - 1], volume)),
+                     qPrintable(description));
+            QVERIFY(description.contains(QStringLiteral("Add the entire %1 starter").arg(words[k - 1])));
+        }
+    }
 }
 
 void TestReportContent::success_data() {
@@ -146,7 +178,7 @@ void TestReportContent::success_data() {
     QTest::addColumn<double>("viable");
     QTest::addColumn<double>("needed");
     QTest::addColumn<bool>("success");
-    QTest::addColumn<int>("lastActiveStep");
+    QTest::addColumn<int>("activeSteps");
     QTest::addColumn<QString>("finalShown");
 
     using L = QList<double>;
@@ -158,13 +190,19 @@ void TestReportContent::success_data() {
     QTest::newRow("earlier above, last below")
         << L{1, 2, 0} << L{300, 150, 0} << 90.0 << 180.0 << false << 2 << "150";
     QTest::newRow("steps 1 and 3, third counts")
-        << L{1, 0, 2} << L{100, 0, 250} << 90.0 << 180.0 << true << 3 << "250";
-    QTest::newRow("none active though viable exceeds need")
-        << L{0, 0, 0} << L{0, 0, 0} << 500.0 << 180.0 << false << 0 << "0";
-    QTest::newRow("none active takes third total")
-        << L{0, 0, 0} << L{400, 400, 0} << 90.0 << 180.0 << false << 0 << "0";
+        << L{1, 0, 2} << L{100, 0, 250} << 90.0 << 180.0 << true << 2 << "250";
+    // Without a starter the yeast on hand is what gets pitched.
+    QTest::newRow("no step, yeast on hand above the need")
+        << L{0, 0, 0} << L{0, 0, 0} << 500.0 << 180.0 << true << 0 << "500";
+    QTest::newRow("no step, yeast on hand exactly the need")
+        << L{0, 0, 0} << L{0, 0, 0} << 180.0 << 180.0 << true << 0 << "180";
+    QTest::newRow("no step, yeast on hand below the need")
+        << L{0, 0, 0} << L{0, 0, 0} << 90.0 << 180.0 << false << 0 << "90";
+    QTest::newRow("no step, totals of empty steps ignored")
+        << L{0, 0, 0} << L{400, 400, 400} << 90.0 << 180.0 << false << 0 << "90";
     QTest::newRow("negative and NaN volumes inactive")
-        << L{-1, kNaN, 0} << L{400, 400, 0} << 90.0 << 180.0 << false << 0 << "0";
+        << L{-1, kNaN, 0} << L{400, 400, 0} << 90.0 << 180.0 << false << 0 << "90";
+    QTest::newRow("no step, NaN yeast on hand") << L{0, 0, 0} << L{0, 0, 0} << kNaN << 180.0 << false << 0 << "NaN";
 }
 
 void TestReportContent::success() {
@@ -173,7 +211,7 @@ void TestReportContent::success() {
     QFETCH(double, viable);
     QFETCH(double, needed);
     QFETCH(bool, success);
-    QFETCH(int, lastActiveStep);
+    QFETCH(int, activeSteps);
     QFETCH(QString, finalShown);
 
     Record r;
@@ -186,12 +224,20 @@ void TestReportContent::success() {
     const ReportContent content = tavrin::buildReportContent(r.build());
 
     QCOMPARE(content.success, success);
-    QCOMPARE(content.lastActiveStep, lastActiveStep);
+    QCOMPARE(content.activeSteps, activeSteps);
+    QCOMPARE(q(tavrin::displayText(content.finalTotalCells, 0)), finalShown);
+    const auto& pitch = content.instructions.back();
+    QCOMPARE(pitch.isSuccess, success);
+    if (activeSteps == 0) {
+        QCOMPARE(q(content.verdict), success ? QStringLiteral("Your yeast on hand is enough without a starter!")
+                                             : QStringLiteral("Warning: Your yeast on hand is NOT enough without "
+                                                              "a starter!"));
+        QCOMPARE(content.instructions.size(), std::size_t(1));
+        return;
+    }
     QCOMPARE(q(content.verdict),
              success ? QStringLiteral("Your starter will produce enough yeast cells!")
                      : QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!"));
-    const auto& pitch = content.instructions.back();
-    QCOMPARE(pitch.isSuccess, success);
     if (success) {
         QCOMPARE(q(pitch.description),
                  QStringLiteral("Let the starter settle, decant most of the liquid, and pitch "
@@ -204,9 +250,7 @@ void TestReportContent::success() {
                                 "volume.")
                      .arg(finalShown, needText));
     }
-    if (lastActiveStep > 0)
-        QVERIFY(q(content.summaryLines[2])
-                    .startsWith(QStringLiteral("\u2022 You will have %1 billion").arg(finalShown)));
+    QVERIFY(q(content.summaryLines[2]).startsWith(QStringLiteral("\u2022 You will have %1 billion").arg(finalShown)));
 }
 
 void TestReportContent::aerationPhrase_data() {
@@ -246,6 +290,170 @@ void TestReportContent::aerationPhrase() {
     QVERIFY(q(content.instructions[1].description).endsWith(QStringLiteral("Use ") + phrase));
 }
 
+void TestReportContent::truthfulTexts_data() {
+    QTest::addColumn<QList<double>>("volumes");
+    QTest::addColumn<QList<double>>("totals");
+    QTest::addColumn<double>("viable");
+    QTest::addColumn<double>("needed");
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QStringList>("summary");
+    QTest::addColumn<QStringList>("instructions");
+
+    using L = QList<double>;
+    const QString enough = QStringLiteral("Your starter will produce enough yeast cells!");
+    const QString pitchEnough = QStringLiteral(
+        "Pitch Your Yeast: Let the starter settle, decant most of the liquid, and pitch the yeast into your main "
+        "batch.");
+    const QString firstStarter = QStringLiteral(
+        "2 First Starter: Add the DME to %1 Liters of water. Boil for 10 minutes, then cool to room temperature. "
+        "Add your yeast with 90.0 billion viable cells. Use %2");
+    const QString stirplate = QStringLiteral("a stir plate set to a moderate speed. Ensure a constant vortex "
+                                             "without splashing.");
+    const QString deepVortex = QStringLiteral("a stir plate set to create a deep vortex without splashing.");
+    const QString noAeration = QStringLiteral("no additional aeration. Simply let it ferment.");
+    const auto summary = [](const char* needed, const char* viable, const char* last = nullptr) {
+        QStringList lines{QStringLiteral("\u2022 You need %1 billion cells for your batch.").arg(needed),
+                          QStringLiteral("\u2022 Starting with %1 billion viable cells.").arg(viable)};
+        if (last)
+            lines << QString::fromUtf8(last);
+        return lines;
+    };
+
+    // Without a step the yeast on hand decides, and no DME is asked for.
+    QTest::newRow("a: no step, yeast on hand enough")
+        << L{0, 0, 0} << L{0, 0, 0} << 97.0 << 75.0 << "addWholeStarter"
+        << "Your yeast on hand is enough without a starter!" << summary("75", "97.0")
+        << QStringList{QStringLiteral("1 Pitch Your Yeast: No starter is needed: pitch your yeast with 97.0 billion "
+                                      "viable cells directly into your main batch.")};
+    QTest::newRow("a: no step, yeast on hand short")
+        << L{0, 0, 0} << L{0, 0, 0} << 60.0 << 180.0 << "addWholeStarter"
+        << "Warning: Your yeast on hand is NOT enough without a starter!" << summary("180", "60.0")
+        << QStringList{QStringLiteral("1 Pitch Your Yeast: Your yeast on hand has only 60.0 billion viable cells "
+                                      "out of 180 billion needed. Make a starter, or add more yeast, before you "
+                                      "pitch.")};
+    // An empty step in between: the next one is the second starter and takes
+    // the first, the one that exists.
+    QTest::newRow("b: empty second step")
+        << L{1, 0, 1} << L{120, 0, 200} << 90.0 << 180.0 << "addWholeStarter" << enough
+        << summary("180", "90.0", "\u2022 You will have 200 billion cells after 2 steps.")
+        << QStringList{QStringLiteral("1 Prepare DME: Weigh out 100.9 Grams of DME."),
+                       firstStarter.arg(QStringLiteral("1.00"), stirplate),
+                       QStringLiteral("3 Second Starter: After the first starter is complete, prepare 1.00 Liters "
+                                      "of wort with the same gravity from 100.9 Grams of DME. Add the entire first "
+                                      "starter to this new wort. Use ") +
+                           deepVortex,
+                       QStringLiteral("4 ") + pitchEnough};
+    // The first active step takes the yeast, whichever step it is.
+    QTest::newRow("b: only the third step")
+        << L{0, 0, 2} << L{0, 0, 150} << 90.0 << 180.0 << "addWholeStarter"
+        << "Warning: Your starter will NOT produce enough yeast cells!"
+        << summary("180", "90.0", "\u2022 You will have 150 billion cells after 1 step.")
+        << QStringList{QStringLiteral("1 Prepare DME: Weigh out 201.8 Grams of DME."),
+                       firstStarter.arg(QStringLiteral("2.00"), deepVortex),
+                       QStringLiteral("3 Pitch Your Yeast: Your starter will produce only 150 billion cells out of "
+                                      "180 billion needed. Consider using more starters or a larger volume.")};
+    // Each step's own DME for its own volume, never the DME panel's 96.0.
+    QTest::newRow("c+d: each step weighs its own DME")
+        << L{0.5, 1.5, 0} << L{130, 210, 0} << 90.0 << 180.0 << "addWholeStarter" << enough
+        << summary("180", "90.0", "\u2022 You will have 210 billion cells after 2 steps.")
+        << QStringList{QStringLiteral("1 Prepare DME: Weigh out 50.5 Grams of DME."),
+                       firstStarter.arg(QStringLiteral("0.50"), stirplate),
+                       QStringLiteral("3 Second Starter: After the first starter is complete, prepare 1.50 Liters "
+                                      "of wort with the same gravity from 151.4 Grams of DME. Add the entire first "
+                                      "starter to this new wort. Use ") +
+                           noAeration,
+                       QStringLiteral("4 ") + pitchEnough};
+    const QString decanted = QStringLiteral(
+        "3 Second Starter: After the first starter is complete, chill it until the yeast settles and pour off the "
+        "spent wort. Prepare 2.00 Liters of wort with the same gravity from 201.8 Grams of DME and add the yeast "
+        "slurry to this new wort. Use ");
+    QTest::newRow("6: decant between steps")
+        << L{1, 2, 0} << L{120, 200, 0} << 90.0 << 180.0 << "decant" << enough
+        << summary("180", "90.0", "\u2022 You will have 200 billion cells after 2 steps.")
+        << QStringList{QStringLiteral("1 Prepare DME: Weigh out 100.9 Grams of DME."),
+                       firstStarter.arg(QStringLiteral("1.00"), stirplate), decanted + noAeration,
+                       QStringLiteral("4 ") + pitchEnough};
+    QTest::newRow("6: decant over an empty step")
+        << L{1, 0, 2} << L{120, 0, 200} << 90.0 << 180.0 << "decant" << enough
+        << summary("180", "90.0", "\u2022 You will have 200 billion cells after 2 steps.")
+        << QStringList{QStringLiteral("1 Prepare DME: Weigh out 100.9 Grams of DME."),
+                       firstStarter.arg(QStringLiteral("1.00"), stirplate), decanted + deepVortex,
+                       QStringLiteral("4 ") + pitchEnough};
+}
+
+void TestReportContent::truthfulTexts() {
+    QFETCH(QList<double>, volumes);
+    QFETCH(QList<double>, totals);
+    QFETCH(double, viable);
+    QFETCH(double, needed);
+    QFETCH(QString, between);
+    QFETCH(QString, verdict);
+    QFETCH(QStringList, summary);
+    QFETCH(QStringList, instructions);
+
+    Record r;
+    r.viable = viable;
+    r.needed = needed;
+    const tavrin::BetweenStepsRow* choice = tavrin::findBetweenSteps(between.toStdString());
+    QVERIFY(choice);
+    r.between = choice->choice;
+    for (int i = 0; i < 3; ++i) {
+        r.volume[i] = volumes[i];
+        r.total[i] = totals[i];
+    }
+    const ReportContent content = tavrin::buildReportContent(r.build());
+
+    QCOMPARE(q(content.verdict), verdict);
+    QCOMPARE(strings(content.summaryLines), summary);
+    QCOMPARE(numberedInstructions(content), instructions);
+}
+
+void TestReportContent::stepDmeFromTheCalculatorsFormula_data() {
+    QTest::addColumn<QString>("volumeUnit");
+    QTest::addColumn<QString>("dmeUnit");
+    QTest::addColumn<double>("gravity");
+    QTest::addColumn<QList<double>>("volumes");
+
+    using L = QList<double>;
+    QTest::newRow("liters, grams") << "Liters" << "Grams" << 1.037 << L{1.0, 2.0, 4.0};
+    QTest::newRow("ml, ounces") << "ml" << "Ounces" << 1.040 << L{500.0, 0.0, 1500.0};
+    QTest::newRow("gallons, grams, one step") << "Gallons" << "Grams" << 1.030 << L{0.0, 0.5, 0.0};
+    QTest::newRow("unknown units compute as their fallbacks") << "Pints" << "Pounds" << 1.037 << L{2.0, 2.0, 0.0};
+}
+
+void TestReportContent::stepDmeFromTheCalculatorsFormula() {
+    QFETCH(QString, volumeUnit);
+    QFETCH(QString, dmeUnit);
+    QFETCH(double, gravity);
+    QFETCH(QList<double>, volumes);
+
+    Record r;
+    r.volUnit = volumeUnit.toStdString();
+    r.dmeUnit = dmeUnit.toStdString();
+    r.gravity = gravity;
+    for (int i = 0; i < 3; ++i)
+        r.volume[i] = volumes[i];
+    const ReportArguments record = r.build();
+
+    double sum = 0.0;
+    QString firstWeight;
+    for (int i = 0; i < 3; ++i) {
+        const double expected = tavrin::dmeRequired(volumes[i], r.volUnit, gravity, r.dmeUnit);
+        QCOMPARE(record.number("aerationDme" + std::to_string(i + 1)), expected);
+        if (volumes[i] > 0) {
+            sum += expected;
+            if (firstWeight.isEmpty())
+                firstWeight = q(tavrin::displayText(expected, 1));
+        }
+    }
+    QCOMPARE(record.text("betweenSteps"), std::string("addWholeStarter"));
+    const ReportContent content = tavrin::buildReportContent(record);
+    QCOMPARE(content.totalDme, sum);
+    QCOMPARE(q(content.instructions.front().description),
+             QStringLiteral("Weigh out %1 %2 of DME.").arg(firstWeight, dmeUnit));
+}
+
 void TestReportContent::fullTexts() {
     Record r;
     r.volume[0] = 0.5;
@@ -261,7 +469,8 @@ void TestReportContent::fullTexts() {
              QStringLiteral("\u2022 You will have 120 billion cells after 3 steps."));
 
     QCOMPARE(content.instructions.size(), std::size_t(5));
-    QCOMPARE(q(content.instructions[0].description), QStringLiteral("Weigh out 96.0 Grams of DME."));
+    // The first step's own DME, not the DME panel's 96.0.
+    QCOMPARE(q(content.instructions[0].description), QStringLiteral("Weigh out 50.5 Grams of DME."));
     QCOMPARE(q(content.instructions[1].description),
              QStringLiteral(
                  "Add the DME to 0.50 Liters of water. Boil for 10 minutes, then cool to room temperature. "
@@ -269,14 +478,14 @@ void TestReportContent::fullTexts() {
                  "Ensure a constant vortex without splashing."));
     QCOMPARE(q(content.instructions[2].description),
              QStringLiteral(
-                 "After the first starter is complete, prepare 2.00 Liters of wort with the same gravity. "
-                 "Add the entire first starter to this new wort. Use no additional aeration. Simply let "
-                 "it ferment."));
+                 "After the first starter is complete, prepare 2.00 Liters of wort with the same gravity from "
+                 "201.8 Grams of DME. Add the entire first starter to this new wort. Use no additional "
+                 "aeration. Simply let it ferment."));
     QCOMPARE(q(content.instructions[3].description),
              QStringLiteral(
                  "After the second starter is complete, prepare 4.00 Liters of wort with the same "
-                 "gravity. Add the entire second starter to this new wort. Use a stir plate set to create "
-                 "a deep vortex without splashing."));
+                 "gravity from 403.6 Grams of DME. Add the entire second starter to this new wort. Use a stir "
+                 "plate set to create a deep vortex without splashing."));
     QCOMPARE(
         q(content.instructions[4].description),
         QStringLiteral("Your starter will produce only 120 billion cells out of 180 billion needed. Consider "
@@ -295,7 +504,7 @@ void TestReportContent::fullTexts() {
 void TestReportContent::numberFormatsAndUnits() {
     Record r;
     r.needed = 12.5;
-    r.dme = 0.0;
+    r.gravity = 1.0; // no sugar, no DME
     r.viable = 0.25;
     r.volume[0] = 2.0;
     r.total[0] = 12.5;

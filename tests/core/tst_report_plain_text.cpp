@@ -8,7 +8,7 @@ using tavrin::ReportArguments;
 
 namespace {
 
-ReportArguments record(double needed, double total1, double volume3, double total3) {
+ReportArguments record(double needed, double volume1, double total1, double volume3, double total3) {
     ReportArguments a;
     a.insert("dmeRequired", 96.0);
     a.insert("viableCellCount", 90.0);
@@ -17,7 +17,7 @@ ReportArguments record(double needed, double total1, double volume3, double tota
     a.insert("starterVolUnit", std::string("Liters"));
     a.insert("starterDmeUnit", std::string("Grams"));
     a.insert("aerationMethod1", std::string("Stirplate (J.Zainasheff)"));
-    a.insert("aerationStartVol1", 1.0);
+    a.insert("aerationStartVol1", volume1);
     a.insert("aerationTotalCells1", total1);
     a.insert("aerationMethod2", std::string("None C.White"));
     a.insert("aerationStartVol2", 0.0);
@@ -25,6 +25,11 @@ ReportArguments record(double needed, double total1, double volume3, double tota
     a.insert("aerationMethod3", std::string("Other"));
     a.insert("aerationStartVol3", volume3);
     a.insert("aerationTotalCells3", total3);
+    // Each step's DME as the calculator works it out at 1.037.
+    a.insert("aerationDme1", 100.909 * volume1);
+    a.insert("aerationDme2", 0.0);
+    a.insert("aerationDme3", 100.909 * volume3);
+    a.insert("betweenSteps", std::string("addWholeStarter"));
     return a;
 }
 
@@ -36,9 +41,11 @@ private Q_SLOTS:
     void wholeReport_data();
     void wholeReport();
     void batchLines();
+    void batchAndFurtherPartsFollowTheNotes();
 };
 
 void TestReportPlainText::wholeReport_data() {
+    QTest::addColumn<double>("volume1");
     QTest::addColumn<double>("volume3");
     QTest::addColumn<double>("total3");
     QTest::addColumn<QString>("expected");
@@ -51,14 +58,14 @@ void TestReportPlainText::wholeReport_data() {
         "\u2022 For high gravity beers (OG > 1.070), consider using even more yeast.\n");
     const QString first = QStringLiteral(
         "1. Prepare DME\n"
-        "   Weigh out 96.0 Grams of DME.\n"
+        "   Weigh out 100.9 Grams of DME.\n"
         "2. First Starter\n"
         "   Add the DME to 1.00 Liters of water. Boil for 10 minutes, then cool to room temperature. Add "
         "your yeast with 90.0 billion viable cells. Use a stir plate set to a moderate speed. Ensure a "
         "constant vortex without splashing.\n");
 
     QTest::newRow("enough after one step")
-        << 0.0 << 0.0
+        << 1.0 << 0.0 << 0.0
         << QStringLiteral("Yeast Starter Instructions\n\n"
                           "Your starter will produce enough yeast cells!\n\n"
                           "Summary:\n"
@@ -71,37 +78,52 @@ void TestReportPlainText::wholeReport_data() {
                               "   Let the starter settle, decant most of the liquid, and pitch the yeast into "
                               "your main batch.\n\n") +
                notes;
-    // The third step is last, so its total decides and the pitch skips a number.
-    QTest::newRow("shortfall with a gap")
-        << 0.5 << 150.0
+    // The empty second step is passed over: the third is the second starter,
+    // takes the first and is numbered next, and its total decides.
+    QTest::newRow("shortfall over an empty step")
+        << 1.0 << 0.5 << 150.0
         << QStringLiteral("Yeast Starter Instructions\n\n"
                           "Warning: Your starter will NOT produce enough yeast cells!\n\n"
                           "Summary:\n"
                           "\u2022 You need 180 billion cells for your batch.\n"
                           "\u2022 Starting with 90.0 billion viable cells.\n"
-                          "\u2022 You will have 150 billion cells after 3 steps.\n\n"
+                          "\u2022 You will have 150 billion cells after 2 steps.\n\n"
                           "Step-by-Step Instructions:\n") +
                first +
-               QStringLiteral("3. Third Starter\n"
-                              "   After the second starter is complete, prepare 0.50 Liters of wort with the same "
-                              "gravity. Add the entire second starter to this new wort. Use standard aeration "
-                              "procedures.\n"
-                              "5. Pitch Your Yeast\n"
+               QStringLiteral("3. Second Starter\n"
+                              "   After the first starter is complete, prepare 0.50 Liters of wort with the same "
+                              "gravity from 50.5 Grams of DME. Add the entire first starter to this new wort. Use "
+                              "standard aeration procedures.\n"
+                              "4. Pitch Your Yeast\n"
                               "   Your starter will produce only 150 billion cells out of 180 billion needed. "
                               "Consider using more starters or a larger volume.\n\n") +
+               notes;
+    // No step: no DME, and the yeast on hand is judged on its own.
+    QTest::newRow("no starter")
+        << 0.0 << 0.0 << 0.0
+        << QStringLiteral("Yeast Starter Instructions\n\n"
+                          "Warning: Your yeast on hand is NOT enough without a starter!\n\n"
+                          "Summary:\n"
+                          "\u2022 You need 180 billion cells for your batch.\n"
+                          "\u2022 Starting with 90.0 billion viable cells.\n\n"
+                          "Step-by-Step Instructions:\n"
+                          "1. Pitch Your Yeast\n"
+                          "   Your yeast on hand has only 90.0 billion viable cells out of 180 billion needed. "
+                          "Make a starter, or add more yeast, before you pitch.\n\n") +
                notes;
 }
 
 void TestReportPlainText::wholeReport() {
+    QFETCH(double, volume1);
     QFETCH(double, volume3);
     QFETCH(double, total3);
     QFETCH(QString, expected);
-    const auto content = tavrin::buildReportContent(record(180.0, 200.0, volume3, total3));
+    const auto content = tavrin::buildReportContent(record(180.0, volume1, 200.0, volume3, total3));
     QCOMPARE(QString::fromStdString(tavrin::reportPlainText(content)), expected);
 }
 
 void TestReportPlainText::batchLines() {
-    ReportArguments a = record(180.0, 200.0, 0.0, 0.0);
+    ReportArguments a = record(180.0, 1.0, 200.0, 0.0, 0.0);
     // A record without the batch keys still has the two it always carries.
     QCOMPARE(tavrin::batchInputLines(a),
              (std::vector<tavrin::LabelledValue>{{"Starter volume for the DME", "1.00 Liters"},
@@ -117,6 +139,21 @@ void TestReportPlainText::batchLines() {
                                                  {"Starter gravity", "1.040"},
                                                  {"Starter volume for the DME", "1.00 Liters"},
                                                  {"DME weight unit", "Grams"}}));
+}
+
+void TestReportPlainText::batchAndFurtherPartsFollowTheNotes() {
+    const auto content = tavrin::buildReportContent(record(180.0, 1.0, 200.0, 0.0, 0.0));
+    const std::string report = tavrin::reportPlainText(content);
+    const std::string whole = tavrin::reportPlainText(
+        content, {{"Batch volume", "5.5 Gallons"}, {"Original gravity", "1.055"}},
+        {{"Starter Plan", "Enough: 200 billion cells.\nStep\tVolume\n1st\t1.0 L\n\n"}, {"Empty part", ""}});
+    // The report as before, then the batch and each part after a blank line,
+    // each part ending in exactly one line break.
+    QCOMPARE(QString::fromStdString(whole),
+             QString::fromStdString(report) +
+                 QStringLiteral("\nBatch\nBatch volume: 5.5 Gallons\nOriginal gravity: 1.055\n"
+                                "\nStarter Plan\nEnough: 200 billion cells.\nStep\tVolume\n1st\t1.0 L\n"
+                                "\nEmpty part\n\n"));
 }
 
 QTEST_APPLESS_MAIN(TestReportPlainText)

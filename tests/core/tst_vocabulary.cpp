@@ -31,10 +31,14 @@ void VocabularyTest::unknownTextsComputeAsTheNamedFallback_data() {
     row("fermentation type", fermentationType("Kveik").text,
         fermentationTypeRow(kFallbackFermentationType).text);
     row("aeration method", aerationMethod("Blender").id, aerationMethodRow(kFallbackAerationMethod).id);
+    row("between steps", betweenSteps("Pour half").id, betweenStepsRow(kFallbackBetweenSteps).id);
+    row("between steps, display text is not an id", betweenSteps("Decant").id,
+        betweenStepsRow(kFallbackBetweenSteps).id);
     // Known texts find their own rows.
     row("known starter unit", starterVolumeUnit("ml").text, "ml");
     row("known batch unit", batchVolumeUnit("Liters").text, "Liters");
     row("known weight unit", dmeWeightUnit("Grams").text, "Grams");
+    row("known between steps", betweenSteps("decant").displayText, "Decant");
 }
 
 void VocabularyTest::unknownTextsComputeAsTheNamedFallback() {

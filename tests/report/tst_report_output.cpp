@@ -44,6 +44,7 @@ tavrin::ReportArguments record(bool enough, const std::string& volumeUnit = "Lit
         a.insert("aerationTotalCells" + n, totals[i]);
     }
     tavrin::appendBatchInputs(a, {5.5, "Gallons", 1.062, "Lager", 100.0, 87.0, 1.037});
+    tavrin::appendStarterPreparation(a);
     return a;
 }
 
@@ -72,6 +73,7 @@ class TestReportOutput : public QObject {
 private Q_SLOTS:
     void init();
     void actionsInTopBar();
+    void copyPutsTextAndHtml_data();
     void copyPutsTextAndHtml();
     void copyKeysKeepASelection();
     void exportWritesTheReport_data();
@@ -137,22 +139,48 @@ void TestReportOutput::actionsInTopBar() {
     QCOMPARE(tips.mid(1), (QStringList{"Copy (Ctrl+C)", "Print\u2026 (Ctrl+P)", "Export PDF\u2026 (Ctrl+Shift+E)"}));
 }
 
+void TestReportOutput::copyPutsTextAndHtml_data() {
+    QTest::addColumn<bool>("withPlan");
+    QTest::newRow("report and batch") << false;
+    QTest::newRow("report, batch and the starter plan") << true;
+}
+
 void TestReportOutput::copyPutsTextAndHtml() {
+    QFETCH(bool, withPlan);
     const tavrin::ReportArguments arguments = record(false, "<b>Liters</b>");
     auto screen = makeScreen(arguments);
+    QImage chart(40, 20, QImage::Format_RGB32);
+    chart.fill(Qt::darkGreen);
+    // Asked for when copying, as when printing.
+    if (withPlan)
+        extraSections_ = {{QStringLiteral("Starter <Plan>"),
+                           QStringLiteral("<p><b>Enough &amp; more</b></p><table><tr><td>Step</td><td>Volume</td>"
+                                          "</tr><tr><td>1st</td><td>1.0 L</td></tr></table>"
+                                          "<p><img src=\"chart\" width=\"40\" height=\"20\"></p>"),
+                           {{QStringLiteral("chart"), chart}}}};
     QGuiApplication::clipboard()->clear();
     screen->findChild<TopBar*>()->findChildren<QToolButton*>().at(1)->click();
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
     const auto content = tavrin::buildReportContent(arguments);
-    QCOMPARE(data->text(), fromStd(tavrin::reportPlainText(content)));
+    std::vector<tavrin::PlainTextSection> parts;
+    if (withPlan)
+        parts.push_back({"Starter <Plan>", "Enough & more\nStep\tVolume\n1st\t1.0 L"});
+    // The report, then the batch and the plan as the screen shows them.
+    QCOMPARE(data->text(), fromStd(tavrin::reportPlainText(content, tavrin::batchInputLines(arguments), parts)));
+    QVERIFY(data->text().contains(QStringLiteral("\nBatch\nBatch volume: 5.5 Gallons\n")));
     QVERIFY(data->hasHtml());
     const QString html = data->html();
     QVERIFY(html.contains(QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!")));
     QVERIFY(html.contains(QStringLiteral("Add the DME to 1.00 &lt;b&gt;Liters&lt;/b&gt; of water.")));
     QVERIFY(!html.contains(QStringLiteral("<b>Liters")));
-    QVERIFY(html.contains(QStringLiteral("data:image/png;base64,"))); // the numbered circles
+    QVERIFY(html.indexOf(QStringLiteral("For high gravity beers")) < html.indexOf(QStringLiteral("5.5 Gallons")));
+    // Every image travels inside: the numbered circles and the plan's chart.
+    QCOMPARE(html.count(QStringLiteral("src=\"data:image/png;base64,")),
+             qsizetype(content.instructions.size()) + (withPlan ? 1 : 0));
+    QVERIFY(!html.contains(QStringLiteral("src=\"chart\"")));
+    QCOMPARE(html.contains(QStringLiteral("Starter &lt;Plan&gt;")), withPlan);
     QCOMPARE(message_.text(), QStringLiteral("Copied the report"));
 }
 
@@ -164,7 +192,8 @@ void TestReportOutput::copyKeysKeepASelection() {
 
     QTest::keyClick(screen.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             fromStd(tavrin::reportPlainText(tavrin::buildReportContent(record(true)))));
+             fromStd(tavrin::reportPlainText(tavrin::buildReportContent(record(true)),
+                                             tavrin::batchInputLines(record(true)))));
 
     QLabel* description = nullptr;
     for (QLabel* label : screen->findChildren<QLabel*>())

@@ -1,7 +1,11 @@
 #include "platform/navigator.h"
 #include "platform/top_bar.h"
+#include "core/batch_inputs.h"
+#include "platform/panel.h"
+#include "platform/screen_page.h"
 #include "report/number_circle.h"
 #include "report/report_screen.h"
+#include "report/section_view.h"
 #include "report/verdict_banner.h"
 #include "support/sandbox.h"
 
@@ -10,6 +14,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +25,7 @@
 namespace {
 
 struct Record {
+    double viable = 90.0;
     double needed = 180.0;
     std::string volUnit = "Liters";
     std::string dmeUnit = "Grams";
@@ -29,7 +35,7 @@ struct Record {
     tavrin::ReportArguments build() const {
         tavrin::ReportArguments a;
         a.insert("dmeRequired", 96.0);
-        a.insert("viableCellCount", 90.0);
+        a.insert("viableCellCount", viable);
         a.insert("batchYeastCellsNeeded", needed);
         a.insert("starterVol", 1.0);
         a.insert("starterVolUnit", volUnit);
@@ -40,6 +46,9 @@ struct Record {
             a.insert("aerationStartVol" + n, volume[i]);
             a.insert("aerationTotalCells" + n, total[i]);
         }
+        for (int i = 0; i < 3; ++i)
+            a.insert("aerationDme" + std::to_string(i + 1), 100.0 * volume[i]);
+        a.insert("betweenSteps", std::string("addWholeStarter"));
         return a;
     }
 };
@@ -50,6 +59,12 @@ Record success() {
     r.volume[1] = 2.0;
     r.total[0] = 120.0;
     r.total[1] = 200.0;
+    return r;
+}
+
+Record noStarter(double viable) {
+    Record r;
+    r.viable = viable;
     return r;
 }
 
@@ -109,6 +124,8 @@ private Q_SLOTS:
     void screensAreIndependent();
     void backClosesReport();
     void narrowWindowWrapsWithoutClipping();
+    void showsTheSheetsFurtherParts_data();
+    void showsTheSheetsFurtherParts();
 
 private:
     QStackedWidget stack_;
@@ -125,7 +142,7 @@ void TestReportScreen::showsContentOfRecord() {
           "Summary:", "\u2022 You need 180 billion cells for your batch.",
           "\u2022 Starting with 90.0 billion viable cells.",
           "\u2022 You will have 200 billion cells after 2 steps.",
-          "Step-by-Step Instructions:", "Prepare DME", "Weigh out 96.0 Grams of DME.", "First Starter",
+          "Step-by-Step Instructions:", "Prepare DME", "Weigh out 100.0 Grams of DME.", "First Starter",
           "Second Starter", "Pitch Your Yeast",
           "Let the starter settle, decant most of the liquid, and pitch the yeast into your main batch.",
           "Notes", "\u2022 Always use sanitized equipment to prevent contamination."})
@@ -144,39 +161,52 @@ void TestReportScreen::showsContentOfRecord() {
 }
 
 void TestReportScreen::colours_data() {
+    QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("isSuccess");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("success light") << true << false;
-    QTest::newRow("shortfall light") << false << false;
-    QTest::newRow("success dark") << true << true;
-    QTest::newRow("shortfall dark") << false << true;
+    QTest::addColumn<QString>("verdict");
+    const QString enough = QStringLiteral("Your starter will produce enough yeast cells!");
+    const QString shortfall = QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!");
+    QTest::newRow("success light") << "success" << true << false << enough;
+    QTest::newRow("shortfall light") << "shortfall" << false << false << shortfall;
+    QTest::newRow("success dark") << "success" << true << true << enough;
+    QTest::newRow("shortfall dark") << "shortfall" << false << true << shortfall;
+    // Without a starter the yeast on hand is judged, in the same colours.
+    QTest::newRow("no starter, enough on hand") << "noStarterEnough" << true << false
+                                                << "Your yeast on hand is enough without a starter!";
+    QTest::newRow("no starter, short on hand dark")
+        << "noStarterShort" << false << true << "Warning: Your yeast on hand is NOT enough without a starter!";
 }
 
 void TestReportScreen::colours() {
+    QFETCH(QString, fixture);
     QFETCH(bool, isSuccess);
     QFETCH(bool, dark);
+    QFETCH(QString, verdict);
     Navigator navigator(&stack_);
-    ReportScreen screen((isSuccess ? success() : shortfallSkippingStep2()).build(), navigator);
+    const Record record = fixture == QStringLiteral("success")           ? success()
+                          : fixture == QStringLiteral("shortfall")       ? shortfallSkippingStep2()
+                          : fixture == QStringLiteral("noStarterEnough") ? noStarter(200.0)
+                                                                         : noStarter(90.0);
+    ReportScreen screen(record.build(), navigator);
     QPalette palette = screen.palette();
     palette.setColor(QPalette::Window, dark ? QColor(0x21, 0x21, 0x21) : QColor(Qt::white));
     screen.setPalette(palette);
     screen.resize(700, 900);
 
-    const Hue verdict = isSuccess ? Hue::Green : Hue::Red;
+    const Hue verdictHue = isSuccess ? Hue::Green : Hue::Red;
     const auto circles = screen.findChildren<NumberCircle*>();
-    QVERIFY(circles.size() >= 2);
+    QVERIFY(!circles.isEmpty());
     for (NumberCircle* circle : circles) {
         const bool last = circle == circles.last();
         QCOMPARE(hueOf(paintedAt(circle, QPoint(4, NumberCircle::kDiameter / 2))),
-                 last ? verdict : Hue::Amber);
+                 last ? verdictHue : Hue::Amber);
     }
 
     auto* banner = screen.findChild<VerdictBanner*>();
-    QCOMPARE(banner->text(),
-             isSuccess ? QStringLiteral("Your starter will produce enough yeast cells!")
-                       : QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!"));
+    QCOMPARE(banner->text(), verdict);
     const QColor fill = paintedAt(banner, QPoint(banner->width() / 2, 3));
-    QCOMPARE(hueOf(fill), verdict);
+    QCOMPARE(hueOf(fill), verdictHue);
     // The banner's text has to stand out from its fill in either theme.
     QVERIFY(qAbs(fill.lightness() - banner->foreground().lightness()) > 100);
     QVERIFY(fill.lightness() > 128); // light green or light red, dark text, in both themes
@@ -190,7 +220,7 @@ void TestReportScreen::outsideTextStaysPlain() {
     ReportScreen screen(r.build(), navigator);
 
     const QStringList texts = labelTexts(screen);
-    QVERIFY(texts.contains(QStringLiteral("Weigh out 96.0 <i>Grams</i> of DME.")));
+    QVERIFY(texts.contains(QStringLiteral("Weigh out 100.0 <i>Grams</i> of DME.")));
     QVERIFY(texts.filter(QStringLiteral("Add the DME to 1.00 <b>Liters</b> of water.")).size() == 1);
     for (const QLabel* label : screen.findChildren<QLabel*>())
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
@@ -208,7 +238,7 @@ void TestReportScreen::screensAreIndependent() {
     QVERIFY(labelTexts(second).contains(QStringLiteral(
         "Your starter will produce only 150 billion cells out of 180 billion needed. Consider using "
         "more starters or a larger volume.")));
-    QCOMPARE(circleNumbers(second), numbers({1, 2, 3, 5}));
+    QCOMPARE(circleNumbers(second), numbers({1, 2, 3, 4}));
     QCOMPARE(circleNumbers(first), numbers({1, 2, 3, 4}));
 }
 
@@ -251,6 +281,108 @@ void TestReportScreen::narrowWindowWrapsWithoutClipping() {
         if (label->wordWrap())
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
     }
+}
+
+void TestReportScreen::showsTheSheetsFurtherParts_data() {
+    QTest::addColumn<bool>("batchKeys");
+    QTest::addColumn<QString>("sectionHtml");
+    QTest::addColumn<QString>("imageName");
+    QTest::addColumn<bool>("ownImage");
+    QTest::addColumn<QStringList>("panelsAfterNotes");
+    QTest::addColumn<QStringList>("batchLines");
+    QTest::addColumn<QString>("sectionText");
+
+    const QStringList carried{QStringLiteral("Starter volume for the DME=1.00 Liters"),
+                              QStringLiteral("DME weight unit=Grams")};
+    const QStringList full = QStringList{QStringLiteral("Batch volume=5.5 Gallons"),
+                                         QStringLiteral("Original gravity=1.062"),
+                                         QStringLiteral("Type of fermentation=<b>Lager</b>"),
+                                         QStringLiteral("Initial cell count=100.0 billion"),
+                                         QStringLiteral("Viability=87 %"), QStringLiteral("Starter gravity=1.037")} +
+                             carried;
+    const QString plan = QStringLiteral("<p><b>Enough: 210 billion cells</b></p><table><tr><td>Step</td>"
+                                        "<td>Volume</td></tr><tr><td>1st</td><td>1.0 L</td></tr></table>"
+                                        "<p><img src=\"%1\" width=\"60\" height=\"30\"></p>");
+    // A record from before the batch keys still shows the two it carries.
+    QTest::newRow("bare record: the batch only") << false << QString() << QString() << false
+                                                 << QStringList{QStringLiteral("Batch")} << carried << QString();
+    QTest::newRow("batch and the starter plan with its chart")
+        << true << plan.arg(QStringLiteral("chart")) << QStringLiteral("chart") << true
+        << QStringList{QStringLiteral("Batch"), QStringLiteral("Starter Plan")} << full
+        << QStringLiteral("Enough: 210 billion cells\nStep\tVolume\n1st\t1.0 L");
+    // A name that is not one of the part's own images reaches nothing, not
+    // even a file that is there.
+    QTest::newRow("a part reads no file")
+        << true << plan << QStringLiteral("file") << false
+        << QStringList{QStringLiteral("Batch"), QStringLiteral("Starter Plan")} << full
+        << QStringLiteral("Enough: 210 billion cells\nStep\tVolume\n1st\t1.0 L");
+}
+
+void TestReportScreen::showsTheSheetsFurtherParts() {
+    QFETCH(bool, batchKeys);
+    QFETCH(QString, sectionHtml);
+    QFETCH(QString, imageName);
+    QFETCH(bool, ownImage);
+    QFETCH(QStringList, panelsAfterNotes);
+    QFETCH(QStringList, batchLines);
+    QFETCH(QString, sectionText);
+
+    tavrin::ReportArguments record = success().build();
+    if (batchKeys)
+        tavrin::appendBatchInputs(record, {5.5, "Gallons", 1.062, "<b>Lager</b>", 100.0, 87.0, 1.037});
+    QTemporaryDir folder;
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const QString file = folder.filePath(QStringLiteral("chart.png"));
+    QVERIFY(image.save(file));
+    QString source = imageName;
+    ReportScreen::Output output;
+    if (!sectionHtml.isEmpty()) {
+        if (!ownImage)
+            source = file; // a real file, named as the part's image
+        ReportDocument::Section section{QStringLiteral("Starter Plan"), sectionHtml.arg(source), {}};
+        if (ownImage)
+            section.images.insert(imageName, image);
+        output.extraSections = [section] { return QList<ReportDocument::Section>{section}; };
+    }
+    Navigator navigator(&stack_);
+    ReportScreen screen(record, navigator, output);
+
+    // The panels in the order shown; each one's first label is its heading.
+    QStringList headings;
+    QVBoxLayout* column = screen.findChild<ScreenPage*>()->column();
+    QList<Panel*> panels;
+    for (int i = 0; i < column->count(); ++i)
+        if (auto* panel = qobject_cast<Panel*>(column->itemAt(i)->widget()))
+            panels << panel;
+    for (Panel* panel : panels)
+        headings << panel->findChild<QLabel*>()->text();
+    QCOMPARE(headings, QStringList({QStringLiteral("Yeast Starter Instructions"), QStringLiteral("Notes")}) +
+                           panelsAfterNotes);
+
+    // The batch's labels and values side by side, all plain text.
+    Panel* batch = panels.at(2);
+    const auto labels = batch->findChildren<QLabel*>();
+    QStringList shown;
+    for (qsizetype i = 1; i + 1 < labels.size(); i += 2)
+        shown << labels[i]->text() + QLatin1Char('=') + labels[i + 1]->text();
+    QCOMPARE(shown, batchLines);
+    for (const QLabel* label : labels)
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    auto* part = screen.findChild<SectionView*>();
+    QCOMPARE(part != nullptr, !sectionText.isEmpty());
+    if (!part)
+        return;
+    QVERIFY(part->isReadOnly());
+    QCOMPARE(ReportDocument::plainText({QString(), part->toHtml(), {}}), sectionText);
+    const QVariant resource = part->document()->resource(QTextDocument::ImageResource, QUrl(source));
+    QCOMPARE(resource.isValid(), ownImage);
+    // As tall as its text: the page scrolls, the part does not.
+    screen.resize(700, 900);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTRY_VERIFY(part->height() >= qCeil(part->document()->size().height()));
 }
 
 QTEST_MAIN(TestReportScreen)
