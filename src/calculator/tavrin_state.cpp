@@ -5,9 +5,9 @@
 #include "core/growth_model.h"
 #include "core/number_text.h"
 #include "core/report_keys.h"
-#include "platform/key_value_store.h"
+#include "settings/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
-#include "platform/unit_preferences_store.h"
+#include "settings/unit_preferences_store.h"
 #include "recipe/recipe_inputs.h"
 
 #include <QDateTime>

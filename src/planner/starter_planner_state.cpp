@@ -1,8 +1,8 @@
 #include "planner/starter_planner_state.h"
 
 #include "core/number_text.h"
-#include "platform/key_value_store.h"
-#include "platform/planner_settings_store.h"
+#include "settings/key_value_store.h"
+#include "settings/planner_settings_store.h"
 
 #include <QDate>
 #include <QDateTime>
