@@ -200,7 +200,7 @@ int StoreBackEnd::removeStaleTemporaries() {
             continue;
         if (entry.lastModified().toUTC() >= staleBefore)
             continue;
-        if (QFile::remove(entry.filePath()))
+        if (::unlink(QFile::encodeName(entry.filePath()).constData()) == 0)
             ++removed;
     }
     return removed;
