@@ -7,10 +7,10 @@
 // SIGKILL after a random delay spread over the time a whole save takes.
 // Exits non-zero when any run left anything else.
 #include "core/vocabulary.h"
-#include "platform/folder_locator.h"
-#include "platform/key_value_store.h"
-#include "platform/store_back_end.h"
-#include "platform/unit_preferences_store.h"
+#include "settings/folder_locator.h"
+#include "settings/key_value_store.h"
+#include "settings/store_back_end.h"
+#include "settings/unit_preferences_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,15 +36,15 @@ const QString kForeignKey = QStringLiteral("other.app");
 
 void writeOld() {
     KeyValueStore::resetForTesting();
-    QJsonObject contents{{kForeignKey, QStringLiteral("keep me")}};
-    for (const tavrin::UnitPreferenceKey& row : tavrin::kUnitPreferenceKeys)
-        contents.insert(QLatin1String(KeyValueStore::kKeyPrefix) + QString::fromUtf8(row.key.data(), row.key.size()),
-                        QString::fromStdString(kOld.*row.field));
     QString error;
-    if (!StoreBackEnd::write(contents, &error)) {
+    KeyValueStore* store = nullptr;
+    if (StoreBackEnd::write(QJsonObject{{kForeignKey, QStringLiteral("keep me")}}, &error))
+        store = KeyValueStore::openNow(&error);
+    if (!store || !UnitPreferencesStore::write(*store, kOld)) {
         std::fprintf(stderr, "cannot write the old units: %s\n", qPrintable(error));
         std::exit(2);
     }
+    KeyValueStore::resetForTesting();
 }
 
 // Starts a writer; `delayMicroseconds` < 0 lets it finish.

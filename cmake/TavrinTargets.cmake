@@ -34,14 +34,20 @@ function(tavrin_add_test folder name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
 endfunction()
 
-# The core is the part of the app that must build and run without any
-# toolkit; fail the configure step the moment it links anything else.
-function(tavrin_check_standard_library_only target)
+# Fails the configure step the moment `target` links anything beyond the
+# listed libraries (tavrin_flags is always allowed).
+function(tavrin_check_links_only target)
     get_target_property(links ${target} LINK_LIBRARIES)
     get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
     foreach(link IN LISTS links interface_links)
-        if(link AND NOT link STREQUAL "tavrin_flags")
-            message(FATAL_ERROR "${target} may link only the standard library, but links ${link}")
+        if(link AND NOT link STREQUAL "tavrin_flags" AND NOT link IN_LIST ARGN)
+            message(FATAL_ERROR "${target} may link only ${ARGN}, but links ${link}")
         endif()
     endforeach()
+endfunction()
+
+# The core is the part of the app that must build and run without any
+# toolkit; fail the configure step the moment it links anything else.
+function(tavrin_check_standard_library_only target)
+    tavrin_check_links_only(${target} "the standard library")
 endfunction()

@@ -4,7 +4,7 @@
 // from keys, so such keys can fold into others) and is not checked here;
 // the store's own round trip is covered by its unit tests.
 
-#include "platform/store_back_end.h"
+#include "settings/store_back_end.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

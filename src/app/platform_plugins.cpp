@@ -1,7 +1,7 @@
 #include "app/platform_plugins.h"
 
-#include "platform/folder_locator.h"
-#include "platform/store_back_end.h"
+#include "settings/folder_locator.h"
+#include "settings/store_back_end.h"
 
 std::vector<PluginRegistrant::Plugin> PlatformPlugins::all() {
     return {

@@ -1,16 +1,16 @@
 #include "batch/tavrin_state.h"
 
-#include "core/batch_inputs.h"
 #include "core/batch_formulas.h"
+#include "core/batch_inputs.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
 #include "core/report_content.h"
 #include "core/report_keys.h"
-#include "platform/key_value_store.h"
-#include "platform/planner_settings_store.h"
 #include "platform/uncaught_error_handler.h"
-#include "platform/unit_preferences_store.h"
 #include "recipe/recipe_inputs.h"
+#include "settings/key_value_store.h"
+#include "settings/planner_settings_store.h"
+#include "settings/unit_preferences_store.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -443,7 +443,9 @@ tavrin::PlannerSettings TavrinState::plannerSettings() const {
     settings.sources = tavrin::yeastOnHand(batch_);
     settings.largestVessel = batch_.planner.largestVessel;
     settings.volumeIncrement = batch_.planner.volumeIncrement;
-    settings.aerationMethods.fill(tavrin::plannerAerationMethod(batch_));
+    // Empty while the planner follows the calculator's first step, which a
+    // read takes as nothing stored.
+    settings.aerationMethods.fill(batch_.planner.aerationMethod);
     settings.mostSteps = batch_.planner.mostSteps;
     settings.betweenSteps = batch_.betweenSteps;
     return settings;
@@ -459,9 +461,7 @@ void TavrinState::rememberChoices() {
     }
     // What was never stored keeps the batch's own; a method never stored
     // keeps following the calculator's first step.
-    tavrin::PlannerSettings defaults = plannerSettings();
-    defaults.aerationMethods.fill(std::string());
-    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, defaults);
+    const tavrin::PlannerSettings stored = PlannerSettingsStore::read(*store, plannerSettings());
     batch_.pitchRate = stored.pitchRate;
     batch_.betweenSteps = stored.betweenSteps;
     batch_.planner.largestVessel = stored.largestVessel;

@@ -39,33 +39,6 @@ PlannerSettings defaultPlannerSettings(std::string_view starterVolUnit);
 // typed. Units outside the list count as quarts, as everywhere else.
 PlannerSettings convertPlannerVolumes(PlannerSettings settings, std::string_view toUnit);
 
-enum class PlannerSettingKey {
-    PitchRatePreset,
-    CustomPitchRate,
-    YeastSources,
-    VolumeUnit,
-    LargestVessel,
-    VolumeIncrement,
-    AerationMethods,
-    MostSteps,
-};
-
-struct PlannerSettingKeyRow {
-    PlannerSettingKey setting;
-    std::string_view key;
-};
-
-inline constexpr std::array<PlannerSettingKeyRow, 8> kPlannerSettingKeys{{
-    {PlannerSettingKey::PitchRatePreset, "plannerPitchRate"},
-    {PlannerSettingKey::CustomPitchRate, "plannerCustomPitchRate"},
-    {PlannerSettingKey::YeastSources, "plannerYeastSources"},
-    {PlannerSettingKey::VolumeUnit, "plannerVolumeUnit"},
-    {PlannerSettingKey::LargestVessel, "plannerLargestVessel"},
-    {PlannerSettingKey::VolumeIncrement, "plannerVolumeIncrement"},
-    {PlannerSettingKey::AerationMethods, "plannerAerationMethods"},
-    {PlannerSettingKey::MostSteps, "plannerMostSteps"},
-}};
-
 // More sources than this in a stored value mean it is not ours.
 inline constexpr std::size_t kMaxYeastSources = 16;
 

@@ -273,16 +273,4 @@ struct UnitPreferences {
     bool operator==(const UnitPreferences&) const = default;
 };
 
-// Each stored unit's key, once. Reading and writing loop over this table.
-struct UnitPreferenceKey {
-    std::string_view key;
-    std::string UnitPreferences::*field;
-};
-
-inline const std::array<UnitPreferenceKey, 3> kUnitPreferenceKeys{{
-    {"batchVolUnit", &UnitPreferences::batchVolUnit},
-    {"starterVolUnit", &UnitPreferences::starterVolUnit},
-    {"starterDmeUnit", &UnitPreferences::starterDmeUnit},
-}};
-
 } // namespace tavrin

@@ -15,9 +15,19 @@ struct Limits {
     bool mostExcluded = false;
 };
 
+// The range each typed field of a source takes.
+Limits limitsOf(PlannerField field) {
+    switch (field) {
+    case PlannerField::PackCount: return {true};
+    case PlannerField::Viability: return {false, 100.0, false};
+    case PlannerField::TrubShare: return {false, 100.0, true};
+    default: return {};
+    }
+}
+
 // Reads one typed field, noting what is wrong with it in `errors`.
-std::optional<double> readField(const std::string& text, PlannerField field, Limits limits,
-                                std::vector<FieldError>& errors) {
+std::optional<double> readField(const std::string& text, PlannerField field, std::vector<FieldError>& errors) {
+    const Limits limits = limitsOf(field);
     const auto fail = [&](FieldProblem problem) -> std::optional<double> {
         errors.push_back({field, problem, std::nullopt});
         return std::nullopt;
@@ -40,7 +50,7 @@ std::optional<double> readField(const std::string& text, PlannerField field, Lim
 std::optional<double> readViability(const YeastSource& source, PlannerField dateField, std::int64_t now,
                                     std::vector<FieldError>& errors) {
     if (!source.viabilityFromDate)
-        return readField(source.viability, PlannerField::Viability, {false, 100.0, false}, errors);
+        return readField(source.viability, PlannerField::Viability, errors);
     if (!source.date) {
         errors.push_back({dateField, FieldProblem::Empty, std::nullopt});
         return std::nullopt;
@@ -60,6 +70,14 @@ CheckedValue checked(std::optional<double> value, std::vector<FieldError> errors
 
 } // namespace
 
+std::optional<FieldProblem> sourceFieldProblem(PlannerField field, const std::string& text) {
+    std::vector<FieldError> errors;
+    readField(text, field, errors);
+    if (errors.empty())
+        return std::nullopt;
+    return errors.front().problem;
+}
+
 YeastSource defaultYeastSource(YeastSourceKind kind) {
     YeastSource source;
     source.kind = kind;
@@ -78,24 +96,24 @@ CheckedValue viableCells(const YeastSource& source, std::int64_t nowMicroseconds
     std::vector<FieldError> errors;
     switch (source.kind) {
     case YeastSourceKind::LiquidPack: {
-        const auto count = readField(source.packCount, PlannerField::PackCount, {true}, errors);
-        const auto perPack = readField(source.cellsPerPack, PlannerField::CellsPerPack, {}, errors);
+        const auto count = readField(source.packCount, PlannerField::PackCount, errors);
+        const auto perPack = readField(source.cellsPerPack, PlannerField::CellsPerPack, errors);
         const auto viability = readViability(source, PlannerField::ProductionDate, nowMicroseconds, errors);
         if (!errors.empty())
             return checked(std::nullopt, std::move(errors));
         return checked(*count * *perPack * (*viability / 100), {});
     }
     case YeastSourceKind::DryYeast: {
-        const auto grams = readField(source.dryGrams, PlannerField::DryGrams, {}, errors);
-        const auto perGram = readField(source.dryCellsPerGram, PlannerField::CellsPerGram, {}, errors);
+        const auto grams = readField(source.dryGrams, PlannerField::DryGrams, errors);
+        const auto perGram = readField(source.dryCellsPerGram, PlannerField::CellsPerGram, errors);
         if (!errors.empty())
             return checked(std::nullopt, std::move(errors));
         return checked(*grams * *perGram, {});
     }
     case YeastSourceKind::Slurry: {
-        const auto millilitres = readField(source.slurryMillilitres, PlannerField::SlurryVolume, {}, errors);
-        const auto density = readField(source.slurryDensity, PlannerField::CellDensity, {}, errors);
-        const auto trub = readField(source.trubPercent, PlannerField::TrubShare, {false, 100.0, true}, errors);
+        const auto millilitres = readField(source.slurryMillilitres, PlannerField::SlurryVolume, errors);
+        const auto density = readField(source.slurryDensity, PlannerField::CellDensity, errors);
+        const auto trub = readField(source.trubPercent, PlannerField::TrubShare, errors);
         const auto viability = readViability(source, PlannerField::HarvestDate, nowMicroseconds, errors);
         if (!errors.empty())
             return checked(std::nullopt, std::move(errors));

@@ -79,6 +79,10 @@ inline constexpr std::array<YeastSourceTextField, 8> kYeastSourceTextFields{{
     {PlannerField::Viability, &YeastSource::viability},
 }};
 
+// What is wrong with `text` as the value of one of a source's typed fields
+// (kYeastSourceTextFields), or nothing when the field would take it.
+std::optional<FieldProblem> sourceFieldProblem(PlannerField field, const std::string& text);
+
 // A source of `kind` with every field at its default: one pack of 100
 // billion, 11.5 g at 5 billion per gram, 200 ml of slurry at 1 billion per ml
 // and 25 % trub, a typed viability of 97 (a fresh pack) and no date.

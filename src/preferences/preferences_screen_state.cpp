@@ -1,9 +1,9 @@
 #include "preferences/preferences_screen_state.h"
 
 #include "core/vocabulary.h"
-#include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
-#include "platform/unit_preferences_store.h"
+#include "settings/key_value_store.h"
+#include "settings/unit_preferences_store.h"
 
 
 namespace {
@@ -35,6 +35,8 @@ const QString PreferencesScreenState::kSavedMessage = QStringLiteral("Preference
 const QString PreferencesScreenState::kClearedMessage = QStringLiteral("Preferences cleared successfully!");
 const QString PreferencesScreenState::kNotWrittenMessage =
     QStringLiteral("Preferences could not be written to disk. They apply until you close the app.");
+const QString PreferencesScreenState::kRefusedMessage =
+    QStringLiteral("Preferences not saved: the preferences file is too large to hold them.");
 
 PreferencesScreenState::PreferencesScreenState(QObject* parent)
     : QObject(parent) {
@@ -64,19 +66,28 @@ QStringList PreferencesScreenState::starterDmeChoices() const {
 }
 
 void PreferencesScreenState::_loadPreferences() {
-    KeyValueStore::open(this, [this](KeyValueStore& store) {
-        _units = UnitPreferencesStore::read(store);
-        _markChanged();
-    });
+    KeyValueStore::open(
+        this,
+        [this](KeyValueStore& store) {
+            _units = UnitPreferencesStore::read(store);
+            _markChanged();
+        },
+        &UncaughtErrorHandler::report);
 }
 
 void PreferencesScreenState::_savePreferences() {
     KeyValueStore* store = openStore();
     if (!store)
         return;
-    // The values are in effect in memory either way, so the screen closes;
-    // it just must not claim they were saved.
     const bool reached = UnitPreferencesStore::write(*store, _units);
+    // A change the store refused outright (the file would outgrow what it
+    // can read back) is not in effect either, so the screen stays with the
+    // choices as they are; otherwise the values apply in memory and the
+    // screen closes, just without claiming they were saved.
+    if (!reached && UnitPreferencesStore::read(*store) != _units) {
+        Q_EMIT messageShown(kRefusedMessage);
+        return;
+    }
     Q_EMIT messageShown(reached ? kSavedMessage : kNotWrittenMessage);
     Q_EMIT closeRequested();
 }
@@ -86,6 +97,12 @@ void PreferencesScreenState::_clearPreferences() {
     if (!store)
         return;
     const bool reached = UnitPreferencesStore::clear(*store);
+    // The store may refuse even a removal when its rewrite of another
+    // program's file comes out larger; the choices then stay as stored.
+    if (!reached && UnitPreferencesStore::read(*store) != tavrin::UnitPreferences{}) {
+        Q_EMIT messageShown(kRefusedMessage);
+        return;
+    }
     _units = tavrin::UnitPreferences{};
     _markChanged();
     Q_EMIT messageShown(reached ? kClearedMessage : kNotWrittenMessage);

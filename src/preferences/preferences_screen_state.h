@@ -19,6 +19,7 @@ public:
     static const QString kSavedMessage;
     static const QString kClearedMessage;
     static const QString kNotWrittenMessage;
+    static const QString kRefusedMessage;
 
     explicit PreferencesScreenState(QObject* parent = nullptr);
 

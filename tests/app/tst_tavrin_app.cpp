@@ -267,8 +267,10 @@ void TavrinAppTest::reportSheetCarriesThePlan_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("planned");
     QTest::newRow("plan") << QByteArray("{}") << true;
-    QTest::newRow("no plan") << QByteArray(R"({"tavrin.plannerPitchRate":"custom",)"
-                                           R"("tavrin.plannerCustomPitchRate":"fast"})")
+    // An increment larger than the vessel leaves the planner without a plan.
+    QTest::newRow("no plan") << QByteArray(R"({"tavrin.plannerVolumeUnit":"Liters",)"
+                                           R"("tavrin.plannerLargestVessel":"2.0",)"
+                                           R"("tavrin.plannerVolumeIncrement":"3.0"})")
                              << false;
 }
 
@@ -311,7 +313,7 @@ void TavrinAppTest::reportSheetCarriesThePlan() {
     for (const QString& figure : shown)
         QVERIFY2(text.contains(figure), qPrintable(figure));
     if (!planned) {
-        QCOMPARE(verdict, QStringLiteral("No plan: check the pitch rate."));
+        QCOMPARE(verdict, QStringLiteral("No plan: check the volume increment."));
         QVERIFY(!text.contains("1st Step"));
     }
 }

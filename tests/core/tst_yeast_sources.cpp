@@ -272,12 +272,6 @@ void YeastSourcesTest::everyRowIsDistinctAndDescribed() {
         for (std::size_t j = i + 1; j < kPitchRatePresets.size(); ++j)
             QVERIFY(kPitchRatePresets[i].id != kPitchRatePresets[j].id);
     }
-    for (std::size_t i = 0; i < kPlannerSettingKeys.size(); ++i) {
-        for (const UnitPreferenceKey& unit : kUnitPreferenceKeys)
-            QVERIFY(kPlannerSettingKeys[i].key != unit.key);
-        for (std::size_t j = i + 1; j < kPlannerSettingKeys.size(); ++j)
-            QVERIFY(kPlannerSettingKeys[i].key != kPlannerSettingKeys[j].key);
-    }
     for (const PlannerFieldRow& row : kPlannerFields)
         QVERIFY(!row.label.empty() && !row.tooltip.empty());
 }

@@ -8,7 +8,7 @@
 #include "platform/suffix_line_edit.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
-#include "platform/unit_preferences_store.h"
+#include "settings/unit_preferences_store.h"
 #include "support/temporary_storage.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "planner/starter_planner_state.h"
-#include "platform/unit_preferences_store.h"
+#include "settings/unit_preferences_store.h"
 #include "support/temporary_storage.h"
 
 #include <QDateTime>

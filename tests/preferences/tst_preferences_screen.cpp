@@ -1,13 +1,13 @@
-#include "platform/folder_locator.h"
-#include "platform/key_value_store.h"
 #include "platform/navigator.h"
 #include "platform/screen_page.h"
-#include "platform/store_back_end.h"
 #include "platform/top_bar.h"
 #include "platform/transient_message.h"
 #include "platform/uncaught_error_handler.h"
 #include "preferences/preferences_screen.h"
 #include "preferences/preferences_screen_state.h"
+#include "settings/folder_locator.h"
+#include "settings/key_value_store.h"
+#include "settings/store_back_end.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -147,6 +147,8 @@ private Q_SLOTS:
     void unreadableStoreStopsWithoutMessage();
     void unwrittenFileIsNotReportedAsSuccess_data();
     void unwrittenFileIsNotReportedAsSuccess();
+    void storeAtItsLimitRefusesAndStaysOpen_data();
+    void storeAtItsLimitRefusesAndStaysOpen();
     void saveAndClearFinishBeforeReturning_data();
     void saveAndClearFinishBeforeReturning();
     void readAnsweredAfterTheStateIsGoneIsDropped();
@@ -334,6 +336,50 @@ void TestPreferencesScreen::unreadableStoreStopsWithoutMessage() {
     // The two choices made in one turn asked for one redraw; the failed
     // operation for none.
     QCOMPARE(changes.count(), 1);
+}
+
+void TestPreferencesScreen::storeAtItsLimitRefusesAndStaysOpen_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save") << true;
+    QTest::newRow("clear") << false;
+}
+
+void TestPreferencesScreen::storeAtItsLimitRefusesAndStaysOpen() {
+    QFETCH(bool, save);
+    // Another program's many short entries fill the file to exactly the size
+    // a read takes; written out again, as the store writes, even without our
+    // three entries it would be larger.
+    QJsonObject contents = QJsonDocument::fromJson(unitsJson("Gallons", "Quarts", "Ounces")).object();
+    constexpr int kEntryBytes = 14; // "o.000123":"",
+    for (int i = 0; i < (StoreBackEnd::kMaxFileSize - 1000) / kEntryBytes; ++i)
+        contents.insert(QStringLiteral("o.%1").arg(i, 6, 10, QLatin1Char('0')), QString());
+    contents.insert(QStringLiteral("o.padding"), QString());
+    const qsizetype bare = QJsonDocument(contents).toJson(QJsonDocument::Compact).size();
+    contents.insert(QStringLiteral("o.padding"), QString(StoreBackEnd::kMaxFileSize - bare, QLatin1Char('x')));
+    const QByteArray full = QJsonDocument(contents).toJson(QJsonDocument::Compact);
+    QCOMPARE(full.size(), StoreBackEnd::kMaxFileSize);
+    writeStoreFile(full);
+
+    Harness harness;
+    QVERIFY(harness.load());
+    const QStringList stored{QStringLiteral("Gallons"), QStringLiteral("Quarts"), QStringLiteral("Ounces")};
+    QCOMPARE(harness.fields(), stored);
+    harness.state->_onStarterVolUnitChanged(QStringLiteral("ml"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written to disk.*past its limit")));
+    if (save)
+        harness.state->_savePreferences();
+    else
+        harness.state->_clearPreferences();
+
+    // Nothing took the change, so nothing claims it: not the message, not
+    // the store the calculator reads, not the file.
+    QCOMPARE(harness.messages, QStringList{PreferencesScreenState::kRefusedMessage});
+    QCOMPARE(harness.closes, 0);
+    QCOMPARE(harness.fields(), (QStringList{stored[0], QStringLiteral("ml"), stored[2]}));
+    Harness reader;
+    QVERIFY(reader.load());
+    QCOMPARE(reader.fields(), stored);
+    QVERIFY(storeBytes() == full);
 }
 
 void TestPreferencesScreen::unwrittenFileIsNotReportedAsSuccess_data() {

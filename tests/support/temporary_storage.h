@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/folder_locator.h"
-#include "platform/key_value_store.h"
-#include "platform/store_back_end.h"
+#include "settings/folder_locator.h"
+#include "settings/key_value_store.h"
+#include "settings/store_back_end.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/folder_locator.h"
+#include "settings/folder_locator.h"
 
 #include <QStandardPaths>
 

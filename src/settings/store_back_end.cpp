@@ -1,12 +1,14 @@
-#include "platform/store_back_end.h"
+#include "settings/store_back_end.h"
 
-#include "platform/folder_locator.h"
+#include "settings/folder_locator.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -121,7 +123,27 @@ std::optional<QJsonObject> StoreBackEnd::read(QString* error) {
     return contents;
 }
 
-bool StoreBackEnd::write(const QJsonObject& contents, QString* error) {
+QByteArray StoreBackEnd::encode(const QJsonObject& contents) {
+    return QJsonDocument(contents).toJson(QJsonDocument::Indented);
+}
+
+bool StoreBackEnd::fits(const QByteArray& bytes, QString* error) {
+    if (bytes.size() <= kMaxFileSize)
+        return true;
+    *error = QStringLiteral("the preferences file would grow to %1 bytes, past its limit of %2 bytes, so it "
+                            "keeps what it holds")
+                 .arg(bytes.size())
+                 .arg(kMaxFileSize);
+    return false;
+}
+
+bool StoreBackEnd::write(const QJsonObject& contents, QString* error) { return writeBytes(encode(contents), error); }
+
+bool StoreBackEnd::writeBytes(const QByteArray& bytes, QString* error) {
+    // A file that the next start would refuse loses everything in it, so it
+    // is never written.
+    if (!fits(bytes, error))
+        return false;
     const auto path = dataFilePath();
     if (!path) {
         *error = kNoFolder;
@@ -146,7 +168,6 @@ bool StoreBackEnd::write(const QJsonObject& contents, QString* error) {
     }
     // QSaveFile::commit() would rename a file whose buffered tail failed to
     // reach the disk, so every write and the flush are checked first.
-    const QByteArray bytes = QJsonDocument(contents).toJson(QJsonDocument::Indented);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         *error = QStringLiteral("cannot write %1: %2").arg(*path, file.errorString());
         file.cancelWriting();
@@ -157,4 +178,30 @@ bool StoreBackEnd::write(const QJsonObject& contents, QString* error) {
         return false;
     }
     return true;
+}
+
+int StoreBackEnd::removeStaleTemporaries() {
+    const auto path = dataFilePath();
+    if (!path)
+        return 0;
+    const QFileInfo data(*path);
+    // QSaveFile names its temporary after the file it replaces, with six
+    // random letters behind a dot. The folder is this app's own, so a name
+    // of that shape is taken to be ours.
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(data.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
+    int removed = 0;
+    const QDir folder = data.absoluteDir();
+    for (const QFileInfo& entry : folder.entryInfoList({data.fileName() + QStringLiteral(".*")},
+                                                       QDir::Files | QDir::Hidden | QDir::System)) {
+        // A symlink is never ours, whatever it points at.
+        if (entry.isSymLink() || !entry.isFile() || !ours.match(entry.fileName()).hasMatch())
+            continue;
+        if (entry.lastModified().toUTC() >= staleBefore)
+            continue;
+        if (::unlink(QFile::encodeName(entry.filePath()).constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }

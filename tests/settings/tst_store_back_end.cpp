@@ -1,4 +1,4 @@
-#include "platform/store_back_end.h"
+#include "settings/store_back_end.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_storage.h"
 
@@ -101,6 +101,8 @@ private Q_SLOTS:
     void nothingButARegularFileIsRead();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void writeNeverOutgrowsWhatReadTakes_data();
+    void writeNeverOutgrowsWhatReadTakes();
     void symlinksAreFollowed_data();
     void symlinksAreFollowed();
     void parseTakesAnyBytes_data();
@@ -203,6 +205,40 @@ void StoreBackEndTest::failedWriteKeepsTheOldFile() {
     // With room again the same write lands whole.
     QVERIFY(StoreBackEnd::write(contents, &error));
     QCOMPARE(QJsonDocument::fromJson(storage_->readFile()).object(), contents);
+}
+
+void StoreBackEndTest::writeNeverOutgrowsWhatReadTakes_data() {
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("well within") << qsizetype(1000) << true;
+    QTest::newRow("exactly the bound") << qsizetype(StoreBackEnd::kMaxFileSize) << true;
+    QTest::newRow("one byte over") << qsizetype(StoreBackEnd::kMaxFileSize + 1) << false;
+    QTest::newRow("far over") << qsizetype(3 * StoreBackEnd::kMaxFileSize) << false;
+}
+
+void StoreBackEndTest::writeNeverOutgrowsWhatReadTakes() {
+    QFETCH(qsizetype, size);
+    QFETCH(bool, written);
+    storage_->writeFile(kOldFile);
+    QJsonObject contents{{"tavrin.batchVolUnit", "Liters"}, {"other.app", ""}};
+    const qsizetype bare = StoreBackEnd::encode(contents).size();
+    contents.insert("other.app", QString(size - bare, QLatin1Char('p')));
+    QCOMPARE(StoreBackEnd::encode(contents).size(), size);
+
+    QString error;
+    QCOMPARE(StoreBackEnd::write(contents, &error), written);
+    if (written) {
+        QCOMPARE(QFileInfo(path()).size(), size);
+        const auto read = StoreBackEnd::read(&error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(*read, contents);
+    } else {
+        QVERIFY2(error.contains("past its limit"), qPrintable(error));
+        QCOMPARE(storage_->readFile(), kOldFile);
+        QVERIFY(StoreBackEnd::read(&error));
+    }
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QString::fromLatin1(StoreBackEnd::kFileName)});
 }
 
 void StoreBackEndTest::symlinksAreFollowed_data() {

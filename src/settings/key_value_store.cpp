@@ -1,7 +1,6 @@
-#include "platform/key_value_store.h"
+#include "settings/key_value_store.h"
 
-#include "platform/store_back_end.h"
-#include "platform/uncaught_error_handler.h"
+#include "settings/store_back_end.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -27,10 +26,8 @@ void KeyValueStore::open(QObject* context, Ready ready, Failed failed) {
         KeyValueStore* store = openNow(&error);
         if (store)
             ready(*store);
-        else if (failed)
-            failed(error);
         else
-            UncaughtErrorHandler::report(error);
+            failed(error);
     });
 }
 
@@ -42,6 +39,7 @@ KeyValueStore* KeyValueStore::openNow(QString* error) {
         *error = QStringLiteral("the preference store has no back end registered");
         return nullptr;
     }
+    StoreBackEnd::removeStaleTemporaries();
     std::optional<QJsonObject> contents = StoreBackEnd::read(error);
     if (!contents)
         return nullptr;
@@ -58,14 +56,21 @@ std::optional<QString> KeyValueStore::get(const QString& key) const {
 }
 
 bool KeyValueStore::update(const Changes& changes) {
+    QJsonObject changed = contents_;
     for (const auto& [key, value] : changes) {
         if (value)
-            contents_.insert(prefixed(key), *value);
+            changed.insert(prefixed(key), *value);
         else
-            contents_.remove(prefixed(key));
+            changed.remove(prefixed(key));
     }
     QString error;
-    const bool reached = StoreBackEnd::write(contents_, &error);
+    const QByteArray bytes = StoreBackEnd::encode(changed);
+    if (!StoreBackEnd::fits(bytes, &error)) {
+        qWarning().noquote() << "Preferences were not written to disk:" << error;
+        return false;
+    }
+    contents_ = std::move(changed);
+    const bool reached = StoreBackEnd::writeBytes(bytes, &error);
     if (!reached)
         qWarning().noquote() << "Preferences were not written to disk:" << error;
     return reached;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,8 @@ class KeyValueStore;
 
 // The starter planner's settings in the store, each under its own key beside
 // the unit preferences. A key that is absent or holds something that is not
-// ours reads as its default; it never fails the rest.
+// ours (an id the planner does not offer, a number out of its field's range)
+// reads as its default; it never fails the rest.
 class PlannerSettingsStore {
 public:
     // The settings with their volumes in `starterVolUnit`: stored volumes in
@@ -26,7 +28,8 @@ public:
     static bool clear(KeyValueStore& store);
 
     // The sources as a compact JSON array, and back; nothing when the text is
-    // not such an array (dates are stored as ISO calendar dates).
+    // not such an array (dates are stored as ISO calendar dates). A field
+    // out of its range reads as that field's default.
     static QString sourcesToJson(const std::vector<tavrin::YeastSource>& sources);
     static std::optional<std::vector<tavrin::YeastSource>> sourcesFromJson(const QString& json);
 };

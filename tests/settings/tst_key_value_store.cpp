@@ -1,6 +1,6 @@
-#include "platform/key_value_store.h"
-#include "platform/uncaught_error_handler.h"
-#include "platform/unit_preferences_store.h"
+#include "settings/key_value_store.h"
+#include "settings/planner_settings_store.h"
+#include "settings/unit_preferences_store.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_storage.h"
 
@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +38,29 @@ KeyValueStore* openAndWait(QString* error = nullptr) {
     if (!QTest::qWaitFor([&] { return answered; }, 2000))
         return nullptr;
     return opened;
+}
+
+// Another program's compact file of exactly `size` bytes, our batch unit in it.
+QByteArray foreignFileOfSize(qsizetype size) {
+    QJsonObject contents{{"other.app.padding", ""}, {"other.app.flag", true}, {"tavrin.batchVolUnit", "Gallons"}};
+    const qsizetype bare = QJsonDocument(contents).toJson(QJsonDocument::Compact).size();
+    contents.insert("other.app.padding", QString(size - bare, QLatin1Char('x')));
+    return QJsonDocument(contents).toJson(QJsonDocument::Compact);
+}
+
+// Sets the modification time of `path` itself (not of what a link points
+// at) to `secondsAgo` before now.
+bool age(const QString& path, int secondsAgo) {
+    struct timespec times[2] {};
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= secondsAgo;
+    times[1] = times[0];
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 } // namespace
@@ -63,6 +88,9 @@ private Q_SLOTS:
     void missingPluginsMakeOpenFail();
     void answersAreDroppedWhenTheAskerIsGone();
     void killedWriterLeavesOldOrNewFile();
+    void storeAtItsLimitLoadsAndNeverOutgrowsIt();
+    void staleTemporariesGoAtTheFirstOpen_data();
+    void staleTemporariesGoAtTheFirstOpen();
 
 private:
     std::unique_ptr<TemporaryStorage> storage_;
@@ -101,7 +129,7 @@ void KeyValueStoreTest::writesPrefixedStringsAtOnce() {
 
 void KeyValueStoreTest::openAnswersAfterTheCallerReturns() {
     bool answered = false;
-    KeyValueStore::open(nullptr, [&](KeyValueStore&) { answered = true; });
+    KeyValueStore::open(nullptr, [&](KeyValueStore&) { answered = true; }, [](const QString&) {});
     QVERIFY(!answered);
     QTRY_VERIFY(answered);
 }
@@ -166,13 +194,6 @@ void KeyValueStoreTest::unreadableFileFailsAndStaysUntouched() {
     QVERIFY2(error.contains(storage_->filePath()), qPrintable(error));
     QCOMPARE(storage_->readFile(), contents);
 
-    // Without a handler of its own the caller's error reaches the console handler.
-    QStringList uncaught;
-    UncaughtErrorHandler::setSinkForTesting([&](const QString& message) { uncaught << message; });
-    KeyValueStore::open(nullptr, [](KeyValueStore&) { QFAIL("opened an unreadable store"); });
-    QTRY_COMPARE(uncaught.size(), 1);
-    UncaughtErrorHandler::setSinkForTesting({});
-
     // Once the file is mended, the next open reads it.
     storage_->writeFile(R"({"tavrin.batchVolUnit":"Gallons"})");
     KeyValueStore* store = openAndWait();
@@ -214,7 +235,7 @@ void KeyValueStoreTest::missingPluginsMakeOpenFail() {
 void KeyValueStoreTest::answersAreDroppedWhenTheAskerIsGone() {
     auto asker = std::make_unique<QObject>();
     bool answered = false;
-    KeyValueStore::open(asker.get(), [&](KeyValueStore&) { answered = true; });
+    KeyValueStore::open(asker.get(), [&](KeyValueStore&) { answered = true; }, [&](const QString&) { answered = true; });
     asker.reset();
     QTest::qWait(50);
     QVERIFY(!answered);
@@ -252,6 +273,102 @@ void KeyValueStoreTest::killedWriterLeavesOldOrNewFile() {
         if (contents.contains("tavrin.check"))
             QCOMPARE(contents.value("tavrin.check").toString(), unit);
     }
+
+    // What the killed writers left beside the file is known as ours: once
+    // stale, it goes, and only the data file stays.
+    const QString folder = QFileInfo(storage_->filePath()).absolutePath();
+    for (const QString& entry : entries(folder))
+        QVERIFY(age(QDir(folder).filePath(entry), 2 * StoreBackEnd::kStaleAfterSeconds));
+    StoreBackEnd::removeStaleTemporaries();
+    QCOMPARE(entries(folder), QStringList{QString::fromLatin1(StoreBackEnd::kFileName)});
+}
+
+void KeyValueStoreTest::storeAtItsLimitLoadsAndNeverOutgrowsIt() {
+    const QByteArray full = foreignFileOfSize(StoreBackEnd::kMaxFileSize);
+    QCOMPARE(full.size(), StoreBackEnd::kMaxFileSize);
+    storage_->writeFile(full);
+    KeyValueStore* store = openAndWait();
+    QVERIFY(store);
+    const tavrin::UnitPreferences stored{"Gallons", "Liters", "Grams"};
+    QCOMPARE(UnitPreferencesStore::read(*store), stored);
+
+    // Any edit rewrites it larger than a read takes. It fails as a write
+    // does, and neither the file nor the memory copy takes it: keeping it in
+    // memory would make every later write of anything fail the same way.
+    const tavrin::PlannerSettings plannerDefaults = tavrin::defaultPlannerSettings("Liters");
+    tavrin::PlannerSettings edited = plannerDefaults;
+    edited.mostSteps = 2;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not written to disk.*past its limit"));
+    QVERIFY(!PlannerSettingsStore::write(*store, edited));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not written to disk.*past its limit"));
+    QVERIFY(!UnitPreferencesStore::write(*store, {"Liters", "ml", "Ounces"}));
+    QCOMPARE(storage_->readFile(), full);
+    QCOMPARE(UnitPreferencesStore::read(*store), stored);
+    QVERIFY(PlannerSettingsStore::read(*store, "Liters") == plannerDefaults);
+    const QString folder = QFileInfo(storage_->filePath()).absolutePath();
+    QCOMPARE(entries(folder), QStringList{QString::fromLatin1(StoreBackEnd::kFileName)});
+
+    // The next start reads the same file with everything in it.
+    KeyValueStore::resetForTesting();
+    store = openAndWait();
+    QVERIFY(store);
+    QCOMPARE(UnitPreferencesStore::read(*store), stored);
+    QVERIFY(QJsonDocument::fromJson(storage_->readFile()).object().value("other.app.flag").toBool());
+}
+
+void KeyValueStoreTest::staleTemporariesGoAtTheFirstOpen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // file, folder or link
+    QTest::addColumn<bool>("stale");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("ours, left by a kill") << "preferences.json.aBcxYz" << "file" << true << true;
+    QTest::newRow("ours, being written now") << "preferences.json.aBcxYz" << "file" << false << false;
+    QTest::newRow("seven letters") << "preferences.json.aBcxYzq" << "file" << true << false;
+    QTest::newRow("five letters") << "preferences.json.aBcxY" << "file" << true << false;
+    QTest::newRow("a digit") << "preferences.json.aB3xYz" << "file" << true << false;
+    QTest::newRow("not letters") << "preferences.json.a-c_Yz" << "file" << true << false;
+    QTest::newRow("a backup") << "preferences.json.bak" << "file" << true << false;
+    QTest::newRow("another file's") << "settings.json.aBcxYz" << "file" << true << false;
+    QTest::newRow("a folder") << "preferences.json.aBcxYz" << "folder" << true << false;
+    QTest::newRow("a symlink") << "preferences.json.aBcxYz" << "link" << true << false;
+}
+
+void KeyValueStoreTest::staleTemporariesGoAtTheFirstOpen() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, stale);
+    QFETCH(bool, removed);
+    storage_->writeFile(R"({"tavrin.batchVolUnit":"Gallons"})");
+    const QDir folder = QFileInfo(storage_->filePath()).absoluteDir();
+    const QString path = folder.filePath(name);
+    const QString target = folder.filePath(QStringLiteral("target"));
+    QFile targetFile(target);
+    QVERIFY(targetFile.open(QIODevice::WriteOnly) && targetFile.write("someone's") > 0);
+    targetFile.close();
+    if (kind == QLatin1String("file"))
+        QVERIFY(QFile::copy(target, path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(folder.mkdir(name));
+    else
+        QVERIFY(QFile::link(target, path));
+    if (stale) {
+        QVERIFY(age(path, 2 * StoreBackEnd::kStaleAfterSeconds));
+        QVERIFY(age(target, 2 * StoreBackEnd::kStaleAfterSeconds));
+    }
+
+    KeyValueStore* store = openAndWait();
+    QVERIFY(store);
+    QCOMPARE(store->get("batchVolUnit"), std::optional<QString>("Gallons"));
+    const QFileInfo after(path);
+    QCOMPARE(!after.exists() && !after.isSymLink(), removed);
+    QVERIFY(QFile::exists(target));
+    QVERIFY(QFile::exists(storage_->filePath()));
+
+    QFile::remove(target);
+    if (kind == QLatin1String("folder"))
+        folder.rmdir(name);
+    else
+        QFile::remove(path);
 }
 
 QTEST_GUILESS_MAIN(KeyValueStoreTest)

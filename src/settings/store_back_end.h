@@ -9,7 +9,8 @@
 // Keeps the store's data file: one JSON object in UTF-8. Reading takes only a
 // regular file (a symlink to one is followed) of bounded size and never waits
 // on what sits in its place; writing replaces the file in one rename, so a
-// crash or a full disk leaves the old file or the new one, never a mix.
+// crash or a full disk leaves the old file or the new one, never a mix, and
+// never writes a file larger than reading accepts.
 class StoreBackEnd {
 public:
     static constexpr auto kFileName = "preferences.json";
@@ -31,6 +32,22 @@ public:
     // False, with a message in `error`, unless every byte reached the new
     // file and it replaced the old one; on failure the old file is untouched.
     static bool write(const QJsonObject& contents, QString* error);
+    // The same for contents already encoded.
+    static bool writeBytes(const QByteArray& bytes, QString* error);
+
+    // The data file's bytes for `contents`.
+    static QByteArray encode(const QJsonObject& contents);
+    // Whether a file of these bytes would be read back; if not, why.
+    static bool fits(const QByteArray& bytes, QString* error);
+
+    // A writer killed between creating its temporary file and renaming it
+    // over the data file leaves the temporary behind for good. This removes
+    // those beside the data file: regular files named as the data file plus
+    // a dot and six letters, untouched for kStaleAfterSeconds (a
+    // writer in another running copy of the app is never that slow). Returns
+    // how many it removed.
+    static constexpr int kStaleAfterSeconds = 60;
+    static int removeStaleTemporaries();
 
     // The file's bytes as a store: any bytes at all give the object or an
     // error, never anything else.
