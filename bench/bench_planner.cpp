@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starter planner on a 5 litre vessel in 0.1 litre steps (50 volumes a
 // step), three steps, 97 billion cells at hand, for each aeration method and
 // three targets: the calculator's default ale (reached in one step), 98 % of

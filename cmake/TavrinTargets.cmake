@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How every library, test and check of the project is declared, so each
 # CMakeLists.txt only lists its files and what it links.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/key_value_store.h"
 
 #include "platform/store_back_end.h"

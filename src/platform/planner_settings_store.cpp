@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/planner_settings_store.h"
 
 #include "core/number_text.h"

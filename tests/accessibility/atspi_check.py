@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real application over the accessibility bus, as a screen reader
 would, and checks what it hears.
 

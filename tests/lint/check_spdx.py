@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every source file opens with its SPDX licence line, so the licence travels
 with each file when it is copied out of the project.
 

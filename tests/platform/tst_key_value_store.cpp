@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/key_value_store.h"
 #include "platform/uncaught_error_handler.h"
 #include "platform/unit_preferences_store.h"

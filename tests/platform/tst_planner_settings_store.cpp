@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch_formulas.h"
 #include "platform/key_value_store.h"
 #include "platform/planner_settings_store.h"

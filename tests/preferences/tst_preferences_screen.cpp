@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/folder_locator.h"
 #include "platform/key_value_store.h"
 #include "platform/navigator.h"
