@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the original gravity input, to the recalculated and
 // repainted calculator. Run: build/bench/bench_keystroke [iterations]
 // (under Xvfb or with QT_QPA_PLATFORM=offscreen). Prints the median and the

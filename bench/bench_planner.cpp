@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starter planner's worst cases, each of which must answer within a frame
 // (16 ms): the finest increment the limits allow on the largest vessel (500
 // volumes a step), for every aeration method and every "Most Steps", against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cold start to the first painted calculator, against an empty QMainWindow
 // started the same way, and the peak memory of both.
 // Run: build/bench/bench_startup [rounds]   (under Xvfb or offscreen)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a writer of the three unit preferences at random moments and counts
 // what each kill left in the data file: the old three units, the new three,
 // or anything else (a mix, a cut file, a lost foreign key, no file).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How every library, test and check of the project is declared, so each
 # CMakeLists.txt only lists its files and what it links.
 
@@ -29,6 +30,9 @@ function(tavrin_add_test folder name)
     add_executable(${target} ${folder}/${name}.cpp)
     target_link_libraries(${target} PRIVATE tavrin_flags Qt6::Test ${ARGN})
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+    # One folder deep like the app's bin/, so the app's path to the chart
+    # module leads to it from here too.
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
     add_test(NAME ${folder}/${name} COMMAND ${target})
     set_tests_properties(${folder}/${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")

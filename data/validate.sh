@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry and the AppStream metadata as installed under
 # the prefix given as the only argument, e.g.
 #   cmake --install build --prefix /tmp/inst && data/validate.sh /tmp/inst

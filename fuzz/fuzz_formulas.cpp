@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch formulas and a three-step growth chain with any doubles and any
 // unit, type and method texts. Sanitizers catch crashes and undefined
 // behaviour (a double cast to an integer it does not fit included); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing numbers with a fixed count of decimals. Each shown text is checked
 // against rounding done by hand on the exact decimal expansion of the double
 // (to_chars with 1100 fraction digits is exact: a double has at most 1074),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading typed numbers from any bytes. Besides "no crash, no undefined
 // behaviour", every text is checked against the C library's own reader: a
 // text the grammar takes (blanks around, one sign, digits with at most one

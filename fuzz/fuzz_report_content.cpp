@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's texts from any record: complete records with any numbers
 // (NaN, infinities, huge ones) and any texts, and also records with missing,
 // repeated or wrongly kinded entries. A missing or wrongly kinded key throws

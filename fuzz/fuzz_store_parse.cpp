@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference file's parser with any bytes: it gives an object or an
 // error message, never anything else, and never crashes or hangs. How Qt
 // writes an odd object back is Qt's own affair (it drops a leading U+FEFF

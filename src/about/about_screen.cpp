@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/about_screen.h"
 
 #include "platform/navigator.h"
@@ -39,6 +40,9 @@ constexpr Line kLines[] = {
     {Kind::Heading, "Credits"},
     {Kind::Body, "\u2022 Based on the yeast starter work of Chris White"},
     {Kind::Body, "\u2022 Growth models by Chris White, Jamil Zainasheff and Kai Troester"},
+    {Kind::Body,
+     "\u2022 Free software under the GNU General Public License, version 3 or later "
+     "(GPL-3.0-or-later)"},
     {Kind::Heading, "Version and Updates"},
     {Kind::Body, "Version: 0.1.0"},
     {Kind::Body, "Documentation & Releases: https://orvanel.example/tavrin"},

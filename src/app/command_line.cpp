@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
@@ -26,8 +27,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     if (parsed && parser.isSet(version)) {
         result.action_ = Action::ShowVersion;
+        // The licence notice every GNU-licensed program gives with its version.
         result.output_ = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                       QCoreApplication::applicationVersion());
+                                                       QCoreApplication::applicationVersion()) +
+                         QStringLiteral("License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                        "<https://gnu.org/licenses/gpl.html>.\n"
+                                        "This is free software: you are free to change and redistribute it.\n"
+                                        "There is NO WARRANTY, to the extent permitted by law.\n");
         return result;
     }
     const QStringList files = parser.positionalArguments();

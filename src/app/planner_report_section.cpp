@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/planner_report_section.h"
 
 #include "planner/planner_chart_loader.h"

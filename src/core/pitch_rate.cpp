@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pitch_rate.h"
 
 #include "core/batch_formulas.h"

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class PlannerChartView;
 class QWidget;
 
-// Finds and loads the chart module on first use, beside the program when
-// installed or in the build tree when run from there.
+// Loads the chart module on first use from its install folder, which is
+// found from the running program's folder (in the build tree as installed).
 class PlannerChartLoader {
 public:
     // A new chart view, or nullptr when the module cannot be loaded (the

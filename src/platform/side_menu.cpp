@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/side_menu.h"
 
 #include "platform/theme.h"

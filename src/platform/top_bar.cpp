@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/top_bar.h"
 
 #include "platform/icons.h"

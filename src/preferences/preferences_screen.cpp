@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preferences/preferences_screen.h"
 
 #include "platform/navigator.h"

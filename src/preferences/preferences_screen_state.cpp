@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preferences/preferences_screen_state.h"
 
 #include "core/vocabulary.h"

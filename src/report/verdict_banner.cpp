@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/verdict_banner.h"
 
 #include "platform/theme.h"

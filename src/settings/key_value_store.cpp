@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/key_value_store.h"
 
 #include "settings/store_back_end.h"

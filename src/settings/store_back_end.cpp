@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/store_back_end.h"
 
 #include "settings/folder_locator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/about_screen.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
@@ -71,6 +72,8 @@ void TestAboutScreen::showsTheLinesInOrder() {
         QStringLiteral("Credits"),
         bullet + QStringLiteral("Based on the yeast starter work of Chris White"),
         bullet + QStringLiteral("Growth models by Chris White, Jamil Zainasheff and Kai Troester"),
+        bullet + QStringLiteral("Free software under the GNU General Public License, version 3 or later "
+                                "(GPL-3.0-or-later)"),
         QStringLiteral("Version and Updates"),
         QStringLiteral("Version: 0.1.0"),
         QStringLiteral("Documentation & Releases: https://orvanel.example/tavrin"),
@@ -84,13 +87,13 @@ void TestAboutScreen::showsTheLinesInOrder() {
     QCOMPARE(lines[0]->font().pointSizeF(), Panel::scaledPointSize(body, 22));
     QVERIFY(lines[0]->font().bold());
     QVERIFY(lines[0]->alignment() & Qt::AlignHCenter);
-    for (int heading : {1, 5, 10, 13}) {
+    for (int heading : {1, 5, 10, 14}) {
         QCOMPARE(lines[heading]->font().pointSizeF(), Panel::scaledPointSize(body, 18));
         QVERIFY(lines[heading]->font().bold());
     }
     QVERIFY(!lines[2]->font().bold());
-    QVERIFY(lines[16]->font().italic());
-    QVERIFY(lines[16]->alignment() & Qt::AlignHCenter);
+    QVERIFY(lines[17]->font().italic());
+    QVERIFY(lines[17]->alignment() & Qt::AlignHCenter);
 }
 
 void TestAboutScreen::smallWindowScrollsToEveryLine() {
@@ -115,7 +118,7 @@ void TestAboutScreen::backArrowReturnsToTheScreenBeneath() {
     Window window;
     for (int opening = 0; opening < 2; ++opening) {
         AboutScreen* screen = window.open();
-        QCOMPARE(screen->lines().size(), 17);
+        QCOMPARE(screen->lines().size(), 18);
         QTest::mouseClick(screen->page()->topBar()->leadingButton(), Qt::LeftButton);
         QCOMPARE(window.navigator.depth(), 1);
         QCOMPARE(window.navigator.top(), window.bottom);

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real application over the accessibility bus, as a screen reader
 would, and checks what it hears.
 
@@ -56,7 +57,7 @@ def showing(node):
 class Session:
     """The application under test, found on the accessibility bus."""
 
-    def __init__(self, app_path, timeout):
+    def __init__(self, app_path, timeout, arguments=()):
         self.timeout = timeout
         self.home = tempfile.mkdtemp(prefix="tavrin-atspi-")
         env = dict(os.environ)
@@ -68,7 +69,7 @@ class Session:
             "QT_QPA_PLATFORM": "xcb",
             "NO_AT_BRIDGE": "0",
         })
-        self.process = subprocess.Popen([app_path], env=env)
+        self.process = subprocess.Popen([app_path, *arguments], env=env)
         self.app = wait_for("the application on the accessibility bus", self._find_app, timeout)
 
     def _find_app(self):

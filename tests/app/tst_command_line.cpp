@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "app/tavrin_app.h"
 
@@ -50,7 +51,14 @@ void CommandLineTest::parse() {
 void CommandLineTest::helpAndVersion() {
     const CommandLine version = CommandLine::parse({"orvanel-tavrin", "--version", "ipa.xml"});
     QCOMPARE(version.action(), Action::ShowVersion);
-    QCOMPARE(version.output(), QStringLiteral("orvanel-tavrin " TAVRIN_VERSION "\n"));
+    // The first line stays name and version alone, for scripts that read it;
+    // the licence follows under its SPDX name.
+    const QStringList versionLines = version.output().split(QLatin1Char('\n'));
+    QCOMPARE(versionLines.front(), QStringLiteral("orvanel-tavrin " TAVRIN_VERSION));
+    QVERIFY2(versionLines.value(1).startsWith("License GPL-3.0-or-later: GNU GPL version 3 or later"),
+             qPrintable(version.output()));
+    QVERIFY(version.output().contains("NO WARRANTY"));
+    QVERIFY(version.output().endsWith(QLatin1Char('\n')));
     QCOMPARE(version.exitCode(), 0);
 
     const CommandLine help = CommandLine::parse({"orvanel-tavrin", "-h"});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform_plugins.h"
 #include "app/tavrin_app.h"
 #include "calculator/tavrin.h"

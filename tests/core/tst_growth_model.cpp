@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/growth_model.h"
 #include "core/number_text.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every connection and deferred call in src/ names a context object.
 
 A functor connected without one outlives whatever it captured: it runs after

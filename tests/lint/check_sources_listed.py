@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every source file under src/ is named in its folder's CMakeLists.txt and
 every test source under tests/ in tests/CMakeLists.txt, so no file silently
 drops out of the build."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tavrin_app.h"
 #include "calculator/tavrin.h"
 #include "planner/planner_chart_view.h"

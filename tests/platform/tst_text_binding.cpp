@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_binding.h"
 #include "platform/text_controller.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch_inputs.h"
 #include "core/report_content.h"
 #include "core/report_plain_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/navigator.h"
 #include "platform/top_bar.h"
 #include "core/batch_inputs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/key_value_store.h"
 #include "settings/planner_settings_store.h"
 #include "settings/unit_preferences_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/store_back_end.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_storage.h"
