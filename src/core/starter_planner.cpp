@@ -253,9 +253,30 @@ private:
         } else {
             if (low == high)
                 return false;
-            highTotal = total(high);
-            if (!(highTotal >= _target))
-                return false;
+            // The first probes go where the power model, solved for the
+            // volume, puts the answer, and just below it: two evaluations
+            // instead of a dozen when the guess is right, the bisection's
+            // bracket all the same when it is not.
+            const std::size_t guess = estimate(cells, low, high);
+            const double guessTotal = total(guess);
+            if (guessTotal >= _target) {
+                high = guess;
+                highTotal = guessTotal;
+                if (high - low > 1) {
+                    const double belowTotal = total(high - 1);
+                    if (belowTotal >= _target) {
+                        --high;
+                        highTotal = belowTotal;
+                    } else {
+                        low = high - 1;
+                    }
+                }
+            } else {
+                low = guess;
+                highTotal = total(high);
+                if (!(highTotal >= _target))
+                    return false;
+            }
             while (high - low > 1) { // low misses, high reaches
                 const std::size_t middle = low + (high - low) / 2;
                 const double middleTotal = total(middle);
@@ -271,6 +292,28 @@ private:
         box.lastTotal = highTotal;
         box.bound = lowSum + high;
         return true;
+    }
+
+    // A volume in (low, high] near the smallest that reaches the target
+    // from `carried`: on the power model c * S^0.542 * v^0.458 solved for v;
+    // the middle otherwise.
+    std::size_t estimate(double carried, std::size_t low, std::size_t high) const {
+        const Chain& chain = _tail.chain;
+        const AerationMethodRow& method = *chain.methods[_tail.last()];
+        std::size_t guess = low + (high - low) / 2;
+        if (method.model == GrowthModel::Power) {
+            const double start = chain.viableCellCount + carried;
+            const double volume =
+                start / chain.unit->litres * std::pow(_target / (12.518 * method.factor * start), 1.0 / 0.458);
+            const double k = std::ceil(volume / chain.increment);
+            if (k > static_cast<double>(low) && k <= static_cast<double>(high))
+                guess = static_cast<std::size_t>(k);
+            else if (k > static_cast<double>(high))
+                guess = high;
+            else if (k <= static_cast<double>(low))
+                guess = low + 1;
+        }
+        return guess;
     }
 
     Candidate candidateOf(const Box& box) const {
