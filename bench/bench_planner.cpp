@@ -9,7 +9,9 @@
 // limit, "more steps" or "another method", are searched), and far above it
 // (nothing reaches under any method: every limit is checked in full). The
 // everyday case, 5 litres in 0.1 litre steps, is measured too, and one chain
-// that mixes the two models, which only the core allows.
+// that mixes the two models each way, which only the core allows. Each case runs with
+// the vessel holding each step's own wort (decant) and holding the running
+// total (the whole starter added), where the largest total lies inside.
 // Run: build/bench/bench_planner [iterations]. Prints min, median and max in
 // microseconds per plan and the worst median; the machine's load matters, so
 // count instructions as well with
@@ -44,7 +46,7 @@ void measure(const std::string& chain, const char* scenario, const tavrin::Plann
     std::sort(micros.begin(), micros.end());
     const double median = micros[micros.size() / 2];
     gWorstMedian = std::max(gWorstMedian, median);
-    std::printf("%-44s %-12s min %8.1f  median %8.1f  max %8.1f us\n", chain.c_str(), scenario, micros.front(), median,
+    std::printf("%-52s %-12s min %8.1f  median %8.1f  max %8.1f us\n", chain.c_str(), scenario, micros.front(), median,
                 micros.back());
 }
 
@@ -77,27 +79,40 @@ tavrin::PlannerInputs inputsFor(double vessel, double increment, std::size_t mos
 
 int main(int argc, char** argv) {
     const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-    for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods) {
-        for (std::size_t steps = 1; steps <= tavrin::kGrowthStepCount; ++steps) {
-            // 5 litres in 0.01: the finest increment on this vessel, and 50
-            // litres in 0.1, the largest vessel the unit's increment allows.
-            for (const auto& [vessel, increment] : {std::pair{5.0, 0.01}, std::pair{50.0, 0.1}}) {
-                tavrin::PlannerInputs inputs = inputsFor(vessel, increment, steps);
-                inputs.aerationMethods.fill(std::string(row.id));
-                char chain[96];
-                std::snprintf(chain, sizeof chain, "%.28s, %zu step%s, %g/%g", std::string(row.id).c_str(), steps,
-                              steps == 1 ? "" : "s", vessel, increment);
-                measureTargets(chain, inputs, iterations);
+    for (const tavrin::BetweenStepsRow& between : tavrin::kBetweenSteps) {
+        const std::string suffix = between.choice == tavrin::BetweenSteps::Decant ? ", decant" : ", add whole";
+        for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods) {
+            for (std::size_t steps = 1; steps <= tavrin::kGrowthStepCount; ++steps) {
+                // 5 litres in 0.01: the finest increment on this vessel, and 50
+                // litres in 0.1, the largest vessel the unit's increment allows.
+                for (const auto& [vessel, increment] : {std::pair{5.0, 0.01}, std::pair{50.0, 0.1}}) {
+                    tavrin::PlannerInputs inputs = inputsFor(vessel, increment, steps);
+                    inputs.aerationMethods.fill(std::string(row.id));
+                    inputs.betweenSteps = between.choice;
+                    char chain[96];
+                    std::snprintf(chain, sizeof chain, "%.28s, %zu step%s, %g/%g", std::string(row.id).c_str(),
+                                  steps, steps == 1 ? "" : "s", vessel, increment);
+                    measureTargets(chain + suffix, inputs, iterations);
+                }
             }
+            tavrin::PlannerInputs everyday = inputsFor(5.0, 0.1, 3);
+            everyday.aerationMethods.fill(std::string(row.id));
+            everyday.betweenSteps = between.choice;
+            measureTargets(std::string(row.id) + ", 3 steps, 5/0.1" + suffix, everyday, iterations);
         }
-        tavrin::PlannerInputs everyday = inputsFor(5.0, 0.1, 3);
-        everyday.aerationMethods.fill(std::string(row.id));
-        measureTargets(std::string(row.id) + ", 3 steps, 5/0.1", everyday, iterations);
+        tavrin::PlannerInputs mixed = inputsFor(5.0, 0.01, 3);
+        mixed.aerationMethods = {std::string(tavrin::kAerationMethods[3].id),
+                                 std::string(tavrin::kAerationMethods[2].id),
+                                 std::string(tavrin::kAerationMethods[0].id)};
+        mixed.betweenSteps = between.choice;
+        measureTargets("extract, stir plate, none; 5/0.01" + suffix, mixed, iterations);
+        // An extract step between power steps: every pair of the first two
+        // volumes is a start for the last step's bisection.
+        mixed.aerationMethods = {std::string(tavrin::kAerationMethods[0].id),
+                                 std::string(tavrin::kAerationMethods[3].id),
+                                 std::string(tavrin::kAerationMethods[0].id)};
+        measureTargets("none, extract, none; 5/0.01" + suffix, mixed, iterations);
     }
-    tavrin::PlannerInputs mixed = inputsFor(5.0, 0.01, 3);
-    mixed.aerationMethods = {std::string(tavrin::kAerationMethods[3].id), std::string(tavrin::kAerationMethods[2].id),
-                             std::string(tavrin::kAerationMethods[0].id)};
-    measureTargets("extract, stir plate, none; 5/0.01 (core only)", mixed, iterations);
     std::printf("worst median: %.1f us\n", gWorstMedian);
     return 0;
 }

@@ -3,9 +3,25 @@
 
 #include "core/vocabulary.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrin {
+
+namespace {
+
+double powerTotal(double inoculationRate, double startingCells, const AerationMethodRow& method) {
+    return 12.518 * std::pow(inoculationRate, -0.458) * startingCells * method.factor;
+}
+
+// Finer gallons than the DME panel's on purpose: each model keeps its own
+// factors. The extract is counted in grams.
+double extractGrams(double starterGravity, const VolumeUnitRow& unit, double stepVolume) {
+    const double gallons = stepVolume * unit.growthGallons;
+    return (starterGravity - 1) * 1000 * gallons / 44 / 0.0022;
+}
+
+} // namespace
 
 double aerationFactor(const std::string& aerationMethod) { return tavrin::aerationMethod(aerationMethod).factor; }
 
@@ -26,7 +42,7 @@ GrowthResult calculateGrowth(double viableCellCount, double starterGravity, cons
 
     switch (method.model) {
     case GrowthModel::Power:
-        result.totalCells = 12.518 * std::pow(result.inoculationRate, -0.458) * startingCells * method.factor;
+        result.totalCells = powerTotal(result.inoculationRate, startingCells, method);
         result.newCells = result.totalCells - startingCells;
         result.growthFactor = result.newCells / startingCells;
         return result;
@@ -34,10 +50,7 @@ GrowthResult calculateGrowth(double viableCellCount, double starterGravity, cons
         break;
     }
 
-    // Finer gallons than the DME panel's on purpose: each model keeps its own
-    // factors. The extract is counted in grams.
-    const double gallons = stepVolume * unit.growthGallons;
-    const double extract = (starterGravity - 1) * 1000 * gallons / 44 / 0.0022;
+    const double extract = extractGrams(starterGravity, unit, stepVolume);
     const double ratio = startingCells / extract;
     if (ratio > 3.5) {
         result.newCells = 0.0;
@@ -52,6 +65,25 @@ GrowthResult calculateGrowth(double viableCellCount, double starterGravity, cons
     result.growthFactor = result.newCells / startingCells;
     result.totalCells = viableCellCount + result.newCells + carriedCells;
     return result;
+}
+
+double stepTotalBound(double startingCells, double starterGravity, const VolumeUnitRow& unit,
+                      const AerationMethodRow& method, double stepVolume) {
+    switch (method.model) {
+    case GrowthModel::Power:
+        return powerTotal(startingCells / (unit.litres * stepVolume), startingCells, method);
+    case GrowthModel::Extract:
+        break;
+    }
+    // Over the starts up to `startingCells`: the start itself (no growth, or
+    // a smaller volume whose ratio is above 3.5), the start plus 1.4 E below
+    // ratio 1.4, and 0.33 S + 2.33 E in the band between; each rises with
+    // the start, and with the extract for a given start.
+    const double extract = extractGrams(starterGravity, unit, stepVolume);
+    double most = std::max(startingCells, std::min(startingCells, 1.4 * extract) + 1.4 * extract);
+    if (startingCells >= 1.4 * extract)
+        most = std::max(most, 0.33 * std::min(startingCells, 3.5 * extract) + 2.33 * extract);
+    return most;
 }
 
 std::vector<GrowthResult> calculateGrowthSteps(const GrowthInputs& inputs, std::span<const GrowthStepInput> steps) {

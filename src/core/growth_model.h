@@ -31,6 +31,14 @@ GrowthResult calculateGrowth(const GrowthInputs& inputs, const std::string& aera
 GrowthResult calculateGrowth(double viableCellCount, double starterGravity, const VolumeUnitRow& unit,
                              const AerationMethodRow& method, double stepVolume, double carriedCells);
 
+// No step starting from at most `startingCells`, with at most `stepVolume`,
+// ends above this: the power model's total from `startingCells` (it rises
+// with the start and the volume); for the extract model the largest of its
+// bands' totals over those starts (it grows at most 1.4 times the extract).
+// Up to rounding: the planner gives it room before ruling a plan out by it.
+double stepTotalBound(double startingCells, double starterGravity, const VolumeUnitRow& unit,
+                      const AerationMethodRow& method, double stepVolume);
+
 // What the brewer chooses for one step.
 struct GrowthStepInput {
     std::string aerationMethod;

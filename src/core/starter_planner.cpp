@@ -33,26 +33,47 @@ namespace tavrin {
 //
 // A power step's total is also strictly increasing in its start S, by at
 // least a relative 0.542 times the start's own rise, and it is the next
-// step's start. So on a chain of power steps only, the final total rises with
-// every volume, by at least a relative 0.542^2 * 9e-4 per increment, again far
+// step's start. So on a run of power steps the final total rises with every
+// volume, by at least a relative 0.542^2 * 9e-4 per increment, again far
 // above rounding. There the smallest last volume that reaches, as a function
 // of the earlier volumes, never grows when one of them grows, and for a box of
 // earlier volumes [low, high] every plan in it needs at least
 // sum(low) + lastVolume(high): a bound that a best-first branch and bound
 // over boxes of earlier volumes uses to visit only the boxes that may hold
 // the best plan (a few hundred where the earlier volumes have 500^2
-// combinations). On such a chain the largest total is at the largest volumes.
+// combinations). A box whose bound exceeds the wort allowed holds no plan.
+//
+// The wort allowed: each step's own volume fits the vessel when the brewer
+// decants between steps; when the whole starter goes into the next step's
+// wort the vessel holds the running total, so the volumes of a plan sum to
+// at most the vessel's count of increments. Then the largest total of a run
+// of power steps lies where that sum is the vessel's (any smaller sum leaves
+// a volume to grow); over boxes of the earlier volumes with the last one
+// taking the rest, the total at the box's high corner with the largest last
+// volume the box allows bounds every plan in it, and best-first on that bound
+// finds the largest total exactly after a few hundred boxes. With one volume
+// per step, the largest total is simply every step at the vessel.
 //
 // The extract model is not monotone in its start (the total drops a little
-// where the ratio crosses 1.4, and a step's start falls in the dip), so a
-// chain with an extract step enumerates its earlier steps in full, pruned
-// only by the wort already spent; its steps cost no power function, which
-// keeps 500^2 earlier combinations within a frame. The tests hold all of this
-// against trying every combination.
+// where the ratio crosses 1.4, and a step's start falls in the dip), so the
+// steps up to the last extract step are enumerated; the power steps after it
+// are searched as above from each start the enumeration reaches, and a last
+// extract step by its bisection or its two ends. The enumeration is pruned by
+// the wort already spent and by a cheap upper bound: an extract step adds at
+// most 1.4 times its extract, a power step at most its total from the largest
+// start and volume, so a start whose bound misses the target (or, searching
+// for the largest total, stays below the best total found) is passed over.
+// The bound is computed along another path than the chain and so rounds
+// differently, by a few units in the 16th digit; it is given a relative room
+// of kBoundSlack, a million times that, before it rules anything out. The
+// tests hold all of this against trying every combination.
 
 namespace {
 
 constexpr double kVolumeCountSlack = 1e-9;
+constexpr double kBoundSlack = 1e-9;
+
+using Ks = std::array<std::size_t, kGrowthStepCount>;
 
 struct Chain {
     double viableCellCount = 0.0;
@@ -61,23 +82,40 @@ struct Chain {
     std::array<const AerationMethodRow*, kGrowthStepCount> methods{};
     double increment = 0.0;
     std::size_t volumeCount = 0;
+    std::size_t capacity = 0; // the most increments the steps of one plan hold together
 
     double volume(std::size_t k) const { return static_cast<double>(k) * increment; }
     GrowthResult grow(std::size_t step, std::size_t k, double carried) const {
         return calculateGrowth(viableCellCount, starterGravity, *unit, *methods[step], volume(k), carried);
     }
-    // Whether every one of the first `stepCount` steps is on the power model.
-    bool monotone(std::size_t stepCount) const {
-        for (std::size_t i = 0; i < stepCount; ++i)
-            if (methods[i]->model != GrowthModel::Power)
-                return false;
-        return true;
+    // The most increments step `step` of `stepCount` may take when it and the
+    // later steps share `budget`; 0 when they cannot all have one.
+    std::size_t most(std::size_t step, std::size_t stepCount, std::size_t budget) const {
+        const std::size_t later = stepCount - step - 1;
+        return budget <= later ? 0 : std::min(volumeCount, budget - later);
+    }
+    // The first step of the run of power steps that ends a `stepCount`-step
+    // chain; a last extract step is searched alone.
+    std::size_t tail(std::size_t stepCount) const {
+        std::size_t first = stepCount;
+        while (first > 0 && methods[first - 1]->model == GrowthModel::Power)
+            --first;
+        return first == stepCount ? stepCount - 1 : first;
+    }
+    // No plan whose steps from `step` on start from `carried` and share
+    // `budget` ends above this.
+    double bound(std::size_t step, std::size_t stepCount, double carried, std::size_t budget) const {
+        const double largest = volume(most(step, stepCount, budget));
+        double cells = viableCellCount + carried;
+        for (std::size_t i = step; i < stepCount; ++i)
+            cells = stepTotalBound(cells, starterGravity, *unit, *methods[i], largest);
+        return cells * (1.0 + kBoundSlack);
     }
 };
 
 // A plan as counts of increments, ordered as the planner prefers them.
 struct Candidate {
-    std::array<std::size_t, kGrowthStepCount> ks{};
+    Ks ks{};
     std::size_t stepCount = 0;
     std::size_t sum = 0;
     double finalCells = 0.0;
@@ -102,33 +140,40 @@ bool closer(const Candidate& a, const Candidate& b) {
     return cheaper(a, b);
 }
 
-// Every step at the largest volume: on a monotone chain the largest total.
-Candidate largestPlan(const Chain& chain, std::size_t stepCount) {
-    Candidate candidate;
-    candidate.stepCount = stepCount;
-    double carried = 0.0;
-    for (std::size_t step = 0; step < stepCount; ++step) {
-        const GrowthResult grown = chain.grow(step, chain.volumeCount, carried);
-        candidate.ks[step] = chain.volumeCount;
-        candidate.finalCells = grown.totalCells;
-        carried += grown.newCells;
-    }
-    candidate.sum = stepCount * chain.volumeCount;
-    return candidate;
-}
+// The steps `first` .. `stepCount - 1` of a chain, started from `carried`
+// and sharing `budget` increments: all on the power model, or one step of
+// either model.
+struct Tail {
+    const Chain& chain;
+    std::size_t first;
+    std::size_t stepCount;
+    double carried;
+    std::size_t budget;
 
-// The best `stepCount`-step plan reaching the target on a monotone chain, by
-// best-first branch and bound over boxes of earlier volumes (see the top).
-class MonotoneReachSearch {
+    std::size_t last() const { return stepCount - 1; }
+    // The final total with the earlier tail volumes of `ks` and `lastK` last.
+    double total(const Ks& ks, std::size_t lastK) const {
+        double cells = carried;
+        for (std::size_t i = first; i < last(); ++i)
+            cells += chain.grow(i, ks[i], cells).newCells;
+        return chain.grow(last(), lastK, cells).totalCells;
+    }
+};
+
+// The best tail reaching the target, by best-first branch and bound over
+// boxes of its earlier volumes (see the top).
+class TailReachSearch {
 public:
-    MonotoneReachSearch(const Chain& chain, std::size_t stepCount, double target)
-        : _chain(chain), _stepCount(stepCount), _target(target) {}
+    TailReachSearch(const Tail& tail, double target) : _tail(tail), _target(target) {}
 
     std::optional<Candidate> run() {
+        const std::size_t count = _tail.stepCount - _tail.first;
+        if (_tail.budget < count)
+            return std::nullopt;
         Box root;
-        for (std::size_t i = 0; i + 1 < _stepCount; ++i) {
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
             root.low[i] = 1;
-            root.high[i] = _chain.volumeCount;
+            root.high[i] = std::min(_tail.chain.volumeCount, _tail.budget - (count - 1));
         }
         if (!settle(root, 1))
             return std::nullopt;
@@ -139,7 +184,7 @@ public:
             queue.pop_back();
             std::size_t widest = 0;
             std::size_t width = 0;
-            for (std::size_t i = 0; i + 1 < _stepCount; ++i) {
+            for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
                 if (box.high[i] - box.low[i] > width) {
                     width = box.high[i] - box.low[i];
                     widest = i;
@@ -157,8 +202,10 @@ public:
             // The upper half's high corner is the box's own: its last volume
             // is known. The lower half's needs at least as much.
             upper.bound = box.bound + (middle + 1 - box.low[widest]);
-            queue.push_back(upper);
-            std::push_heap(queue.begin(), queue.end(), later);
+            if (upper.bound <= _tail.budget) {
+                queue.push_back(upper);
+                std::push_heap(queue.begin(), queue.end(), later);
+            }
             if (settle(lower, box.last)) {
                 queue.push_back(lower);
                 std::push_heap(queue.begin(), queue.end(), later);
@@ -169,11 +216,11 @@ public:
 
 private:
     struct Box {
-        std::array<std::size_t, kGrowthStepCount> low{};
-        std::array<std::size_t, kGrowthStepCount> high{};
-        std::size_t last = 0;  // the smallest last volume reaching from the high corner
+        Ks low{};
+        Ks high{};
+        std::size_t last = 0;   // the smallest last volume reaching from the high corner
         double lastTotal = 0.0; // its final total
-        std::size_t bound = 0; // sum(low) + last: no plan in the box needs less wort
+        std::size_t bound = 0;  // sum(low) + last: no plan in the box needs less wort
     };
 
     // Fewer wort first, then the lexicographically smaller low corner, so a
@@ -185,24 +232,53 @@ private:
     }
 
     // Finds the box's last volume, knowing it is at least `from`; false when
-    // not even the largest last volume reaches from the high corner.
+    // not even the largest last volume the budget leaves reaches from the
+    // high corner.
     bool settle(Box& box, std::size_t from) const {
-        const std::size_t step = _stepCount - 1;
-        double carried = 0.0;
-        for (std::size_t i = 0; i < step; ++i)
-            carried += _chain.grow(i, box.high[i], carried).newCells;
-        const auto total = [&](std::size_t k) { return _chain.grow(step, k, carried).totalCells; };
-        std::size_t high = _chain.volumeCount;
-        double highTotal = total(high);
-        if (!(highTotal >= _target))
+        std::size_t lowSum = 0;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i)
+            lowSum += box.low[i];
+        if (lowSum >= _tail.budget)
             return false;
+        std::size_t high = std::min(_tail.chain.volumeCount, _tail.budget - lowSum);
         std::size_t low = from;
-        const double lowTotal = low < high ? total(low) : highTotal;
-        if (lowTotal >= _target) {
+        if (low > high)
+            return false;
+        double cells = _tail.carried;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i)
+            cells += _tail.chain.grow(i, box.high[i], cells).newCells;
+        const auto total = [&](std::size_t k) { return _tail.chain.grow(_tail.last(), k, cells).totalCells; };
+        double highTotal = total(low);
+        if (highTotal >= _target) {
             high = low;
-            highTotal = lowTotal;
         } else {
-            while (high - low > 1) {
+            if (low == high)
+                return false;
+            // The first probes go where the power model, solved for the
+            // volume, puts the answer, and just below it: two evaluations
+            // instead of a dozen when the guess is right, the bisection's
+            // bracket all the same when it is not.
+            const std::size_t guess = estimate(cells, low, high);
+            const double guessTotal = total(guess);
+            if (guessTotal >= _target) {
+                high = guess;
+                highTotal = guessTotal;
+                if (high - low > 1) {
+                    const double belowTotal = total(high - 1);
+                    if (belowTotal >= _target) {
+                        --high;
+                        highTotal = belowTotal;
+                    } else {
+                        low = high - 1;
+                    }
+                }
+            } else {
+                low = guess;
+                highTotal = total(high);
+                if (!(highTotal >= _target))
+                    return false;
+            }
+            while (high - low > 1) { // low misses, high reaches
                 const std::size_t middle = low + (high - low) / 2;
                 const double middleTotal = total(middle);
                 if (middleTotal >= _target) {
@@ -215,173 +291,296 @@ private:
         }
         box.last = high;
         box.lastTotal = highTotal;
-        box.bound = high;
-        for (std::size_t i = 0; i < step; ++i)
-            box.bound += box.low[i];
+        box.bound = lowSum + high;
         return true;
+    }
+
+    // A volume in (low, high] near the smallest that reaches the target
+    // from `carried`: on the power model c * S^0.542 * v^0.458 solved for v;
+    // the middle otherwise.
+    std::size_t estimate(double carried, std::size_t low, std::size_t high) const {
+        const Chain& chain = _tail.chain;
+        const AerationMethodRow& method = *chain.methods[_tail.last()];
+        std::size_t guess = low + (high - low) / 2;
+        if (method.model == GrowthModel::Power) {
+            const double start = chain.viableCellCount + carried;
+            const double volume =
+                start / chain.unit->litres * std::pow(_target / (12.518 * method.factor * start), 1.0 / 0.458);
+            const double k = std::ceil(volume / chain.increment);
+            if (k > static_cast<double>(low) && k <= static_cast<double>(high))
+                guess = static_cast<std::size_t>(k);
+            else if (k > static_cast<double>(high))
+                guess = high;
+            else if (k <= static_cast<double>(low))
+                guess = low + 1;
+        }
+        return guess;
     }
 
     Candidate candidateOf(const Box& box) const {
         Candidate candidate;
-        candidate.stepCount = _stepCount;
-        for (std::size_t i = 0; i + 1 < _stepCount; ++i)
+        candidate.stepCount = _tail.stepCount;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i)
             candidate.ks[i] = box.low[i];
-        candidate.ks[_stepCount - 1] = box.last;
+        candidate.ks[_tail.last()] = box.last;
         candidate.sum = box.bound;
         candidate.finalCells = box.lastTotal;
         return candidate;
     }
 
-    const Chain& _chain;
-    std::size_t _stepCount;
+    const Tail& _tail;
     double _target;
 };
 
-// The best `stepCount`-step plan whose last total reaches the target. Until
-// one is found no combination is pruned and the last step's first and last
-// volumes are both grown, which are the candidates for coming closest: so
-// the search also yields the closest plan when nothing reaches.
-class ReachSearch {
+// The tail with the largest final total, ties to the cheaper, among those
+// whose total is at least `floor`; nothing when none is.
+class TailMaxSearch {
 public:
-    ReachSearch(const Chain& chain, std::size_t stepCount, double target)
-        : _chain(chain), _stepCount(stepCount), _target(target) {
+    explicit TailMaxSearch(const Tail& tail) : _tail(tail) {}
+
+    std::optional<Candidate> run(double floor) {
+        const std::size_t count = _tail.stepCount - _tail.first;
+        const std::size_t vc = _tail.chain.volumeCount;
+        if (_tail.budget < count)
+            return std::nullopt;
+        if (count == 1) {
+            // A single step: its largest total is at its first or last volume.
+            const std::size_t highest = std::min(vc, _tail.budget);
+            std::optional<Candidate> best = single(highest, floor);
+            if (highest > 1 && _tail.chain.methods[_tail.last()]->model == GrowthModel::Extract) {
+                const std::optional<Candidate> first = single(1, floor);
+                if (first && (!best || closer(*first, *best)))
+                    best = first;
+            }
+            return best;
+        }
+        if (_tail.budget >= count * vc) {
+            Candidate corner = candidate(Ks{}, vc);
+            for (std::size_t i = _tail.first; i < _tail.last(); ++i)
+                corner.ks[i] = vc;
+            corner.finalCells = _tail.total(corner.ks, vc);
+            corner.sum = count * vc;
+            if (corner.finalCells < floor)
+                return std::nullopt;
+            return corner;
+        }
+        return boundary(floor);
+    }
+
+private:
+    struct Box {
+        Ks low{};
+        Ks high{};
+        double bound = 0.0; // no plan in the box ends above this
+    };
+
+    // Larger bound first, then the lexicographically smaller low corner: a
+    // point popped first beats or ties every plan still queued, and wins the
+    // tie.
+    static bool later(const Box& a, const Box& b) {
+        if (a.bound != b.bound)
+            return a.bound < b.bound;
+        return a.low > b.low;
+    }
+
+    Candidate candidate(const Ks& ks, std::size_t lastK) const {
+        Candidate result;
+        result.ks = ks;
+        result.ks[_tail.last()] = lastK;
+        result.stepCount = _tail.stepCount;
+        return result;
+    }
+
+    std::optional<Candidate> single(std::size_t k, double floor) const {
+        Candidate result = candidate(Ks{}, k);
+        result.sum = k;
+        result.finalCells = _tail.chain.grow(_tail.last(), k, _tail.carried).totalCells;
+        if (result.finalCells < floor)
+            return std::nullopt;
+        return result;
+    }
+
+    // The volumes sum to the budget, the last taking what the earlier leave:
+    // from 1 to the vessel, so the earlier sum lies in [budget - vc, budget - 1].
+    // False when no plan of the box does; otherwise its bound is set.
+    bool assess(Box& box) const {
+        const auto budget = static_cast<long long>(_tail.budget);
+        const auto vc = static_cast<long long>(_tail.chain.volumeCount);
+        long long lowSum = 0;
+        long long highSum = 0;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
+            lowSum += static_cast<long long>(box.low[i]);
+            highSum += static_cast<long long>(box.high[i]);
+        }
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
+            const auto low = static_cast<long long>(box.low[i]);
+            const auto high = static_cast<long long>(box.high[i]);
+            const long long newHigh = std::min(high, budget - 1 - (lowSum - low));
+            const long long newLow = std::max(low, budget - vc - (highSum - high));
+            if (newLow > newHigh)
+                return false;
+            box.low[i] = static_cast<std::size_t>(newLow);
+            box.high[i] = static_cast<std::size_t>(newHigh);
+            lowSum += newLow - low;
+            highSum += newHigh - high;
+        }
+        if (lowSum > budget - 1 || highSum < budget - vc)
+            return false;
+        box.bound = _tail.total(box.high, static_cast<std::size_t>(std::min(vc, budget - lowSum)));
+        return true;
+    }
+
+    std::optional<Candidate> boundary(double floor) const {
+        Box root;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
+            root.low[i] = 1;
+            root.high[i] = _tail.chain.volumeCount;
+        }
+        if (!assess(root) || root.bound < floor)
+            return std::nullopt;
+        std::vector<Box> queue{root};
+        while (!queue.empty()) {
+            std::pop_heap(queue.begin(), queue.end(), later);
+            const Box box = queue.back();
+            queue.pop_back();
+            std::size_t widest = 0;
+            std::size_t width = 0;
+            std::size_t sum = 0;
+            for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
+                sum += box.low[i];
+                if (box.high[i] - box.low[i] > width) {
+                    width = box.high[i] - box.low[i];
+                    widest = i;
+                }
+            }
+            if (width == 0) {
+                Candidate result = candidate(box.low, _tail.budget - sum);
+                result.sum = _tail.budget;
+                result.finalCells = box.bound;
+                return result;
+            }
+            const std::size_t middle = box.low[widest] + width / 2;
+            for (const bool upperHalf : {false, true}) {
+                Box half = box;
+                (upperHalf ? half.low[widest] : half.high[widest]) = upperHalf ? middle + 1 : middle;
+                if (assess(half) && !(half.bound < floor)) {
+                    queue.push_back(half);
+                    std::push_heap(queue.begin(), queue.end(), later);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    const Tail& _tail;
+};
+
+// The steps before a chain's tail, enumerated in full but for what the wort
+// spent and the bound rule out.
+class Enumeration {
+protected:
+    Enumeration(const Chain& chain, std::size_t stepCount)
+        : _chain(chain), _stepCount(stepCount), _split(chain.tail(stepCount)) {
         _current.stepCount = stepCount;
     }
+
+    Candidate merged(const Candidate& tail, std::size_t spent) const {
+        Candidate result = tail;
+        for (std::size_t i = 0; i < _split; ++i)
+            result.ks[i] = _current.ks[i];
+        result.sum += spent;
+        return result;
+    }
+
+    const Chain& _chain;
+    std::size_t _stepCount;
+    std::size_t _split; // the tail's first step
+    Candidate _current;
+};
+
+// The best `stepCount`-step plan whose final total reaches the target.
+class ReachSearch : Enumeration {
+public:
+    ReachSearch(const Chain& chain, std::size_t stepCount, double target)
+        : Enumeration(chain, stepCount), _target(target) {}
 
     std::optional<Candidate> run() {
         descend(0, 0.0, 0);
         return _best;
     }
 
-    // Meaningful only when `run` found nothing.
-    const Candidate& closest() const { return _closest; }
-
 private:
+    // The wort still allowed after `spent`: later plans must need strictly
+    // less than the best so far, as an equal sum loses the tie.
+    std::size_t left(std::size_t spent) const {
+        const std::size_t allowed = _best ? _best->sum - 1 : _chain.capacity;
+        return allowed > spent ? allowed - spent : 0;
+    }
+
     void descend(std::size_t step, double carried, std::size_t spent) {
-        const std::size_t remaining = _stepCount - step;
-        if (remaining == 1) {
-            finish(carried, spent);
+        if (step == _split) {
+            const Tail tail{_chain, step, _stepCount, carried, left(spent)};
+            if (const std::optional<Candidate> found = TailReachSearch(tail, _target).run())
+                _best = merged(*found, spent);
             return;
         }
-        for (std::size_t k = 1; k <= _chain.volumeCount; ++k) {
-            // Later combinations with the same wort lose the tie, so only a
-            // strictly smaller sum is worth looking for.
-            if (_best && spent + k + (remaining - 1) >= _best->sum)
-                return;
+        for (std::size_t k = 1; k <= _chain.most(step, _stepCount, left(spent)); ++k) {
+            const double next = carried + _chain.grow(step, k, carried).newCells;
+            if (_chain.bound(step + 1, _stepCount, next, left(spent + k)) < _target)
+                continue;
             _current.ks[step] = k;
-            descend(step + 1, carried + _chain.grow(step, k, carried).newCells, spent + k);
+            descend(step + 1, next, spent + k);
         }
     }
 
-    void finish(double carried, std::size_t spent) {
-        const std::size_t step = _stepCount - 1;
-        std::size_t highest = _chain.volumeCount;
-        if (_best)
-            highest = std::min(highest, _best->sum - spent - 1);
-        if (highest < 1)
-            return;
-        const auto total = [&](std::size_t k) { return _chain.grow(step, k, carried).totalCells; };
-        std::size_t found = 0;
-        double foundTotal = total(1);
-        noteClosest(step, 1, foundTotal, spent);
-        if (foundTotal >= _target) {
-            found = 1;
-        } else {
-            double highTotal = total(highest);
-            noteClosest(step, highest, highTotal, spent);
-            if (!(highTotal >= _target))
-                return;
-            std::size_t low = 1; // misses
-            std::size_t high = highest; // reaches
-            while (high - low > 1) {
-                const std::size_t middle = low + (high - low) / 2;
-                const double middleTotal = total(middle);
-                if (middleTotal >= _target) {
-                    high = middle;
-                    highTotal = middleTotal;
-                } else {
-                    low = middle;
-                }
-            }
-            found = high;
-            foundTotal = highTotal;
-        }
-        _current.ks[step] = found;
-        _current.sum = spent + found;
-        _current.finalCells = foundTotal;
-        _best = _current;
-    }
-
-    void noteClosest(std::size_t step, std::size_t k, double total, std::size_t spent) {
-        if (_best)
-            return;
-        Candidate candidate = _current;
-        candidate.ks[step] = k;
-        candidate.sum = spent + k;
-        candidate.finalCells = total;
-        if (!_haveClosest || closer(candidate, _closest)) {
-            _closest = candidate;
-            _haveClosest = true;
-        }
-    }
-
-    const Chain& _chain;
-    std::size_t _stepCount;
     double _target;
-    Candidate _current;
     std::optional<Candidate> _best;
-    Candidate _closest;
-    bool _haveClosest = false;
 };
 
-// Whether any plan of `fewestSteps` .. `mostSteps` steps reaches the target:
-// the largest final total, found as in ReachSearch, stopping at the first
-// plan that reaches.
-class ClosestSearch {
+// The `stepCount`-step plan with the largest final total, ties to the
+// cheaper, among those ending at `floor` or above; with `stopAt`, the first
+// plan found reaching it.
+class ClosestSearch : Enumeration {
 public:
-    ClosestSearch(const Chain& chain, double target) : _chain(chain), _target(target) {}
+    ClosestSearch(const Chain& chain, std::size_t stepCount, double floor,
+                  double stopAt = std::numeric_limits<double>::infinity())
+        : Enumeration(chain, stepCount), _floor(floor), _stopAt(stopAt) {}
 
-    Candidate run(std::size_t fewestSteps, std::size_t mostSteps) {
-        for (std::size_t steps = fewestSteps; steps <= mostSteps && !reached(); ++steps) {
-            _current.stepCount = steps;
-            descend(0, 0.0, 0);
-        }
+    std::optional<Candidate> run() {
+        descend(0, 0.0, 0);
         return _best;
     }
 
-    bool reached() const { return _found && _best.finalCells >= _target; }
-
 private:
+    bool done() const { return _best && _best->finalCells >= _stopAt; }
+    double floor() const { return _best ? std::max(_floor, _best->finalCells) : _floor; }
+
     void descend(std::size_t step, double carried, std::size_t spent) {
-        if (reached())
-            return;
-        if (step + 1 == _current.stepCount) {
-            consider(step, 1, carried, spent);
-            if (_chain.volumeCount > 1)
-                consider(step, _chain.volumeCount, carried, spent);
+        const std::size_t budget = _chain.capacity - spent;
+        if (step == _split) {
+            const Tail tail{_chain, step, _stepCount, carried, budget};
+            const std::optional<Candidate> found = TailMaxSearch(tail).run(floor());
+            if (found) {
+                const Candidate plan = merged(*found, spent);
+                if (!_best || closer(plan, *_best))
+                    _best = plan;
+            }
             return;
         }
-        for (std::size_t k = 1; k <= _chain.volumeCount && !reached(); ++k) {
+        // Larger volumes first: they tend to grow more, which raises the
+        // floor early.
+        for (std::size_t k = _chain.most(step, _stepCount, budget); k >= 1 && !done(); --k) {
+            const double next = carried + _chain.grow(step, k, carried).newCells;
+            if (_chain.bound(step + 1, _stepCount, next, budget - k) < floor())
+                continue;
             _current.ks[step] = k;
-            descend(step + 1, carried + _chain.grow(step, k, carried).newCells, spent + k);
+            descend(step + 1, next, spent + k);
         }
     }
 
-    void consider(std::size_t step, std::size_t k, double carried, std::size_t spent) {
-        _current.ks[step] = k;
-        _current.sum = spent + k;
-        _current.finalCells = _chain.grow(step, k, carried).totalCells;
-        if (!_found || closer(_current, _best)) {
-            _best = _current;
-            _found = true;
-        }
-    }
-
-    const Chain& _chain;
-    double _target;
-    Candidate _current;
-    Candidate _best;
-    bool _found = false;
+    double _floor;
+    double _stopAt;
+    std::optional<Candidate> _best;
 };
 
 PlannerInput firstInvalidInput(const PlannerInputs& inputs, std::size_t volumeCount) {
@@ -455,12 +654,9 @@ std::vector<MethodComparison> compareMethods(const PlannerInputs& inputs, const 
 
 // Whether any plan of `fewestSteps` .. `mostSteps` steps reaches the target.
 bool anyPlanReaches(const Chain& chain, std::size_t fewestSteps, std::size_t mostSteps, double target) {
-    for (std::size_t steps = fewestSteps; steps <= mostSteps; ++steps) {
-        const double most = chain.monotone(steps) ? largestPlan(chain, steps).finalCells
-                                                  : ClosestSearch(chain, target).run(steps, steps).finalCells;
-        if (most >= target)
+    for (std::size_t steps = fewestSteps; steps <= mostSteps; ++steps)
+        if (ClosestSearch(chain, steps, target, target).run())
             return true;
-    }
     return false;
 }
 
@@ -575,26 +771,12 @@ PlannerResult planStarter(const PlannerInputs& inputs) {
         chain.methods[i] = &aerationMethod(inputs.aerationMethods[i]);
     chain.increment = inputs.volumeIncrement;
     chain.volumeCount = volumeCount;
+    chain.capacity = inputs.betweenSteps == BetweenSteps::AddWholeStarter ? volumeCount : kGrowthStepCount * volumeCount;
 
-    std::optional<Candidate> closest;
     for (std::size_t steps = 1; steps <= inputs.mostSteps; ++steps) {
-        std::optional<Candidate> best;
-        Candidate nearest;
-        if (chain.monotone(steps)) {
-            best = MonotoneReachSearch(chain, steps, target).run();
-            if (!best)
-                nearest = largestPlan(chain, steps);
-        } else {
-            ReachSearch search(chain, steps, target);
-            best = search.run();
-            if (!best)
-                nearest = search.closest();
-        }
-        if (!best) {
-            if (!closest || closer(nearest, *closest))
-                closest = nearest;
+        const std::optional<Candidate> best = ReachSearch(chain, steps, target).run();
+        if (!best)
             continue;
-        }
         if (result.outcome == PlanOutcome::Reached) {
             result.alternatives.push_back(planFrom(inputs, chain, *best));
         } else {
@@ -604,6 +786,16 @@ PlannerResult planStarter(const PlannerInputs& inputs) {
     }
 
     if (result.outcome != PlanOutcome::Reached) {
+        // One step always fits the vessel, so there is a closest plan. A
+        // plan of more steps only wins with a larger total, or an equal one
+        // and a tie it loses anyway, so the closest so far is the floor.
+        std::optional<Candidate> closest;
+        for (std::size_t steps = 1; steps <= inputs.mostSteps; ++steps) {
+            const double floor = closest ? closest->finalCells : -std::numeric_limits<double>::infinity();
+            const std::optional<Candidate> nearest = ClosestSearch(chain, steps, floor).run();
+            if (nearest && (!closest || closer(*nearest, *closest)))
+                closest = nearest;
+        }
         result.outcome = PlanOutcome::Short;
         result.plan = planFrom(inputs, chain, *closest);
         result.shortfall = target - result.plan.finalCells;

@@ -13,7 +13,8 @@
 // The starter planner answers the brewer's question backwards: "I need this
 // many cells and have this much yeast; what starter do I make?". It searches
 // every starter the limits allow (step volumes are whole multiples of an
-// increment, up to the largest vessel, in up to `mostSteps` chained steps)
+// increment, in up to `mostSteps` chained steps, each step's wort fitting the
+// largest vessel, or all steps' wort together when the whole starter goes on)
 // and grows each one exactly as the calculator does, so typing a plan's
 // volumes into the calculator gives the same totals to the last digit.
 //
@@ -62,10 +63,10 @@ enum class PlannerInput {
 };
 
 // Why a Short plan falls short, tried in this order:
-//   Steps  - allowing all kGrowthStepCount steps, with the same vessel and
-//            methods, would reach the target;
+//   Steps  - allowing all kGrowthStepCount steps, with the same vessel,
+//            methods and choice between steps, would reach the target;
 //   Method - using one of the aeration methods for every step, with the same
-//            vessel and most steps, would reach it;
+//            vessel, most steps and choice between steps, would reach it;
 //   Vessel - otherwise: only more wort per step helps (or nothing does).
 enum class PlanLimit { None, Steps, Method, Vessel };
 

@@ -66,11 +66,13 @@ bool cheaper(const Tuple& a, const Tuple& b) {
     return a.ks < b.ks;
 }
 
-// Every starter the limits allow, grown in full.
-std::vector<Tuple> everyStarter(const PlannerInputs& inputs) {
+// Every plan of 1 .. mostSteps steps the vessel holds, grown in full: each
+// step's own volume when decanting, their sum when the whole starter goes on.
+std::vector<Tuple> plansOf(const PlannerInputs& inputs, std::size_t fewestSteps, std::size_t mostSteps) {
     const std::size_t count = plannerVolumeCount(inputs.largestVessel, inputs.volumeIncrement);
+    const bool addWhole = inputs.betweenSteps == BetweenSteps::AddWholeStarter;
     std::vector<Tuple> all;
-    for (std::size_t steps = 1; steps <= inputs.mostSteps; ++steps) {
+    for (std::size_t steps = fewestSteps; steps <= mostSteps; ++steps) {
         std::vector<std::size_t> ks(steps, 1);
         for (;;) {
             Tuple tuple;
@@ -80,8 +82,10 @@ std::vector<Tuple> everyStarter(const PlannerInputs& inputs) {
                 volumes.push_back(double(k) * inputs.volumeIncrement);
                 tuple.sum += k;
             }
-            tuple.total = calculatorTotal(inputs, volumes);
-            all.push_back(tuple);
+            if (!addWhole || tuple.sum <= count) {
+                tuple.total = calculatorTotal(inputs, volumes);
+                all.push_back(tuple);
+            }
             std::size_t digit = 0;
             while (digit < steps && ++ks[digit] > count)
                 ks[digit++] = 1;
@@ -90,6 +94,44 @@ std::vector<Tuple> everyStarter(const PlannerInputs& inputs) {
         }
     }
     return all;
+}
+
+double largestTotal(const std::vector<Tuple>& plans) {
+    double most = -HUGE_VAL;
+    for (const Tuple& tuple : plans)
+        most = std::max(most, tuple.total);
+    return most;
+}
+
+// Every starter the limits allow and, when `withLimits`, the most that the
+// limits the planner names would grow: all steps allowed, and each other
+// aeration method used for every step.
+struct Starters {
+    std::vector<Tuple> all;
+    bool withLimits = false;
+    double moreSteps = -HUGE_VAL;
+    std::vector<double> otherMethods;
+};
+
+Starters everyStarter(const PlannerInputs& inputs, bool withLimits = true) {
+    Starters starters;
+    starters.all = plansOf(inputs, 1, inputs.mostSteps);
+    starters.withLimits = withLimits;
+    if (!withLimits)
+        return starters;
+    if (inputs.mostSteps < kGrowthStepCount)
+        starters.moreSteps = largestTotal(plansOf(inputs, inputs.mostSteps + 1, kGrowthStepCount));
+    for (const AerationMethodRow& row : kAerationMethods) {
+        bool alreadyUsed = true;
+        for (std::size_t i = 0; i < inputs.mostSteps; ++i)
+            alreadyUsed = alreadyUsed && inputs.aerationMethods[i] == row.id;
+        if (alreadyUsed)
+            continue;
+        PlannerInputs uniform = inputs;
+        uniform.aerationMethods.fill(std::string(row.id));
+        starters.otherMethods.push_back(largestTotal(plansOf(uniform, 1, inputs.mostSteps)));
+    }
+    return starters;
 }
 
 std::vector<std::size_t> incrementsOf(const StarterPlan& plan) {
@@ -108,10 +150,12 @@ QByteArray describe(const std::vector<std::size_t>& ks) {
 
 // Holds the planner's answer for `target` against the ordering applied to
 // every starter.
-void checkAgainstEveryStarter(PlannerInputs inputs, double target, const std::vector<Tuple>& all) {
+void checkAgainstEveryStarter(PlannerInputs inputs, double target, const Starters& starters) {
     inputs.cellsNeeded = target;
     const PlannerResult result = planStarter(inputs);
-    const QByteArray where = "target " + QByteArray::number(target, 'g', 17);
+    const QByteArray where = QByteArray(inputs.betweenSteps == BetweenSteps::Decant ? "decant" : "add whole") +
+                             ", target " + QByteArray::number(target, 'g', 17);
+    const std::vector<Tuple>& all = starters.all;
 
     if (inputs.viableCellCount >= target) {
         QVERIFY2(result.outcome == PlanOutcome::NoStarterNeeded, where);
@@ -140,6 +184,16 @@ void checkAgainstEveryStarter(PlannerInputs inputs, double target, const std::ve
         QVERIFY2(result.plan.finalCells == closest->total, where);
         QVERIFY2(result.shortfall == target - closest->total, where);
         QVERIFY2(result.alternatives.empty(), where);
+        if (starters.withLimits) {
+            PlanLimit limit = PlanLimit::Vessel;
+            if (starters.moreSteps >= target)
+                limit = PlanLimit::Steps;
+            else if (std::any_of(starters.otherMethods.begin(), starters.otherMethods.end(),
+                                 [&](double most) { return most >= target; }))
+                limit = PlanLimit::Method;
+            QVERIFY2(result.limit == limit, where + " limit " + QByteArray::number(int(limit)) + " got " +
+                                                QByteArray::number(int(result.limit)));
+        }
         return;
     }
     QVERIFY2(result.outcome == PlanOutcome::Reached, where);
@@ -226,32 +280,39 @@ void StarterPlannerTest::matchesEveryStarter() {
     QFETCH(double, vessel);
     QFETCH(double, increment);
     QFETCH(int, mostSteps);
-    const PlannerInputs inputs =
-        inputsFor(viable, gravity, unit.toStdString(), methods, vessel, increment, mostSteps);
-    const std::vector<Tuple> all = everyStarter(inputs);
+    for (const BetweenStepsRow& between : kBetweenSteps) {
+        PlannerInputs inputs = inputsFor(viable, gravity, unit.toStdString(), methods, vessel, increment, mostSteps);
+        inputs.betweenSteps = between.choice;
+        const Starters starters = everyStarter(inputs);
 
-    // Tiny, at-hand and hopeless targets, and the exact totals of a spread of
-    // starters with their neighbouring doubles, where ">=" decides.
-    std::vector<double> targets{viable * 0.5, viable, std::nextafter(viable, HUGE_VAL), viable + 1e-6,
-                                viable * 1.01, 1e7};
-    std::vector<double> totals;
-    for (const Tuple& tuple : all)
-        totals.push_back(tuple.total);
-    std::sort(totals.begin(), totals.end());
-    totals.erase(std::unique(totals.begin(), totals.end()), totals.end());
-    const std::size_t stride = std::max<std::size_t>(1, totals.size() / 60);
-    for (std::size_t i = 0; i < totals.size(); i += stride) {
-        targets.push_back(totals[i]);
-        targets.push_back(std::nextafter(totals[i], HUGE_VAL));
-        targets.push_back(std::nextafter(totals[i], -HUGE_VAL));
-    }
-    targets.push_back(totals.back());
-    targets.push_back(std::nextafter(totals.back(), HUGE_VAL));
+        // Tiny, at-hand and hopeless targets, the exact totals of a spread of
+        // starters and the most each other limit grows, with their
+        // neighbouring doubles, where ">=" decides.
+        std::vector<double> targets{viable * 0.5, viable, std::nextafter(viable, HUGE_VAL), viable + 1e-6,
+                                    viable * 1.01, 1e7};
+        std::vector<double> totals;
+        for (const Tuple& tuple : starters.all)
+            totals.push_back(tuple.total);
+        std::sort(totals.begin(), totals.end());
+        totals.erase(std::unique(totals.begin(), totals.end()), totals.end());
+        const std::size_t stride = std::max<std::size_t>(1, totals.size() / 60);
+        std::vector<double> exact{totals.back(), starters.moreSteps};
+        for (std::size_t i = 0; i < totals.size(); i += stride)
+            exact.push_back(totals[i]);
+        exact.insert(exact.end(), starters.otherMethods.begin(), starters.otherMethods.end());
+        for (double total : exact) {
+            if (!std::isfinite(total))
+                continue;
+            targets.push_back(total);
+            targets.push_back(std::nextafter(total, HUGE_VAL));
+            targets.push_back(std::nextafter(total, -HUGE_VAL));
+        }
 
-    for (double target : targets) {
-        checkAgainstEveryStarter(inputs, target, all);
-        if (QTest::currentTestFailed())
-            return;
+        for (double target : targets) {
+            checkAgainstEveryStarter(inputs, target, starters);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 }
 
@@ -478,22 +539,29 @@ void StarterPlannerTest::randomCasesMatchEveryStarter() {
         const double vessel = increment * (double(count) + uniform(0.0, 0.9));
         const double viable = std::exp(uniform(std::log(0.5), std::log(3000.0)));
         const double gravity = pick(8) == 0 ? 1.0 : uniform(1.0, 1.1);
-        const PlannerInputs inputs = inputsFor(viable, gravity, std::string(unit.text), methods, vessel, increment,
-                                               mostSteps);
-        const std::vector<Tuple> all = everyStarter(inputs);
-        std::vector<double> targets{viable * uniform(0.5, 3.0), 1e9};
-        for (int i = 0; i < 4; ++i) {
-            const double total = all[pick(all.size())].total;
-            targets.push_back(total);
-            targets.push_back(std::nextafter(total, HUGE_VAL));
-            targets.push_back(std::nextafter(total, -HUGE_VAL));
-        }
-        for (double target : targets) {
-            checkAgainstEveryStarter(inputs, target, all);
-            if (QTest::currentTestFailed()) {
-                qWarning("round %d: %s, viable %.17g, gravity %.17g, vessel %.17g, increment %.17g, steps %d", round,
-                         qPrintable(methods.join(", ")), viable, gravity, vessel, increment, mostSteps);
-                return;
+        for (const BetweenStepsRow& between : kBetweenSteps) {
+            PlannerInputs inputs = inputsFor(viable, gravity, std::string(unit.text), methods, vessel, increment,
+                                             mostSteps);
+            inputs.betweenSteps = between.choice;
+            // The limits' own searches grow three steps of every method:
+            // brute force only where that stays small.
+            const Starters starters = everyStarter(inputs, count * count * count <= 5000);
+            const std::vector<Tuple>& all = starters.all;
+            std::vector<double> targets{viable * uniform(0.5, 3.0), 1e9};
+            for (int i = 0; i < 4; ++i) {
+                const double total = all[pick(all.size())].total;
+                targets.push_back(total);
+                targets.push_back(std::nextafter(total, HUGE_VAL));
+                targets.push_back(std::nextafter(total, -HUGE_VAL));
+            }
+            for (double target : targets) {
+                checkAgainstEveryStarter(inputs, target, starters);
+                if (QTest::currentTestFailed()) {
+                    qWarning("round %d: %s, viable %.17g, gravity %.17g, vessel %.17g, increment %.17g, steps %d, %s",
+                             round, qPrintable(methods.join(", ")), viable, gravity, vessel, increment, mostSteps,
+                             between.id.data());
+                    return;
+                }
             }
         }
     }
@@ -501,75 +569,114 @@ void StarterPlannerTest::randomCasesMatchEveryStarter() {
 
 void StarterPlannerTest::largestSearchMatchesExhaustive_data() {
     QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("between");
     for (const AerationMethodRow& row : kAerationMethods)
-        QTest::newRow(std::string(row.id).c_str()) << QString::fromStdString(std::string(row.id));
+        for (const BetweenStepsRow& between : kBetweenSteps)
+            QTest::newRow((std::string(row.id) + ", " + std::string(between.id)).c_str())
+                << QString::fromStdString(std::string(row.id)) << int(between.choice);
 }
 
 // At the finest increment the limits allow, 500 volumes a step: two steps
 // against every starter, three against every pair of earlier volumes with
-// the smallest last volume that reaches, found by bisection as proven above.
+// the smallest last volume that reaches, found by bisection as proven above,
+// and the closest three steps against every pair with the last volume at
+// either end of what the vessel leaves it.
 void StarterPlannerTest::largestSearchMatchesExhaustive() {
     QFETCH(QString, method);
+    QFETCH(int, between);
     PlannerInputs inputs = inputsFor(97.0, 1.037, "Liters", {method}, 5.0, 0.01, 2);
+    inputs.betweenSteps = BetweenSteps(between);
+    const bool addWhole = inputs.betweenSteps == BetweenSteps::AddWholeStarter;
     const std::size_t count = plannerVolumeCount(inputs.largestVessel, inputs.volumeIncrement);
     QCOMPARE(count, kMaxPlannerVolumesPerStep);
-    const std::vector<Tuple> all = everyStarter(inputs);
+    const Starters starters = everyStarter(inputs, false);
     std::vector<double> sorted;
-    for (const Tuple& tuple : all)
+    for (const Tuple& tuple : starters.all)
         sorted.push_back(tuple.total);
     std::sort(sorted.begin(), sorted.end());
     for (double share : {0.3, 0.7, 0.95, 1.0}) {
         const double total = sorted[std::min(sorted.size() - 1, std::size_t(share * double(sorted.size())))];
         for (double target : {total, std::nextafter(total, HUGE_VAL)}) {
-            checkAgainstEveryStarter(inputs, target, all);
+            checkAgainstEveryStarter(inputs, target, starters);
             if (QTest::currentTestFailed())
                 return;
         }
     }
 
     inputs.mostSteps = 3;
-    inputs.cellsNeeded = 1e12;
-    const double most = planStarter(inputs).plan.finalCells;
     const GrowthInputs growth{inputs.viableCellCount, inputs.starterVolUnit, inputs.starterGravity};
     const std::string id = method.toStdString();
-    int threeSteps = 0;
-    for (double share : {0.5, 0.8, 0.97}) {
-        inputs.cellsNeeded = share * most;
-        const PlannerResult result = planStarter(inputs);
-        QCOMPARE(result.outcome, PlanOutcome::Reached);
-        if (result.plan.steps.size() < 3)
-            continue; // fewer steps reach: checked against every starter above
-        ++threeSteps;
-        std::optional<Tuple> best;
+    // Calls `visit(k1, k2, highest, total)` for every pair of earlier volumes
+    // that leaves the last step room, `total(k3)` growing that last step.
+    const auto everyPair = [&](const auto& visit) {
         for (std::size_t k1 = 1; k1 <= count; ++k1) {
             const GrowthResult first = calculateGrowth(growth, id, double(k1) * 0.01, 0.0);
             for (std::size_t k2 = 1; k2 <= count; ++k2) {
+                const std::size_t highest = addWhole ? (k1 + k2 < count ? count - k1 - k2 : 0) : count;
+                if (highest == 0)
+                    break;
                 const double carried = first.newCells + calculateGrowth(growth, id, double(k2) * 0.01,
                                                                         first.newCells).newCells;
-                const auto total = [&](std::size_t k3) {
+                visit(k1, k2, highest, [&](std::size_t k3) {
                     return calculateGrowth(growth, id, double(k3) * 0.01, carried).totalCells;
-                };
-                std::size_t k3 = 1;
-                if (!(total(1) >= inputs.cellsNeeded)) {
-                    if (!(total(count) >= inputs.cellsNeeded))
-                        continue;
-                    std::size_t low = 1, high = count;
-                    while (high - low > 1) {
-                        const std::size_t middle = (low + high) / 2;
-                        (total(middle) >= inputs.cellsNeeded ? high : low) = middle;
-                    }
-                    k3 = high;
-                }
-                Tuple tuple{{k1, k2, k3}, k1 + k2 + k3, total(k3)};
-                if (!best || cheaper(tuple, *best))
-                    best = tuple;
+                });
             }
         }
+    };
+
+    inputs.cellsNeeded = 1e12;
+    const PlannerResult far = planStarter(inputs);
+    QCOMPARE(far.outcome, PlanOutcome::Short);
+    std::optional<Tuple> closest;
+    const auto consider = [&](const Tuple& tuple) {
+        if (!closest || tuple.total > closest->total || (tuple.total == closest->total && cheaper(tuple, *closest)))
+            closest = tuple;
+    };
+    // With the vessel holding the running total, two steps may grow more.
+    for (const Tuple& tuple : starters.all)
+        consider(tuple);
+    double mostOfThree = -HUGE_VAL;
+    everyPair([&](std::size_t k1, std::size_t k2, std::size_t highest, const auto& total) {
+        for (std::size_t k3 : {std::size_t(1), highest}) {
+            consider(Tuple{{k1, k2, k3}, k1 + k2 + k3, total(k3)});
+            mostOfThree = std::max(mostOfThree, total(k3));
+        }
+    });
+    QVERIFY(closest);
+    QCOMPARE(describe(incrementsOf(far.plan)), describe(closest->ks));
+    QCOMPARE(far.plan.finalCells, closest->total);
+
+    // The best three steps, as the plan or as the alternative of three.
+    for (double share : {0.5, 0.8, 0.97}) {
+        inputs.cellsNeeded = share * mostOfThree;
+        const PlannerResult result = planStarter(inputs);
+        QCOMPARE(result.outcome, PlanOutcome::Reached);
+        const StarterPlan* three = result.plan.steps.size() == 3 ? &result.plan : nullptr;
+        for (const StarterPlan& alternative : result.alternatives)
+            if (alternative.steps.size() == 3)
+                three = &alternative;
+        QVERIFY(three);
+        std::optional<Tuple> best;
+        everyPair([&](std::size_t k1, std::size_t k2, std::size_t highest, const auto& total) {
+            std::size_t k3 = 1;
+            if (!(total(1) >= inputs.cellsNeeded)) {
+                if (!(total(highest) >= inputs.cellsNeeded))
+                    return;
+                std::size_t low = 1, high = highest;
+                while (high - low > 1) {
+                    const std::size_t middle = (low + high) / 2;
+                    (total(middle) >= inputs.cellsNeeded ? high : low) = middle;
+                }
+                k3 = high;
+            }
+            const Tuple tuple{{k1, k2, k3}, k1 + k2 + k3, total(k3)};
+            if (!best || cheaper(tuple, *best))
+                best = tuple;
+        });
         QVERIFY(best);
-        QCOMPARE(describe(incrementsOf(result.plan)), describe(best->ks));
-        QCOMPARE(result.plan.finalCells, best->total);
+        QCOMPARE(describe(incrementsOf(*three)), describe(best->ks));
+        QCOMPARE(three->finalCells, best->total);
     }
-    QVERIFY(threeSteps > 0);
 }
 
 void StarterPlannerTest::noStarterNeeded() {
