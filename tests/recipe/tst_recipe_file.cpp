@@ -158,15 +158,15 @@ void RecipeFileTest::badContents_data() {
         << "Could not open \"x.xml\": batch size \"5 gal\" of recipe \"IPA\" is not in litres";
     QTest::newRow("empty batch")
         << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>0</BATCH_SIZE><OG>1.05</OG>")
-        << "Could not open \"x.xml\": batch size \"0\" of recipe \"IPA\" is not a usable volume";
+        << "Could not open \"x.xml\": batch size \"0\" of recipe \"IPA\" is outside 0.1 to 100000 litres";
     QTest::newRow("Plato estimate") << "x.xml"
                                     << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><EST_OG>12.5 °P</EST_OG>")
                                     << "Could not open \"x.xml\": original gravity \"12.5 °P\" of recipe "
                                        "\"IPA\" is not in specific gravity";
     QTest::newRow("gravity points")
         << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><OG>1050</OG>")
-        << "Could not open \"x.xml\": original gravity \"1050\" of recipe \"IPA\" is not "
-           "a specific gravity";
+        << "Could not open \"x.xml\": original gravity \"1050\" of recipe \"IPA\" is outside "
+           "1.000 to 1.200 SG (0.0 to 43.4 °P)";
     QTest::newRow("a bad measured gravity is not replaced by the estimate")
         << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><OG>n/a</OG><EST_OG>1.050</EST_OG>")
         << "Could not open \"x.xml\": original gravity \"n/a\" of recipe \"IPA\" is not a number";
@@ -244,8 +244,8 @@ void RecipeFileTest::badContents_data() {
         << "x.json"
         << recipeJson(
                R"("batch_size":{"unit":"l","value":20},"original_gravity":{"unit":"plato","value":500})")
-        << "Could not open \"x.json\": original gravity \"500 plato\" of recipe \"IPA\" is not a specific "
-           "gravity";
+        << "Could not open \"x.json\": original gravity \"500 plato\" of recipe \"IPA\" is outside "
+           "1.000 to 1.200 SG (0.0 to 43.4 °P)";
 }
 
 void RecipeFileTest::badContents() {
