@@ -5,7 +5,7 @@
 
 RecipeEncoding RecipeEncoding::of(QByteArrayView contents) {
     // The four-byte marks first: the UTF-32LE mark begins with the UTF-16LE one.
-    if (contents.startsWith("\xFF\xFE\x00\x00"))
+    if (contents.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)))
         return {Utf32LE, 4};
     if (contents.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
         return {Utf32BE, 4};
@@ -50,10 +50,15 @@ std::optional<QString> RecipeEncoding::decode(QByteArrayView contents) const {
     case Utf32BE: encoding = QStringConverter::Utf32BE; break;
     case Bytes: break;
     }
-    // Stateless: a character cut at the end is an error, not held back.
+    const QByteArrayView body = contents.sliced(markLength_);
+    const qsizetype unit = encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE ? 2 : 4;
+    // Qt's decoder lets a cut last character and a lone surrogate through;
+    // neither is text.
+    if (body.size() % unit != 0)
+        return std::nullopt;
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(contents.sliced(markLength_));
-    if (decoder.hasError())
+    QString text = decoder.decode(body);
+    if (decoder.hasError() || !text.isValidUtf16())
         return std::nullopt;
     return text;
 }
