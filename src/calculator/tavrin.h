@@ -10,6 +10,7 @@
 #include <memory>
 
 class DateBox;
+class ElidedLabel;
 class Navigator;
 class Panel;
 class QCheckBox;
@@ -100,7 +101,7 @@ private:
     Navigator& navigator_;
     std::unique_ptr<TavrinState> state_;
     RecipeOpening recipes_;
-    QLabel* recipeLine_ = nullptr;
+    ElidedLabel* recipeLine_ = nullptr;
     ScreenPage* page_ = nullptr;
     SideMenu* sideMenu_ = nullptr;
 

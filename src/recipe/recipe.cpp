@@ -67,9 +67,11 @@ QString Recipe::Yeast::displayText() const {
         details << form;
     if (amount)
         details << amountText(*amount, measure);
+    // A file may name no yeast and still describe one.
+    const QString shownName = name.isEmpty() ? QStringLiteral("unnamed yeast") : name;
     if (details.isEmpty())
-        return name;
-    return QStringLiteral("%1 (%2)").arg(name, details.join(QLatin1String(", ")));
+        return shownName;
+    return QStringLiteral("%1 (%2)").arg(shownName, details.join(QLatin1String(", ")));
 }
 
 QString Recipe::Yeast::amountNote() const {

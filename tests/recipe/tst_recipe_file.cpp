@@ -485,6 +485,13 @@ void RecipeFileTest::textsAreOneShortLine_data() {
                                     .toUtf8() +
                      "</NAME>" + kGoodXml)
         << QString(198, QLatin1Char('N')) + QChar(0x2026) << QString();
+    // Found by fuzzing: a yeast without a name began the yeast's text with a blank.
+    QTest::newRow("a yeast without a name")
+        << recipeXml("<NAME>IPA</NAME>" + kGoodXml +
+                     "<YEASTS><YEAST><FORM>Dry</FORM><AMOUNT>0.022</AMOUNT></YEAST></YEASTS>")
+        << "IPA" << "unnamed yeast (Dry, 22 g)";
+    QTest::newRow("a yeast of nothing at all")
+        << recipeXml("<NAME>IPA</NAME>" + kGoodXml + "<YEASTS><YEAST/></YEASTS>") << "IPA" << "unnamed yeast";
     QTest::newRow("the file's own character entities are text")
         << recipeXml("<NAME>Fish &amp; Chips &#x2013; &lt;1&gt;</NAME>" + kGoodXml) << "Fish & Chips \u2013 <1>"
         << QString();
