@@ -554,6 +554,27 @@ void TavrinScreenTest::badRecipeFilesChangeNothing_data() {
     QTest::newRow("huge") << "huge.xml" << QByteArray()
                           << "Could not open \"huge.xml\": the file is larger than 8 MiB, too large for a recipe";
     QTest::newRow("missing") << "gone.xml" << QByteArray() << "Could not open \"gone.xml\": No such file or directory";
+    // Values no brewer means never reach the inputs.
+    QTest::newRow("batch beyond any tank")
+        << "ipa.xml" << head + "1e308</BATCH_SIZE><OG>1.05</OG></RECIPE></RECIPES>"
+        << "Could not open \"ipa.xml\": batch size \"1e308\" of recipe \"IPA\" is outside 0.1 to 100000 litres";
+    QTest::newRow("batch of a thimble")
+        << "ipa.json"
+        << QByteArray(R"({"beerjson":{"version":1,"recipes":[{"name":"IPA","batch_size":{"unit":"l","value":0.004},)"
+                      R"("original_gravity":{"unit":"sg","value":1.05}}]}})")
+        << "Could not open \"ipa.json\": batch size \"0.004 l\" of recipe \"IPA\" is outside 0.1 to 100000 litres";
+    QTest::newRow("gravity points")
+        << "ipa.xml" << head + "20</BATCH_SIZE><OG>1050</OG></RECIPE></RECIPES>"
+        << "Could not open \"ipa.xml\": original gravity \"1050\" of recipe \"IPA\" is outside 1.000 to 1.200 SG "
+           "(0.0 to 43.4 °P)";
+    QTest::newRow("dry yeast of a truck")
+        << "ipa.xml"
+        << head + "20</BATCH_SIZE><OG>1.05</OG><YEASTS><YEAST><NAME>Y</NAME><FORM>Dry</FORM>"
+                  "<AMOUNT>1e308</AMOUNT></YEAST></YEASTS></RECIPE></RECIPES>"
+        << "Could not open \"ipa.xml\": yeast amount \"1e308\" of recipe \"IPA\" is outside 0.1 to 100000 g";
+    QTest::newRow("line breaks in the name")
+        << "ipa.xml" << QByteArray("<RECIPES><RECIPE><NAME>I\nP\r\nA</NAME><OG>1.05</OG></RECIPE></RECIPES>")
+        << "Could not open \"ipa.xml\": no batch size in recipe \"I P A\"";
 }
 
 void TavrinScreenTest::badRecipeFilesChangeNothing() {
