@@ -492,6 +492,9 @@ void RecipeFileTest::textsAreOneShortLine_data() {
         << "IPA" << "unnamed yeast (Dry, 22 g)";
     QTest::newRow("a yeast of nothing at all")
         << recipeXml("<NAME>IPA</NAME>" + kGoodXml + "<YEASTS><YEAST/></YEASTS>") << "IPA" << "unnamed yeast";
+    QTest::newRow("json behind a UTF-8 mark")
+        << "\xEF\xBB\xBF" + recipeJson(R"("batch_size":{"unit":"l","value":20},"original_gravity":{"unit":"sg","value":1.05})")
+        << "IPA" << QString();
     QTest::newRow("the file's own character entities are text")
         << recipeXml("<NAME>Fish &amp; Chips &#x2013; &lt;1&gt;</NAME>" + kGoodXml) << "Fish & Chips \u2013 <1>"
         << QString();
