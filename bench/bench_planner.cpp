@@ -79,7 +79,7 @@ tavrin::PlannerInputs inputsFor(double vessel, double increment, std::size_t mos
 
 int main(int argc, char** argv) {
     const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-    for (const tavrin::BetweenStepsRow& between : tavrin::kBetweenSteps) {
+    for (const tavrin::BetweenStepsRow& between : tavrin::kBetweenStepsChoices) {
         const std::string suffix = between.choice == tavrin::BetweenSteps::Decant ? ", decant" : ", add whole";
         for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods) {
             for (std::size_t steps = 1; steps <= tavrin::kGrowthStepCount; ++steps) {

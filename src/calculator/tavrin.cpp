@@ -4,6 +4,7 @@
 #include "core/cell_margin.h"
 #include "core/number_text.h"
 #include "platform/date_box.h"
+#include "platform/elided_label.h"
 #include "platform/icons.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
@@ -101,11 +102,9 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     layout->addWidget(page_);
 
     // Under the top bar, outside the scrolling panels, so it stays in view.
-    recipeLine_ = new QLabel(page_);
+    // One elided line: its text comes from a file.
+    recipeLine_ = new ElidedLabel(page_);
     recipeLine_->setObjectName(QStringLiteral("recipeLine"));
-    recipeLine_->setTextFormat(Qt::PlainText);
-    recipeLine_->setWordWrap(true);
-    recipeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     recipeLine_->setContentsMargins(16, 8, 16, 0);
     recipeLine_->hide();
     static_cast<QBoxLayout*>(page_->layout())->insertWidget(1, recipeLine_);
@@ -427,8 +426,8 @@ void Tavrin::openRecipeFileWhenReady(const QString& path, std::function<void()> 
 // fields through their bindings and are never written back from here.
 void Tavrin::_redraw() {
     const TavrinState& s = *state_;
-    recipeLine_->setText(s._recipeNote.isEmpty() ? s._recipeLine
-                                                 : s._recipeLine + QLatin1Char('\n') + s._recipeNote);
+    recipeLine_->setFullText(s._recipeNote.isEmpty() ? s._recipeLine
+                                                     : s._recipeLine + QStringLiteral(" \u2014 ") + s._recipeNote);
     recipeLine_->setAccessibleName(s._recipeLine);
     recipeLine_->setAccessibleDescription(s._recipeNote);
     recipeLine_->setVisible(!s._recipeLine.isEmpty());

@@ -11,6 +11,7 @@
 #include <memory>
 
 class DateBox;
+class ElidedLabel;
 class Navigator;
 class Panel;
 class QCheckBox;
@@ -101,7 +102,7 @@ private:
     Navigator& navigator_;
     TavrinState* state_;
     RecipeOpening recipes_;
-    QLabel* recipeLine_ = nullptr;
+    ElidedLabel* recipeLine_ = nullptr;
     ScreenPage* page_ = nullptr;
     SideMenu* sideMenu_ = nullptr;
 

@@ -3,6 +3,7 @@
 
 #include "core/batch_formulas.h"
 #include "recipe/recipe_fields.h"
+#include "recipe/recipe_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,16 +27,18 @@ constexpr std::array<FormatVolume, 4> kFormatVolumes{{
     {QLatin1String("qt"), tavrin::VolumeUnit::Quarts},
 }};
 
+// A value as the file has it, for a message: a compact object or the text.
 QString shownQuantity(const QJsonValue& value) {
     if (value.isObject())
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    return value.toVariant().toString();
+        return RecipeText::quoted(
+            QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)));
+    return RecipeText::quoted(value.toVariant().toString());
 }
 
 // A {"unit": ..., "value": ...} pair; nothing when either part is missing
 // or of the wrong kind.
 struct Quantity {
-    QString unit;
+    QString unit; // lower case, one line, short
     double value;
 
     QString shown() const { return QLocale::c().toString(value) + QLatin1Char(' ') + unit; }
@@ -46,13 +49,13 @@ std::optional<Quantity> quantityOf(const QJsonValue& json) {
     const QJsonValue value = object.value(QLatin1String("value"));
     if (!unit.isString() || !value.isDouble())
         return std::nullopt;
-    return Quantity{unit.toString().trimmed().toLower(), value.toDouble()};
+    return Quantity{RecipeText::quoted(unit.toString()).toLower(), value.toDouble()};
 }
 
 std::optional<double> batchSizeLitres(const QJsonObject& recipe, RecipeFields& fields) {
     const QJsonValue json = recipe.value(QLatin1String("batch_size"));
     if (json.isUndefined() || json.isNull()) {
-        fields.missing(RecipeFields::BatchSize);
+        fields.missing(tavrin::RecipeQuantity::BatchSize);
         return std::nullopt;
     }
     const auto quantity = quantityOf(json);
@@ -63,7 +66,7 @@ std::optional<double> batchSizeLitres(const QJsonObject& recipe, RecipeFields& f
     }
     for (const FormatVolume& volume : kFormatVolumes) {
         if (quantity->unit == volume.code)
-            return fields.checked(RecipeFields::BatchSize,
+            return fields.checked(tavrin::RecipeQuantity::BatchSize,
                                   quantity->value * tavrin::volumeUnitRow(volume.unit).litres,
                                   quantity->shown());
     }
@@ -75,7 +78,7 @@ std::optional<double> batchSizeLitres(const QJsonObject& recipe, RecipeFields& f
 std::optional<double> originalGravity(const QJsonObject& recipe, RecipeFields& fields) {
     const QJsonValue json = recipe.value(QLatin1String("original_gravity"));
     if (json.isUndefined() || json.isNull()) {
-        fields.missing(RecipeFields::OriginalGravity);
+        fields.missing(tavrin::RecipeQuantity::OriginalGravity);
         return std::nullopt;
     }
     const auto quantity = quantityOf(json);
@@ -85,13 +88,9 @@ std::optional<double> originalGravity(const QJsonObject& recipe, RecipeFields& f
         return std::nullopt;
     }
     if (quantity->unit == QLatin1String("sg"))
-        return fields.checked(RecipeFields::OriginalGravity, quantity->value, quantity->shown());
-    if (quantity->unit == QLatin1String("plato")) {
-        // Gravities are typed to three decimals; more would be noise of the
-        // conversion.
-        const double gravity = std::round(tavrin::gravityFromPlato(quantity->value) * 1000.0) / 1000.0;
-        return fields.checked(RecipeFields::OriginalGravity, gravity, quantity->shown());
-    }
+        return fields.checked(tavrin::RecipeQuantity::OriginalGravity, quantity->value, quantity->shown());
+    if (quantity->unit == QLatin1String("plato"))
+        return fields.gravityFromPlato(quantity->value, quantity->shown());
     if (quantity->unit == QLatin1String("brix")) {
         fields.fail(
             QStringLiteral("original gravity of %1 is in Brix, which needs the refractometer's correction; "
@@ -104,7 +103,76 @@ std::optional<double> originalGravity(const QJsonObject& recipe, RecipeFields& f
     return std::nullopt;
 }
 
-void readCultures(const QJsonObject& recipe, Recipe& result) {
+// The format's mass, volume and count units for a culture, each in the
+// measure the calculator keeps (grams, millilitres, packs).
+struct CultureUnit {
+    QLatin1String code;
+    Recipe::Yeast::Measure measure;
+    double scale;
+};
+using Measure = Recipe::Yeast::Measure;
+constexpr std::array<CultureUnit, 25> kCultureUnits{{
+    {QLatin1String("mg"), Measure::Grams, 0.001},
+    {QLatin1String("g"), Measure::Grams, 1.0},
+    {QLatin1String("kg"), Measure::Grams, 1000.0},
+    {QLatin1String("lb"), Measure::Grams, 453.59237},
+    {QLatin1String("oz"), Measure::Grams, 28.349523125},
+    {QLatin1String("ml"), Measure::Millilitres, 1.0},
+    {QLatin1String("l"), Measure::Millilitres, 1000.0},
+    {QLatin1String("tsp"), Measure::Millilitres, 4.92892159375},
+    {QLatin1String("tbsp"), Measure::Millilitres, 14.78676478125},
+    {QLatin1String("floz"), Measure::Millilitres, 29.5735295625},
+    {QLatin1String("cup"), Measure::Millilitres, 236.5882365},
+    {QLatin1String("pt"), Measure::Millilitres, 473.176473},
+    {QLatin1String("qt"), Measure::Millilitres, 946.352946},
+    {QLatin1String("gal"), Measure::Millilitres, 3785.411784},
+    {QLatin1String("bbl"), Measure::Millilitres, 117347.765304},
+    {QLatin1String("ifloz"), Measure::Millilitres, 28.4130625},
+    {QLatin1String("ipt"), Measure::Millilitres, 568.26125},
+    {QLatin1String("iqt"), Measure::Millilitres, 1136.5225},
+    {QLatin1String("igal"), Measure::Millilitres, 4546.09},
+    {QLatin1String("ibbl"), Measure::Millilitres, 163659.24},
+    {QLatin1String("pkg"), Measure::Packs, 1.0},
+    {QLatin1String("1"), Measure::Packs, 1.0},
+    {QLatin1String("unit"), Measure::Packs, 1.0},
+    {QLatin1String("each"), Measure::Packs, 1.0},
+    {QLatin1String("dimensionless"), Measure::Packs, 1.0},
+}};
+
+tavrin::RecipeQuantity rangeOf(Measure measure) {
+    switch (measure) {
+    case Measure::Grams: return tavrin::RecipeQuantity::YeastWeight;
+    case Measure::Millilitres: return tavrin::RecipeQuantity::YeastVolume;
+    case Measure::Packs: return tavrin::RecipeQuantity::YeastCount;
+    }
+    return tavrin::RecipeQuantity::YeastCount;
+}
+
+// Reads the first culture's amount into `yeast`; returns a note when the
+// amount is left out for its unit.
+QString readAmount(const QJsonValue& json, Recipe::Yeast& yeast, RecipeFields& fields) {
+    if (json.isUndefined() || json.isNull())
+        return {};
+    const auto quantity = quantityOf(json);
+    if (!quantity) {
+        fields.fail(QStringLiteral("yeast amount %1 of %2 is not a number with a unit")
+                        .arg(shownQuantity(json), fields.label()));
+        return {};
+    }
+    for (const CultureUnit& unit : kCultureUnits) {
+        if (quantity->unit != unit.code)
+            continue;
+        if (quantity->value == 0.0) // the exporter's "nothing entered"
+            return {};
+        yeast.measure = unit.measure;
+        yeast.amount = fields.checked(rangeOf(unit.measure), quantity->value * unit.scale, quantity->shown());
+        return {};
+    }
+    return QStringLiteral("The yeast's amount is in \"%1\", a unit the calculator does not know, and is left out.")
+        .arg(quantity->unit);
+}
+
+void readCultures(const QJsonObject& recipe, Recipe& result, RecipeFields& fields) {
     const QJsonArray cultures = recipe.value(QLatin1String("ingredients"))
                                     .toObject()
                                     .value(QLatin1String("culture_additions"))
@@ -113,15 +181,12 @@ void readCultures(const QJsonObject& recipe, Recipe& result) {
         return;
     const QJsonObject first = cultures.first().toObject();
     Recipe::Yeast yeast;
-    yeast.name = first.value(QLatin1String("name")).toString().trimmed();
+    yeast.name = RecipeText::shown(first.value(QLatin1String("name")).toString());
     yeast.form = RecipeFields::formText(first.value(QLatin1String("form")).toString());
-    if (const auto amount = quantityOf(first.value(QLatin1String("amount")));
-        amount && std::isfinite(amount->value) && amount->value >= 0.0) {
-        yeast.amount = amount->value;
-        yeast.amountUnit = amount->unit;
-    }
+    const QString unknownUnit = readAmount(first.value(QLatin1String("amount")), yeast, fields);
     result.fermentationType = RecipeFields::fermentationType(first.value(QLatin1String("type")).toString());
-    result.note = RecipeFields::severalYeastsNote(cultures.size(), yeast.name);
+    result.note = RecipeFields::joinedNote(
+        {RecipeFields::severalYeastsNote(cultures.size(), yeast.name), yeast.amountNote(), unknownUnit});
     result.yeast = yeast;
 }
 
@@ -159,11 +224,11 @@ RecipeReadResult BeerJsonReader::read(const QByteArray& document) {
         read.name = fields.name();
         const auto litres = batchSizeLitres(recipe, fields);
         const auto gravity = originalGravity(recipe, fields);
+        readCultures(recipe, read, fields);
         if (!fields.ok())
             return RecipeReadResult::failure(fields.error());
         read.batchSizeLitres = *litres;
         read.originalGravity = *gravity;
-        readCultures(recipe, read);
         result.recipes << read;
     }
     if (result.recipes.isEmpty())

@@ -2,6 +2,7 @@
 #include "recipe/beer_xml_reader.h"
 
 #include "recipe/recipe_fields.h"
+#include "recipe/recipe_text.h"
 
 #include <QXmlStreamReader>
 
@@ -28,6 +29,29 @@ void keep(QString& field, const QString& text) {
         field = text.trimmed();
 }
 
+const RecipeFields::FormatUnit kLitres{QLatin1String("l"), 1.0, QLatin1String("litres")};
+const RecipeFields::FormatUnit kGravity{QLatin1String("sg"), 1.0, QLatin1String("specific gravity")};
+const RecipeFields::FormatUnit kYeastLitres{QLatin1String("l"), 1000.0, QLatin1String("litres")};
+const RecipeFields::FormatUnit kYeastKilograms{QLatin1String("kg"), 1000.0, QLatin1String("kilograms")};
+
+// The format gives a yeast's amount in litres unless AMOUNT_IS_WEIGHT says
+// kilograms; recipe programs write dry yeast in kilograms without it, so a
+// dry yeast is always weighed.
+std::optional<Recipe::Yeast> toYeast(const RawYeast& raw, RecipeFields& fields) {
+    Recipe::Yeast yeast;
+    yeast.name = RecipeText::shown(raw.name);
+    yeast.form = RecipeFields::formText(raw.form);
+    const bool weighed =
+        is(yeast.form, QLatin1String("dry")) || is(raw.amountIsWeight.trimmed(), QLatin1String("true"));
+    yeast.measure = weighed ? Recipe::Yeast::Measure::Grams : Recipe::Yeast::Measure::Millilitres;
+    yeast.amount = fields.optionalQuantity(
+        weighed ? tavrin::RecipeQuantity::YeastWeight : tavrin::RecipeQuantity::YeastVolume, raw.amount,
+        weighed ? kYeastKilograms : kYeastLitres);
+    if (!fields.ok())
+        return std::nullopt;
+    return yeast;
+}
+
 RecipeReadResult toRecipes(const QList<RawRecipe>& raws) {
     RecipeReadResult result;
     for (qsizetype index = 0; index < raws.size(); ++index) {
@@ -35,26 +59,21 @@ RecipeReadResult toRecipes(const QList<RawRecipe>& raws) {
         RecipeFields fields(raw.name, index);
         Recipe recipe;
         recipe.name = fields.name();
-        const auto batch = fields.quantity(RecipeFields::BatchSize, raw.batchSize, {QLatin1String("l")});
+        const auto batch = fields.quantity(tavrin::RecipeQuantity::BatchSize, raw.batchSize, kLitres);
         // The measured gravity when the brewer has one, else the planned.
         const bool measured = !raw.og.trimmed().isEmpty();
-        const auto gravity = fields.quantity(RecipeFields::OriginalGravity, measured ? raw.og : raw.estOg,
-                                             {QLatin1String("sg")});
+        const auto gravity =
+            fields.quantity(tavrin::RecipeQuantity::OriginalGravity, measured ? raw.og : raw.estOg, kGravity);
+        // Only the first yeast is used, so only its amount is judged.
+        const auto yeast = raw.yeasts.isEmpty() ? std::nullopt : toYeast(raw.yeasts.front(), fields);
         if (!fields.ok())
             return RecipeReadResult::failure(fields.error());
         recipe.batchSizeLitres = *batch;
         recipe.originalGravity = *gravity;
-        if (!raw.yeasts.isEmpty()) {
-            const RawYeast& first = raw.yeasts.front();
-            Recipe::Yeast yeast;
-            yeast.name = first.name.trimmed();
-            yeast.form = RecipeFields::formText(first.form);
-            yeast.amount = RecipeFields::optionalNumber(first.amount);
-            yeast.amountUnit = is(first.amountIsWeight.trimmed(), QLatin1String("true"))
-                                   ? QStringLiteral("kg")
-                                   : QStringLiteral("l");
-            recipe.fermentationType = RecipeFields::fermentationType(first.type);
-            recipe.note = RecipeFields::severalYeastsNote(raw.yeasts.size(), yeast.name);
+        if (yeast) {
+            recipe.fermentationType = RecipeFields::fermentationType(raw.yeasts.front().type);
+            recipe.note = RecipeFields::joinedNote(
+                {RecipeFields::severalYeastsNote(raw.yeasts.size(), yeast->name), yeast->amountNote()});
             recipe.yeast = yeast;
         }
         result.recipes << recipe;
@@ -64,13 +83,56 @@ RecipeReadResult toRecipes(const QList<RawRecipe>& raws) {
     return result;
 }
 
+// The text of the element just started, up to its end. Unlike
+// readElementText, an entity reference the reader could not resolve (one
+// declared in an external DTD, say) is not dropped but ends the reading.
+// Returns false with the problem raised on the reader.
+bool elementText(QXmlStreamReader& xml, QString& text, bool& usesEntities) {
+    for (;;) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            return true;
+        case QXmlStreamReader::EntityReference:
+            usesEntities = true;
+            return false;
+        case QXmlStreamReader::StartElement:
+            xml.raiseError(QStringLiteral("Expected character data."));
+            return false;
+        case QXmlStreamReader::Invalid:
+            return false;
+        default: // comments and processing instructions
+            break;
+        }
+    }
+}
+
 } // namespace
 
 RecipeReadResult BeerXmlReader::read(const QByteArray& document) {
     QXmlStreamReader xml(document);
+    return read(xml);
+}
+
+RecipeReadResult BeerXmlReader::read(const QString& document) {
+    QXmlStreamReader xml(document);
+    return read(xml);
+}
+
+RecipeReadResult BeerXmlReader::read(QXmlStreamReader& xml) {
     // Belt and braces: entity declarations are refused below before any
     // could be used, but the reader should not expand much either way.
     xml.setEntityExpansionLimit(0);
+    bool usesEntities = false;
+    const auto readField = [&xml, &usesEntities](QString& field) {
+        QString text;
+        if (!elementText(xml, text, usesEntities))
+            return false;
+        keep(field, text);
+        return true;
+    };
 
     QList<RawRecipe> recipes;
     RawRecipe* recipe = nullptr;
@@ -80,7 +142,7 @@ RecipeReadResult BeerXmlReader::read(const QByteArray& document) {
     int yeastDepth = 0;
     bool inYeasts = false;
 
-    while (!xml.atEnd()) {
+    while (!xml.atEnd() && !usesEntities) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             if (!xml.entityDeclarations().isEmpty() ||
@@ -89,8 +151,8 @@ RecipeReadResult BeerXmlReader::read(const QByteArray& document) {
                     QStringLiteral("the file declares XML entities, which recipes never use"));
             break;
         case QXmlStreamReader::EntityReference:
-            return RecipeReadResult::failure(
-                QStringLiteral("the file uses XML entities, which recipes never use"));
+            usesEntities = true;
+            break;
         case QXmlStreamReader::StartElement: {
             ++depth;
             if (depth > kMaxDepth)
@@ -116,7 +178,8 @@ RecipeReadResult BeerXmlReader::read(const QByteArray& document) {
                                  : is(name, QLatin1String("AMOUNT_IS_WEIGHT")) ? &yeast->amountIsWeight
                                                                                : nullptr;
                 if (field) {
-                    keep(*field, xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
+                    if (!readField(*field))
+                        break;
                     --depth;
                 }
             } else if (depth == recipeDepth + 1) {
@@ -126,7 +189,8 @@ RecipeReadResult BeerXmlReader::read(const QByteArray& document) {
                                  : is(name, QLatin1String("EST_OG"))     ? &recipe->estOg
                                                                          : nullptr;
                 if (field) {
-                    keep(*field, xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement));
+                    if (!readField(*field))
+                        break;
                     --depth;
                 } else {
                     inYeasts = is(name, QLatin1String("YEASTS"));
@@ -152,6 +216,8 @@ RecipeReadResult BeerXmlReader::read(const QByteArray& document) {
         }
     }
 
+    if (usesEntities)
+        return RecipeReadResult::failure(QStringLiteral("the file uses XML entities, which recipes never use"));
     switch (xml.error()) {
     case QXmlStreamReader::NoError:
         break;
@@ -161,7 +227,9 @@ RecipeReadResult BeerXmlReader::read(const QByteArray& document) {
                                              : QStringLiteral("the file ends early; it may be cut short"));
     default:
         return RecipeReadResult::failure(
-            QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString()));
+            QStringLiteral("not well-formed XML (line %1: %2)")
+                .arg(xml.lineNumber())
+                .arg(RecipeText::oneLine(xml.errorString(), kMaxParserMessage)));
     }
     return toRecipes(recipes);
 }

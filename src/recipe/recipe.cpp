@@ -1,23 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recipe/recipe.h"
 
+#include "core/number_text.h"
+
 #include <QLocale>
+#include <QStringList>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
-QString amountText(double amount, const QString& unit) {
-    // Small litre and kilogram amounts are what packs and sachets hold.
-    double shown = amount;
-    QString shownUnit = unit;
-    if (unit == QLatin1String("l") && amount < 1.0) {
-        shown = amount * 1000.0;
-        shownUnit = QStringLiteral("ml");
-    } else if (unit == QLatin1String("kg") && amount < 1.0) {
-        shown = amount * 1000.0;
-        shownUnit = QStringLiteral("g");
+using Measure = Recipe::Yeast::Measure;
+
+QString number(double value) {
+    // Four significant digits hide the binary noise of a unit conversion;
+    // from 1000 on, whole numbers keep 'g' from turning to exponents.
+    return value >= 1000.0 ? QLocale::c().toString(value, 'f', 0) : QLocale::c().toString(value, 'g', 4);
+}
+
+QString amountText(double amount, Measure measure) {
+    switch (measure) {
+    case Measure::Grams:
+        return amount >= 1000.0 ? number(amount / 1000.0) + QStringLiteral(" kg") : number(amount) + QStringLiteral(" g");
+    case Measure::Millilitres:
+        return amount >= 1000.0 ? number(amount / 1000.0) + QStringLiteral(" l") : number(amount) + QStringLiteral(" ml");
+    case Measure::Packs:
+        return number(amount) + QStringLiteral(" pkg");
     }
-    // Four significant digits hide the binary noise of a unit conversion.
-    return QLocale::c().toString(shown, 'g', 4) + QLatin1Char(' ') + shownUnit;
+    return number(amount);
+}
+
+bool isForm(const QString& form, QLatin1String word) {
+    return form.compare(word, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<tavrin::YeastSourceKind> kindOf(const QString& form) {
+    if (isForm(form, QLatin1String("liquid")))
+        return tavrin::YeastSourceKind::LiquidPack;
+    if (isForm(form, QLatin1String("dry")))
+        return tavrin::YeastSourceKind::DryYeast;
+    if (isForm(form, QLatin1String("slurry")))
+        return tavrin::YeastSourceKind::Slurry;
+    return std::nullopt;
+}
+
+// Whole packs: a pack is bought whole, and the planner counts packs in
+// whole numbers.
+std::int64_t wholePacks(const Recipe::Yeast& yeast) {
+    const double packs =
+        yeast.measure == Measure::Packs ? *yeast.amount : *yeast.amount / Recipe::kLiquidPackMillilitres;
+    // The tolerance keeps 250 ml that a conversion made 250.00000001 at 2.
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(packs - 1e-9)));
+}
+
+// Written as the calculator writes numbers into inputs; hundredths are finer
+// than any scale in a home brewery.
+std::string fieldText(double value) {
+    return tavrin::inputText(std::round(value * 100.0) / 100.0);
 }
 
 } // namespace
@@ -27,12 +67,62 @@ QString Recipe::Yeast::displayText() const {
     if (!form.isEmpty())
         details << form;
     if (amount)
-        details << amountText(*amount, amountUnit);
+        details << amountText(*amount, measure);
+    // A file may name no yeast and still describe one.
+    const QString shownName = name.isEmpty() ? QStringLiteral("unnamed yeast") : name;
     if (details.isEmpty())
-        return name;
-    return QStringLiteral("%1 (%2)").arg(name, details.join(QLatin1String(", ")));
+        return shownName;
+    return QStringLiteral("%1 (%2)").arg(shownName, details.join(QLatin1String(", ")));
+}
+
+QString Recipe::Yeast::amountNote() const {
+    const auto kind = kindOf(form);
+    if (!amount || !kind)
+        return {};
+    // Up to one pack's volume is one pack, as anyone would read it.
+    if (*kind == tavrin::YeastSourceKind::LiquidPack && measure == Measure::Millilitres &&
+        wholePacks(*this) > 1) {
+        const std::int64_t packs = wholePacks(*this);
+        return QStringLiteral("The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.")
+            .arg(amountText(*amount, measure))
+            .arg(packs)
+            .arg(number(kLiquidPackMillilitres));
+    }
+    if (*kind == tavrin::YeastSourceKind::DryYeast && measure == Measure::Packs)
+        return QStringLiteral("The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.")
+            .arg(amountText(*amount, measure), number(*amount * tavrin::kDefaultDryGrams),
+                 number(tavrin::kDefaultDryGrams));
+    return {};
 }
 
 double Recipe::batchSize(const QString& batchVolUnit) const {
     return batchSizeLitres / tavrin::batchVolumeUnit(batchVolUnit.toStdString()).litres;
+}
+
+std::optional<tavrin::YeastSource> Recipe::yeastSource() const {
+    if (!yeast || !yeast->amount)
+        return std::nullopt;
+    const auto kind = kindOf(yeast->form);
+    if (!kind)
+        return std::nullopt;
+    tavrin::YeastSource source = tavrin::defaultYeastSource(*kind);
+    const double amount = *yeast->amount;
+    switch (*kind) {
+    case tavrin::YeastSourceKind::LiquidPack:
+        if (yeast->measure == Measure::Grams)
+            return std::nullopt;
+        source.packCount = std::to_string(wholePacks(*yeast));
+        return source;
+    case tavrin::YeastSourceKind::DryYeast:
+        if (yeast->measure == Measure::Millilitres)
+            return std::nullopt;
+        source.dryGrams = fieldText(yeast->measure == Measure::Packs ? amount * tavrin::kDefaultDryGrams : amount);
+        return source;
+    case tavrin::YeastSourceKind::Slurry:
+        if (yeast->measure != Measure::Millilitres)
+            return std::nullopt;
+        source.slurryMillilitres = fieldText(amount);
+        return source;
+    }
+    return std::nullopt;
 }

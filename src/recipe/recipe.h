@@ -2,25 +2,38 @@
 #pragma once
 
 #include "core/vocabulary.h"
+#include "core/yeast_sources.h"
 
 #include <QString>
 
 #include <optional>
 
 // What the calculator takes from a recipe planned in another program. Texts
-// are kept exactly as the file has them and are shown as plain text only.
+// are one line of at most RecipeText::kMaxShown characters (longer ones end
+// in an ellipsis) and are shown as plain text only; numbers lie within
+// their tavrin::kRecipeRanges row.
 struct Recipe {
     struct Yeast {
-        QString name;
-        QString form; // "Liquid", "Dry", "Slant", "Culture" ... as the file says, first letter raised
-        // As the file gives it: a volume or a weight ("l", "kg", "ml", "g")
-        // or a count ("pkg"); absent when the file gives none.
-        std::optional<double> amount;
-        QString amountUnit;
+        // How the file measures the yeast; each reader turns the format's
+        // units into one of these.
+        enum class Measure { Grams, Millilitres, Packs };
 
-        // "WLP001 California Ale (Liquid, 125 ml)": small litre and kilogram
-        // amounts read better as millilitres and grams.
+        QString name;
+        QString form; // "Liquid", "Dry", "Slurry", "Slant", "Culture" ... as the file says, first letter raised
+        // In `measure`; absent when the file gives none, gives 0 (what
+        // exporters write when the brewer entered nothing) or gives it in a
+        // unit the calculator does not know.
+        std::optional<double> amount;
+        Measure measure = Measure::Packs;
+
+        // "WLP001 California Ale (Liquid, 125 ml)", "Safale US-05 (Dry, 22 g)":
+        // shown in the measure the file uses, a litre or kilogram and more
+        // in l and kg.
         QString displayText() const;
+        // Says how an amount the planner cannot take as it is was counted
+        // (a liquid yeast in millilitres as packs, dry yeast in sachets as
+        // grams); empty when it is taken as it is or not at all.
+        QString amountNote() const;
     };
 
     QString name;
@@ -31,10 +44,25 @@ struct Recipe {
     std::optional<tavrin::FermentationType> fermentationType;
     std::optional<Yeast> yeast; // the first yeast of the recipe
     // Anything the brewer should know about how the recipe was read, such
-    // as which of several yeasts was taken. Empty when there is nothing.
+    // as which of several yeasts was taken. One line; empty when there is
+    // nothing.
     QString note;
 
     // The batch size in a calculator batch unit ("Liters" or "Gallons";
     // other texts count as the vocabulary's last batch unit).
     double batchSize(const QString& batchVolUnit) const;
+
+    // The yeast as the planner's source, every other field at its default:
+    // dry yeast as grams (sachets at tavrin::kDefaultDryGrams each), a
+    // liquid yeast as whole packs (a volume as one pack for each
+    // kLiquidPackMillilitres or part of it), slurry as millilitres. Nothing
+    // when there is no yeast, no amount, a form the planner has no kind
+    // for (slant, culture, dregs) or a measure the kind cannot take (liquid
+    // yeast by weight, slurry in packs).
+    std::optional<tavrin::YeastSource> yeastSource() const;
+
+    // The largest common pack of liquid yeast (the 125 ml smack pack; vials
+    // and pouches hold 35 to 70 ml), so a volume is never counted as more
+    // packs than it can hold.
+    static constexpr double kLiquidPackMillilitres = 125.0;
 };

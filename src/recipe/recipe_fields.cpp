@@ -1,30 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recipe/recipe_fields.h"
 
-#include <QLocale>
+#include "core/batch_formulas.h"
+#include "core/number_text.h"
+#include "recipe/recipe_text.h"
+
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 
-namespace {
-
-QString fieldWords(RecipeFields::Field field) {
-    return field == RecipeFields::BatchSize ? QStringLiteral("batch size")
-                                            : QStringLiteral("original gravity");
-}
-
-bool inRange(RecipeFields::Field field, double value) {
-    if (field == RecipeFields::BatchSize)
-        return std::isfinite(value) && value > 0.0;
-    // Wide enough for any wort; narrow enough to catch gravity points
-    // ("1050") or degrees Plato written where a gravity belongs.
-    return value >= 0.9 && value < 2.0;
-}
-
-} // namespace
-
 RecipeFields::RecipeFields(const QString& name, qsizetype index)
-    : name_(name.trimmed())
+    : name_(RecipeText::shown(name))
     , index_(index) {
     if (name_.isEmpty())
         fail(QStringLiteral("%1 has no name").arg(label()));
@@ -33,7 +20,12 @@ RecipeFields::RecipeFields(const QString& name, qsizetype index)
 QString RecipeFields::label() const {
     if (name_.isEmpty())
         return QStringLiteral("recipe %1").arg(index_ + 1);
-    return QStringLiteral("recipe \"%1\"").arg(name_);
+    return QStringLiteral("recipe \"%1\"").arg(RecipeText::quoted(name_));
+}
+
+QString RecipeFields::words(Quantity quantity) {
+    return QString::fromUtf8(tavrin::recipeRange(quantity).words.data(),
+                             static_cast<qsizetype>(tavrin::recipeRange(quantity).words.size()));
 }
 
 void RecipeFields::fail(const QString& problem) {
@@ -41,60 +33,70 @@ void RecipeFields::fail(const QString& problem) {
         error_ = problem;
 }
 
-void RecipeFields::missing(Field field) {
-    fail(QStringLiteral("no %1 in %2").arg(fieldWords(field), label()));
+void RecipeFields::missing(Quantity quantity) {
+    fail(QStringLiteral("no %1 in %2").arg(words(quantity), label()));
 }
 
-void RecipeFields::wrongUnit(Field field, const QString& shown) {
-    fail(QStringLiteral("%1 \"%2\" of %3 is not in %4")
-             .arg(fieldWords(field), shown, label(),
-                  field == BatchSize ? QStringLiteral("litres") : QStringLiteral("specific gravity")));
-}
-
-std::optional<double> RecipeFields::quantity(Field field, const QString& text,
-                                             std::initializer_list<QLatin1String> units) {
-    const QString shown = text.trimmed();
-    if (shown.isEmpty()) {
-        missing(field);
-        return std::nullopt;
-    }
+std::optional<double> RecipeFields::read(Quantity quantity, const QString& text, const FormatUnit& unit) {
+    const QString shown = RecipeText::quoted(text);
     // A unit starts with a letter or a degree sign, so "20,5" stays a
-    // malformed number rather than a strange unit.
+    // malformed number rather than a strange unit. Matched on the quoted
+    // text, so a megabyte of digits costs nothing; a text cut short is not
+    // a number anyone typed.
     static const QRegularExpression pattern(
         QStringLiteral("^([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)(?:\\s*([^\\d\\s.,+-].*))?$"));
     const QRegularExpressionMatch match = pattern.match(shown);
-    if (!match.hasMatch()) {
-        fail(QStringLiteral("%1 \"%2\" of %3 is not a number").arg(fieldWords(field), shown, label()));
+    if (shown.endsWith(QChar(0x2026)) || !match.hasMatch()) {
+        fail(QStringLiteral("%1 \"%2\" of %3 is not a number").arg(words(quantity), shown, label()));
         return std::nullopt;
     }
-    const QString unit = match.captured(2).trimmed().toLower();
-    if (!unit.isEmpty() && std::find(units.begin(), units.end(), unit) == units.end()) {
-        wrongUnit(field, shown);
+    const QString code = match.captured(2).trimmed().toLower();
+    if (!code.isEmpty() && code != unit.code) {
+        fail(QStringLiteral("%1 \"%2\" of %3 is not in %4").arg(words(quantity), shown, label(), unit.words));
         return std::nullopt;
     }
-    return checked(field, QLocale::c().toDouble(match.captured(1)), shown);
+    // Beyond the double range the number reads as infinite, which no
+    // range takes.
+    return tavrin::readDecimal(match.captured(1).toStdString()).value_or(std::nan("")) * unit.scale;
 }
 
-std::optional<double> RecipeFields::checked(Field field, double value, const QString& shown) {
-    if (inRange(field, value))
+std::optional<double> RecipeFields::quantity(Quantity quantity, const QString& text, const FormatUnit& unit) {
+    if (text.trimmed().isEmpty()) {
+        missing(quantity);
+        return std::nullopt;
+    }
+    const auto value = read(quantity, text, unit);
+    return value ? checked(quantity, *value, RecipeText::quoted(text)) : std::nullopt;
+}
+
+std::optional<double> RecipeFields::optionalQuantity(Quantity quantity, const QString& text,
+                                                     const FormatUnit& unit) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const auto value = read(quantity, text, unit);
+    if (!value || *value == 0.0) // 0: the exporter's "nothing entered"
+        return std::nullopt;
+    return checked(quantity, *value, RecipeText::quoted(text));
+}
+
+std::optional<double> RecipeFields::checked(Quantity quantity, double value, const QString& shown) {
+    if (tavrin::withinRecipeRange(quantity, value))
         return value;
-    fail(QStringLiteral("%1 \"%2\" of %3 is not %4")
-             .arg(fieldWords(field), shown, label(),
-                  field == BatchSize ? QStringLiteral("a usable volume")
-                                     : QStringLiteral("a specific gravity")));
+    fail(QStringLiteral("%1 \"%2\" of %3 is outside %4")
+             .arg(words(quantity), RecipeText::quoted(shown), label(),
+                  QString::fromStdString(tavrin::recipeRangeText(quantity))));
     return std::nullopt;
 }
 
-std::optional<double> RecipeFields::optionalNumber(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value) || value < 0.0)
-        return std::nullopt;
-    return value;
+std::optional<double> RecipeFields::gravityFromPlato(double plato, const QString& shown) {
+    // Gravities are typed to three decimals; more would be noise of the
+    // conversion, which puts 0 °P a hair under 1.000.
+    const double gravity = std::round(tavrin::gravityFromPlato(plato) * 1000.0) / 1000.0;
+    return checked(Quantity::OriginalGravity, gravity, shown);
 }
 
 QString RecipeFields::formText(const QString& text) {
-    QString form = text.trimmed();
+    QString form = RecipeText::shown(text);
     if (!form.isEmpty())
         form[0] = form[0].toUpper();
     return form;
@@ -112,4 +114,12 @@ QString RecipeFields::severalYeastsNote(qsizetype yeastCount, const QString& fir
     return QStringLiteral("The recipe names %1 yeasts; the first, \"%2\", is used.")
         .arg(yeastCount)
         .arg(firstName);
+}
+
+QString RecipeFields::joinedNote(const QStringList& notes) {
+    QStringList said;
+    for (const QString& note : notes)
+        if (!note.isEmpty())
+            said << note;
+    return said.join(QLatin1Char(' '));
 }

@@ -3,6 +3,8 @@
 
 #include "recipe/beer_json_reader.h"
 #include "recipe/beer_xml_reader.h"
+#include "recipe/recipe_encoding.h"
+#include "recipe/recipe_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +17,19 @@
 
 namespace {
 
-RecipeReadResult named(RecipeReadResult result, const QString& fileName) {
-    if (!result.ok())
-        result.error = QStringLiteral("Could not open \"%1\": %2").arg(fileName, result.error);
-    return result;
+constexpr qsizetype kMaxFileName = 80;
+
+// The file's name is cut shorter than the message, so what is wrong stays.
+RecipeReadResult named(const RecipeReadResult& result, const QString& fileName) {
+    if (result.ok())
+        return result;
+    return RecipeReadResult::failure(QStringLiteral("Could not open \"%1\": %2")
+                                         .arg(RecipeText::oneLine(fileName, kMaxFileName), result.error));
+}
+
+RecipeReadResult notARecipe(bool empty) {
+    return RecipeReadResult::failure(empty ? QStringLiteral("the file is empty")
+                                           : QStringLiteral("not a BeerXML or BeerJSON recipe file"));
 }
 
 QString systemError(int error) {
@@ -81,18 +92,29 @@ RecipeReadResult RecipeFile::read(const QString& path) {
 }
 
 RecipeReadResult RecipeFile::parse(const QByteArray& contents, const QString& fileName) {
-    // The first character tells the formats apart; a byte order mark and
-    // blanks may come before it.
-    QByteArrayView view(contents);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    view = view.trimmed();
-    if (view.startsWith('{'))
-        return named(BeerJsonReader::read(contents), fileName);
-    if (view.startsWith('<'))
+    const RecipeEncoding encoding = RecipeEncoding::of(contents);
+    if (encoding.wide()) {
+        const auto text = encoding.decode(contents);
+        if (!text)
+            return named(RecipeReadResult::failure(QStringLiteral("the file is not valid %1 text").arg(encoding.name())),
+                         fileName);
+        // The readers take their formats' own encoding: JSON as UTF-8, XML
+        // decoded already, its declaration's encoding then moot.
+        const QStringView start = QStringView(*text).trimmed();
+        if (start.startsWith(QLatin1Char('{')))
+            return named(BeerJsonReader::read(text->toUtf8()), fileName);
+        if (start.startsWith(QLatin1Char('<')))
+            return named(BeerXmlReader::read(*text), fileName);
+        return named(notARecipe(start.isEmpty()), fileName);
+    }
+    // The first character tells the formats apart; blanks may come before it.
+    const QByteArrayView text = QByteArrayView(contents).sliced(encoding.markLength());
+    const QByteArrayView start = text.trimmed();
+    if (start.startsWith('{'))
+        return named(BeerJsonReader::read(text.toByteArray()), fileName);
+    // Qt's XML reader reads the mark and the declaration itself, so a file
+    // in ISO-8859-1 reads as its declaration says.
+    if (start.startsWith('<'))
         return named(BeerXmlReader::read(contents), fileName);
-    return named(RecipeReadResult::failure(view.isEmpty()
-                                               ? QStringLiteral("the file is empty")
-                                               : QStringLiteral("not a BeerXML or BeerJSON recipe file")),
-                 fileName);
+    return named(notARecipe(start.isEmpty()), fileName);
 }

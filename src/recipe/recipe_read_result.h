@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recipe/recipe.h"
+#include "recipe/recipe_text.h"
 
 #include <QList>
 #include <QString>
@@ -11,11 +12,14 @@
 // read halfway.
 struct RecipeReadResult {
     QList<Recipe> recipes;
-    // One line, empty on success. The readers say what is wrong ("no batch
-    // size in recipe \"IPA\""); reading from a path adds the file's name.
+    // One line of at most RecipeText::kMaxMessage characters, empty on
+    // success. The readers say what is wrong ("no batch size in recipe
+    // \"IPA\""); reading from a path adds the file's name.
     QString error;
 
     bool ok() const { return error.isEmpty(); }
 
-    static RecipeReadResult failure(QString error) { return {{}, std::move(error)}; }
+    // Every message passes here, so none can carry a file's line breaks or
+    // its length to the screen, whoever built it.
+    static RecipeReadResult failure(const QString& error) { return {{}, RecipeText::message(error)}; }
 };

@@ -2,6 +2,7 @@
 #include "calculator/tavrin.h"
 #include "core/number_text.h"
 #include "platform/date_box.h"
+#include "platform/elided_label.h"
 #include "platform/navigator.h"
 #include "platform/screen_page.h"
 #include "platform/top_bar.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void goesAwayWhileARedrawOrADateIsPending();
     void recipeFromMenuAndKeyboard();
     void severalRecipesAskWhichOne();
+    void aMebibyteNameIsOneShortLine();
     void badRecipeFilesChangeNothing_data();
     void badRecipeFilesChangeNothing();
     void everyToggleKeepsBoxAndStateInStep_data();
@@ -95,7 +97,7 @@ private:
                << QString::number(state._batchVolume) << QString::number(state._originalGravity);
         return inputs;
     }
-    QLabel* recipeLine() const { return screen_->findChild<QLabel*>("recipeLine"); }
+    ElidedLabel* recipeLine() const { return screen_->findChild<ElidedLabel*>("recipeLine"); }
     static QString fixture(const QString& name) { return QFINDTESTDATA(QStringLiteral("../recipe/fixtures/") + name); }
 
     std::unique_ptr<TemporaryStorage> storage_;
@@ -474,7 +476,7 @@ void TavrinScreenTest::recipeFromMenuAndKeyboard() {
     QVERIFY(recipeLine()->isVisible());
     QCOMPARE(recipeLine()->text(), QStringLiteral("Recipe: Märzen, Saflager W-34/70 (Dry, 11.5 g)"));
     QCOMPARE(recipeLine()->textFormat(), Qt::PlainText);
-    QVERIFY(recipeLine()->wordWrap());
+    QVERIFY(!recipeLine()->wordWrap());
     QCOMPARE(recipeLine()->accessibleName(), recipeLine()->text());
     QVERIFY(!message_->isShowing());
 
@@ -495,9 +497,10 @@ void TavrinScreenTest::severalRecipesAskWhichOne() {
     screen_->openRecipeFile(fixture("several.xml"));
     QCoreApplication::processEvents();
     QCOMPARE(text("Batch Volume:"), QStringLiteral("18.93"));
-    // The reader's note about the second yeast goes under the line.
-    QCOMPARE(recipeLine()->text(), QStringLiteral("Recipe: Stout, Irish Ale (Liquid, 100 ml)\n"
-                                                  "The recipe names 2 yeasts; the first, \"Irish Ale\", is used."));
+    // The reader's note about the second yeast follows on the same line.
+    QCOMPARE(recipeLine()->fullText(),
+             QStringLiteral("Recipe: Stout, Irish Ale (Liquid, 100 ml) \u2014 "
+                            "The recipe names 2 yeasts; the first, \"Irish Ale\", is used."));
 
     recipeAnswer_ = 1;
     screen_->openRecipeFile(fixture("recipes.json"));
@@ -507,6 +510,30 @@ void TavrinScreenTest::severalRecipesAskWhichOne() {
     QCOMPARE(text("Original Gravity [SG]:"), QStringLiteral("1.048"));
     QCOMPARE(field<QComboBox>("Type of Fermentation:")->currentText(), QStringLiteral("Lager"));
     QCOMPARE(recipeLine()->accessibleName(), QStringLiteral("Recipe: Pils, WLP830 German Lager (Liquid, 2 pkg)"));
+}
+
+// A name of a mebibyte opens: the line under the top bar holds at most a
+// cut name and a cut yeast, on one line that asks for no width.
+void TavrinScreenTest::aMebibyteNameIsOneShortLine() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray name(1024 * 1024, 'N');
+    file.write("<RECIPES><RECIPE><NAME>" + name + "\n" + name + "</NAME><BATCH_SIZE>20</BATCH_SIZE><OG>1.05</OG>"
+               "<YEASTS><YEAST><NAME>" + name + "</NAME></YEAST></YEASTS></RECIPE></RECIPES>");
+    file.close();
+    stack_->show();
+    waitForPreferences();
+    const int widthBefore = stack_->minimumSizeHint().width();
+    screen_->openRecipeFile(path);
+    QCoreApplication::processEvents();
+    QVERIFY(!message_->isShowing());
+    const QString line = recipeLine()->fullText();
+    QCOMPARE(line, QStringLiteral("Recipe: %1, %1").arg(QString(199, QLatin1Char('N')) + QChar(0x2026)));
+    QVERIFY(!recipeLine()->wordWrap());
+    QCOMPARE(stack_->minimumSizeHint().width(), widthBefore);
+    QVERIFY(recipeLine()->height() < 2 * recipeLine()->fontMetrics().height() + 16);
 }
 
 void TavrinScreenTest::badRecipeFilesChangeNothing_data() {
@@ -528,6 +555,27 @@ void TavrinScreenTest::badRecipeFilesChangeNothing_data() {
     QTest::newRow("huge") << "huge.xml" << QByteArray()
                           << "Could not open \"huge.xml\": the file is larger than 8 MiB, too large for a recipe";
     QTest::newRow("missing") << "gone.xml" << QByteArray() << "Could not open \"gone.xml\": No such file or directory";
+    // Values no brewer means never reach the inputs.
+    QTest::newRow("batch beyond any tank")
+        << "ipa.xml" << head + "1e308</BATCH_SIZE><OG>1.05</OG></RECIPE></RECIPES>"
+        << "Could not open \"ipa.xml\": batch size \"1e308\" of recipe \"IPA\" is outside 0.1 to 100000 litres";
+    QTest::newRow("batch of a thimble")
+        << "ipa.json"
+        << QByteArray(R"({"beerjson":{"version":1,"recipes":[{"name":"IPA","batch_size":{"unit":"l","value":0.004},)"
+                      R"("original_gravity":{"unit":"sg","value":1.05}}]}})")
+        << "Could not open \"ipa.json\": batch size \"0.004 l\" of recipe \"IPA\" is outside 0.1 to 100000 litres";
+    QTest::newRow("gravity points")
+        << "ipa.xml" << head + "20</BATCH_SIZE><OG>1050</OG></RECIPE></RECIPES>"
+        << "Could not open \"ipa.xml\": original gravity \"1050\" of recipe \"IPA\" is outside 1.000 to 1.200 SG "
+           "(0.0 to 43.4 °P)";
+    QTest::newRow("dry yeast of a truck")
+        << "ipa.xml"
+        << head + "20</BATCH_SIZE><OG>1.05</OG><YEASTS><YEAST><NAME>Y</NAME><FORM>Dry</FORM>"
+                  "<AMOUNT>1e308</AMOUNT></YEAST></YEASTS></RECIPE></RECIPES>"
+        << "Could not open \"ipa.xml\": yeast amount \"1e308\" of recipe \"IPA\" is outside 0.1 to 100000 g";
+    QTest::newRow("line breaks in the name")
+        << "ipa.xml" << QByteArray("<RECIPES><RECIPE><NAME>I\nP\r\nA</NAME><OG>1.05</OG></RECIPE></RECIPES>")
+        << "Could not open \"ipa.xml\": no batch size in recipe \"I P A\"";
 }
 
 void TavrinScreenTest::badRecipeFilesChangeNothing() {

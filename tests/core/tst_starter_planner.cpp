@@ -280,7 +280,7 @@ void StarterPlannerTest::matchesEveryStarter() {
     QFETCH(double, vessel);
     QFETCH(double, increment);
     QFETCH(int, mostSteps);
-    for (const BetweenStepsRow& between : kBetweenSteps) {
+    for (const BetweenStepsRow& between : kBetweenStepsChoices) {
         PlannerInputs inputs = inputsFor(viable, gravity, unit.toStdString(), methods, vessel, increment, mostSteps);
         inputs.betweenSteps = between.choice;
         const Starters starters = everyStarter(inputs);
@@ -539,7 +539,7 @@ void StarterPlannerTest::randomCasesMatchEveryStarter() {
         const double vessel = increment * (double(count) + uniform(0.0, 0.9));
         const double viable = std::exp(uniform(std::log(0.5), std::log(3000.0)));
         const double gravity = pick(8) == 0 ? 1.0 : uniform(1.0, 1.1);
-        for (const BetweenStepsRow& between : kBetweenSteps) {
+        for (const BetweenStepsRow& between : kBetweenStepsChoices) {
             PlannerInputs inputs = inputsFor(viable, gravity, std::string(unit.text), methods, vessel, increment,
                                              mostSteps);
             inputs.betweenSteps = between.choice;
@@ -571,7 +571,7 @@ void StarterPlannerTest::largestSearchMatchesExhaustive_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<int>("between");
     for (const AerationMethodRow& row : kAerationMethods)
-        for (const BetweenStepsRow& between : kBetweenSteps)
+        for (const BetweenStepsRow& between : kBetweenStepsChoices)
             QTest::newRow((std::string(row.id) + ", " + std::string(between.id)).c_str())
                 << QString::fromStdString(std::string(row.id)) << int(between.choice);
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/recipe_range.h"
+#include "core/yeast_sources.h"
 #include "recipe/beer_xml_reader.h"
 #include "recipe/recipe_file.h"
 #include "recipe/recipe_inputs.h"
@@ -19,6 +21,26 @@ QByteArray recipeJson(const QByteArray& fields) {
     return R"({"beerjson":{"version":1,"recipes":[{"name":"IPA",)" + fields + "}]}}";
 }
 
+const QByteArray kGoodXml = "<BATCH_SIZE>20</BATCH_SIZE><OG>1.050</OG>";
+
+QByteArray xmlYeast(const QByteArray& fields) {
+    return recipeXml("<NAME>IPA</NAME>" + kGoodXml + "<YEASTS><YEAST><NAME>Y</NAME>" + fields + "</YEAST></YEASTS>");
+}
+
+QByteArray jsonCulture(const QByteArray& fields) {
+    return recipeJson(R"("batch_size":{"unit":"l","value":20},"original_gravity":{"unit":"sg","value":1.05},)"
+                      R"("ingredients":{"culture_additions":[{"name":"Y",)" +
+                      fields + "}]}");
+}
+
+// No line break or other control character, and no blank at either end.
+bool oneLine(const QString& text) {
+    for (const QChar c : text)
+        if ((c.isSpace() && c != QLatin1Char(' ')) || c.category() == QChar::Other_Control)
+            return false;
+    return text.trimmed() == text;
+}
+
 } // namespace
 
 class RecipeFileTest : public QObject {
@@ -28,6 +50,12 @@ private Q_SLOTS:
     void goodFiles();
     void badContents_data();
     void badContents();
+    void messagesAreOneShortLine_data();
+    void messagesAreOneShortLine();
+    void textsAreOneShortLine_data();
+    void textsAreOneShortLine();
+    void yeastSources_data();
+    void yeastSources();
     void onlyRegularFiles();
 };
 
@@ -98,6 +126,32 @@ void RecipeFileTest::goodFiles_data() {
         << "Lager"
         << "Recipe: Pils, WLP830 German Lager (Liquid, 2 pkg)"
         << "The recipe names 2 yeasts; the first, \"WLP830 German Lager\", is used.";
+    QTest::newRow("UTF-16 little-endian with its mark; dry yeast in kilograms without the flag")
+        << "bitter-utf16le.xml" << 1 << 0 << "Liters"
+        << "23.0"
+        << "1.038"
+        << "Ale"
+        << "Recipe: Bitter – Ordinary, Safale US-05 (Dry, 22 g)" << none;
+    QTest::newRow("UTF-16 big-endian with its mark")
+        << "bitter-utf16be.xml" << 1 << 0 << "Liters"
+        << "23.0"
+        << "1.038"
+        << "Ale"
+        << "Recipe: Bitter – Ordinary, Safale US-05 (Dry, 22 g)" << none;
+    const QString twoPacks =
+        QStringLiteral("The yeast is given as 250 ml; it counts as 2 packs, one for each 125 ml or part of it.");
+    QTest::newRow("json in UTF-16 with its mark; liquid yeast in millilitres")
+        << "koelsch-utf16le.json" << 1 << 0 << "Liters"
+        << "19.0"
+        << "1.046"
+        << "Ale"
+        << "Recipe: Kölsch, WLP029 German Ale/Kölsch (Liquid, 250 ml)" << twoPacks;
+    QTest::newRow("json in UTF-32 without a mark, told by its zero bytes")
+        << "koelsch-utf32be.json" << 1 << 0 << "Liters"
+        << "19.0"
+        << "1.046"
+        << "Ale"
+        << "Recipe: Kölsch, WLP029 German Ale/Kölsch (Liquid, 250 ml)" << twoPacks;
     QTest::newRow("json millilitres, unit in upper case")
         << "recipes.json" << 3 << 2 << "Gallons"
         << "1.0"
@@ -159,15 +213,15 @@ void RecipeFileTest::badContents_data() {
         << "Could not open \"x.xml\": batch size \"5 gal\" of recipe \"IPA\" is not in litres";
     QTest::newRow("empty batch")
         << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>0</BATCH_SIZE><OG>1.05</OG>")
-        << "Could not open \"x.xml\": batch size \"0\" of recipe \"IPA\" is not a usable volume";
+        << "Could not open \"x.xml\": batch size \"0\" of recipe \"IPA\" is outside 0.1 to 100000 litres";
     QTest::newRow("Plato estimate") << "x.xml"
                                     << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><EST_OG>12.5 °P</EST_OG>")
                                     << "Could not open \"x.xml\": original gravity \"12.5 °P\" of recipe "
                                        "\"IPA\" is not in specific gravity";
     QTest::newRow("gravity points")
         << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><OG>1050</OG>")
-        << "Could not open \"x.xml\": original gravity \"1050\" of recipe \"IPA\" is not "
-           "a specific gravity";
+        << "Could not open \"x.xml\": original gravity \"1050\" of recipe \"IPA\" is outside "
+           "1.000 to 1.200 SG (0.0 to 43.4 °P)";
     QTest::newRow("a bad measured gravity is not replaced by the estimate")
         << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><OG>n/a</OG><EST_OG>1.050</EST_OG>")
         << "Could not open \"x.xml\": original gravity \"n/a\" of recipe \"IPA\" is not a number";
@@ -208,6 +262,99 @@ void RecipeFileTest::badContents_data() {
                                          QByteArray("</A>").repeated(100000) + "</RECIPE></RECIPES>"
                                   << "Could not open \"x.xml\": elements are nested deeper than 64 levels";
 
+    // A name that is not declared anywhere the reader can see is still an
+    // entity: refused, not dropped to leave "AB".
+    const QString uses = QStringLiteral("Could not open \"x.xml\": the file uses XML entities, which recipes never use");
+    QTest::newRow("undeclared entity with an external DTD")
+        << "x.xml"
+        << QByteArray("<!DOCTYPE RECIPES SYSTEM \"recipes.dtd\"><RECIPES><RECIPE><NAME>A&x;B</NAME>"
+                      "<BATCH_SIZE>20</BATCH_SIZE><OG>1.05</OG></RECIPE></RECIPES>")
+        << uses;
+    QTest::newRow("undeclared entity outside the fields read")
+        << "x.xml"
+        << QByteArray("<!DOCTYPE RECIPES PUBLIC \"-//x//y\" \"recipes.dtd\"><RECIPES><RECIPE><NAME>A</NAME>"
+                      "<NOTES>&x;</NOTES><BATCH_SIZE>20</BATCH_SIZE><OG>1.05</OG></RECIPE></RECIPES>")
+        << uses;
+
+    // Values no brewer means: refused with the field, the value as the file
+    // has it and the range.
+    const auto batch = [&ipa](const QByteArray& size) {
+        return recipeXml(ipa + "<BATCH_SIZE>" + size + "</BATCH_SIZE><OG>1.05</OG>");
+    };
+    const QString litres = QStringLiteral("of recipe \"IPA\" is outside 0.1 to 100000 litres");
+    QTest::newRow("batch beyond any tank") << "x.xml" << batch("1e308")
+                                           << "Could not open \"x.xml\": batch size \"1e308\" " + litres;
+    QTest::newRow("batch of a thimble") << "x.xml" << batch("0.004")
+                                        << "Could not open \"x.xml\": batch size \"0.004\" " + litres;
+    QTest::newRow("batch just over") << "x.xml" << batch("100000.01")
+                                     << "Could not open \"x.xml\": batch size \"100000.01\" " + litres;
+    QTest::newRow("negative batch") << "x.xml" << batch("-20")
+                                    << "Could not open \"x.xml\": batch size \"-20\" " + litres;
+    QTest::newRow("exponent beyond doubles") << "x.xml" << batch("1e99999")
+                                             << "Could not open \"x.xml\": batch size \"1e99999\" " + litres;
+    QTest::newRow("NaN spelled out") << "x.xml" << batch("NaN")
+                                     << "Could not open \"x.xml\": batch size \"NaN\" of recipe \"IPA\" is not a number";
+    QTest::newRow("infinity spelled out") << "x.xml" << batch("inf")
+                                          << "Could not open \"x.xml\": batch size \"inf\" of recipe \"IPA\" is not a number";
+    const QString sg = QStringLiteral("of recipe \"IPA\" is outside 1.000 to 1.200 SG (0.0 to 43.4 °P)");
+    QTest::newRow("gravity below water")
+        << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><OG>0.998</OG>")
+        << "Could not open \"x.xml\": original gravity \"0.998\" " + sg;
+    QTest::newRow("gravity above any wort")
+        << "x.xml" << recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><OG>1.2001</OG>")
+        << "Could not open \"x.xml\": original gravity \"1.2001\" " + sg;
+    const auto yeast = [&ipa](const QByteArray& fields) {
+        return recipeXml(ipa + "<BATCH_SIZE>20</BATCH_SIZE><OG>1.05</OG><YEASTS><YEAST><NAME>Y</NAME>" + fields +
+                         "</YEAST></YEASTS>");
+    };
+    QTest::newRow("dry yeast of a truck")
+        << "x.xml" << yeast("<FORM>Dry</FORM><AMOUNT>1e308</AMOUNT>")
+        << "Could not open \"x.xml\": yeast amount \"1e308\" of recipe \"IPA\" is outside 0.1 to 100000 g";
+    QTest::newRow("negative liquid yeast")
+        << "x.xml" << yeast("<FORM>Liquid</FORM><AMOUNT>-0.125</AMOUNT>")
+        << "Could not open \"x.xml\": yeast amount \"-0.125\" of recipe \"IPA\" is outside 0.1 to 1000000 ml";
+    QTest::newRow("yeast amount in words")
+        << "x.xml" << yeast("<FORM>Liquid</FORM><AMOUNT>one pack</AMOUNT>")
+        << "Could not open \"x.xml\": yeast amount \"one pack\" of recipe \"IPA\" is not a number";
+    const auto json = [](const QByteArray& batch, const QByteArray& gravity, const QByteArray& culture = {}) {
+        return recipeJson(R"("batch_size":)" + batch + R"(,"original_gravity":)" + gravity +
+                          (culture.isEmpty() ? QByteArray()
+                                             : R"(,"ingredients":{"culture_additions":[)" + culture + "]}"));
+    };
+    QTest::newRow("json batch beyond any tank")
+        << "x.json" << json(R"({"unit":"l","value":1e308})", R"({"unit":"sg","value":1.05})")
+        << "Could not open \"x.json\": batch size \"1e+308 l\" " + litres;
+    QTest::newRow("json batch of a thimble in gallons")
+        << "x.json" << json(R"({"unit":"gal","value":0.001})", R"({"unit":"sg","value":1.05})")
+        << "Could not open \"x.json\": batch size \"0.001 gal\" " + litres;
+    QTest::newRow("json Plato just over")
+        << "x.json" << json(R"({"unit":"l","value":20})", R"({"unit":"plato","value":43.6})")
+        << "Could not open \"x.json\": original gravity \"43.6 plato\" " + sg;
+    QTest::newRow("json dry yeast in tonnes")
+        << "x.json"
+        << json(R"({"unit":"l","value":20})", R"({"unit":"sg","value":1.05})",
+                R"({"name":"Y","form":"dry","amount":{"unit":"kg","value":150}})")
+        << "Could not open \"x.json\": yeast amount \"150 kg\" of recipe \"IPA\" is outside 0.1 to 100000 g";
+    QTest::newRow("json packs beyond counting")
+        << "x.json"
+        << json(R"({"unit":"l","value":20})", R"({"unit":"sg","value":1.05})",
+                R"({"name":"Y","form":"liquid","amount":{"unit":"pkg","value":1e20}})")
+        << "Could not open \"x.json\": yeast amount \"1e+20 pkg\" of recipe \"IPA\" is outside 0.1 to 10000 packs";
+    QTest::newRow("json yeast amount as text")
+        << "x.json"
+        << json(R"({"unit":"l","value":20})", R"({"unit":"sg","value":1.05})",
+                R"({"name":"Y","form":"liquid","amount":{"unit":"pkg","value":"1"}})")
+        << "Could not open \"x.json\": yeast amount {\"unit\":\"pkg\",\"value\":\"1\"} of recipe \"IPA\" is not a "
+           "number with a unit";
+
+    // Wide encodings that do not hold together.
+    QTest::newRow("UTF-16 cut in a character")
+        << "x.xml" << QByteArray("\xFF\xFE<\0R\0x", 7)
+        << "Could not open \"x.xml\": the file is not valid UTF-16 text";
+    QTest::newRow("UTF-16 lone surrogate")
+        << "x.json" << QByteArray("\xFF\xFE{\0\x00\xD8}\0", 8)
+        << "Could not open \"x.json\": the file is not valid UTF-16 text";
+
     QTest::newRow("other JSON") << "x.json" << QByteArray(R"({"recipes":[]})")
                                 << "Could not open \"x.json\": not a BeerJSON recipe file";
     QTest::newRow("truncated JSON") << "x.json"
@@ -245,8 +392,8 @@ void RecipeFileTest::badContents_data() {
         << "x.json"
         << recipeJson(
                R"("batch_size":{"unit":"l","value":20},"original_gravity":{"unit":"plato","value":500})")
-        << "Could not open \"x.json\": original gravity \"500 plato\" of recipe \"IPA\" is not a specific "
-           "gravity";
+        << "Could not open \"x.json\": original gravity \"500 plato\" of recipe \"IPA\" is outside "
+           "1.000 to 1.200 SG (0.0 to 43.4 °P)";
 }
 
 void RecipeFileTest::badContents() {
@@ -255,6 +402,230 @@ void RecipeFileTest::badContents() {
     const RecipeReadResult result = RecipeFile::parse(contents, fileName);
     QTEST(result.error, "message");
     QVERIFY(result.recipes.isEmpty());
+}
+
+// Whatever a file holds in the places a message quotes, the message is one
+// line of at most 300 characters that still says what is wrong.
+void RecipeFileTest::messagesAreOneShortLine_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+
+    const QByteArray huge(1024 * 1024, 'N');
+    QTest::newRow("name with line breaks")
+        << "x.xml" << recipeXml("<NAME>Pale\r\n\tAle\u2028II</NAME><OG>1.05</OG>")
+        << "Could not open \"x.xml\": no batch size in recipe \"Pale Ale II\"" << "\"Pale Ale II\"";
+    QTest::newRow("a megabyte of name")
+        << "x.xml" << recipeXml("<NAME>" + huge + "</NAME><OG>1.05</OG>")
+        << "Could not open \"x.xml\": no batch size in recipe \"NNN" << "N\u2026\"";
+    QTest::newRow("a megabyte of batch size")
+        << "x.xml" << recipeXml("<NAME>IPA</NAME><BATCH_SIZE>" + QByteArray(1024 * 1024, '9') + "</BATCH_SIZE>")
+        << "Could not open \"x.xml\": batch size \"999" << "9\u2026\" of recipe \"IPA\" is not a number";
+    QTest::newRow("a megabyte of unit")
+        << "x.json"
+        << recipeJson(R"("batch_size":{"unit":")" + huge + R"(","value":20})")
+        << "Could not open \"x.json\": batch size unit \"nnn" << "n\u2026\" of recipe \"IPA\" is not one of l, ml, gal and qt";
+    QTest::newRow("Qt's words for a bad encoding name")
+        << "x.xml" << QByteArray("<?xml version=\"1.0\" encoding=\"fo\no\"?><RECIPES/>")
+        << "Could not open \"x.xml\": not well-formed XML (line 2: fo o is an invalid encoding name.)"
+        << "name.)";
+    QTest::newRow("Qt's words quoting a megabyte")
+        << "x.xml" << QByteArray("<?xml version=\"1.0\" encoding=\"" + huge + "\"?><RECIPES/>")
+        << "Could not open \"x.xml\": not well-formed XML (line 1: Encoding NNN" << "N\u2026)";
+    QTest::newRow("a file name with a line break and no end")
+        << QString(QStringLiteral("a\nb") + QString(400, QLatin1Char('c'))) << QByteArray("plain")
+        << "Could not open \"a b" << "c\u2026\": not a BeerXML or BeerJSON recipe file";
+    QTest::newRow("direction marks")
+        << "x.xml" << recipeXml("<NAME>IPA\u202Eevil</NAME><OG>1.05</OG>")
+        << "Could not open \"x.xml\": no batch size in recipe \"IPA evil\"" << "\"IPA evil\"";
+}
+
+void RecipeFileTest::messagesAreOneShortLine() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    const RecipeReadResult result = RecipeFile::parse(contents, fileName);
+    QVERIFY(result.recipes.isEmpty());
+    QVERIFY2(result.error.startsWith(start), qPrintable(result.error.left(400)));
+    QVERIFY2(result.error.endsWith(end), qPrintable(result.error.left(400)));
+    QVERIFY(result.error.size() <= RecipeText::kMaxMessage);
+    QVERIFY(oneLine(result.error));
+}
+
+// Texts from a file reach the calculator on one line and cut at 200
+// characters, however long the file made them: a megabyte-long name opens.
+void RecipeFileTest::textsAreOneShortLine_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("yeast");
+
+    const QString cut = QString(199, QLatin1Char('N')) + QChar(0x2026);
+    QTest::newRow("a megabyte of name") << recipeXml("<NAME>" + QByteArray(1024 * 1024, 'N') + "</NAME>" + kGoodXml)
+                                        << cut << QString();
+    QTest::newRow("a megabyte of yeast")
+        << recipeXml("<NAME>IPA</NAME>" + kGoodXml + "<YEASTS><YEAST><NAME>" + QByteArray(1024 * 1024, 'N') +
+                     "</NAME><FORM>" + QByteArray(1024 * 1024, 'f') + "</FORM></YEAST></YEASTS>")
+        << "IPA" << cut + " (F" + QString(198, QLatin1Char('f')) + QChar(0x2026) + ")";
+    QTest::newRow("json megabyte of name")
+        << QByteArray(R"({"beerjson":{"version":1,"recipes":[{"name":")" + QByteArray(1024 * 1024, 'N') +
+                      R"(","batch_size":{"unit":"l","value":20},"original_gravity":{"unit":"sg","value":1.05}}]}})")
+        << cut << QString();
+    QTest::newRow("line breaks, tabs and controls flattened")
+        << recipeXml("<NAME>\n  Pale\r\n\tAle  II  \n</NAME>" + kGoodXml +
+                     "<YEASTS><YEAST><NAME>US-05\u2029dry</NAME></YEAST></YEASTS>")
+        << "Pale Ale II" << "US-05 dry";
+    QTest::newRow("json controls and direction marks flattened")
+        << QByteArray(R"({"beerjson":{"version":1,"recipes":[{"name":"Pale\u0007Ale\u202e\u0085II",)"
+                      R"("batch_size":{"unit":"l","value":20},"original_gravity":{"unit":"sg","value":1.05},)"
+                      R"("ingredients":{"culture_additions":[{"name":"US-05\r\n","form":"\u001bdry"}]}}]}})")
+        << "Pale Ale II" << "US-05 (Dry)";
+    QTest::newRow("a cut never splits a character")
+        << recipeXml("<NAME>" + QString(QString(198, QLatin1Char('N')) + QString::fromUcs4(U"\U0001F37A\U0001F37A"))
+                                    .toUtf8() +
+                     "</NAME>" + kGoodXml)
+        << QString(198, QLatin1Char('N')) + QChar(0x2026) << QString();
+    // Found by fuzzing: a yeast without a name began the yeast's text with a blank.
+    QTest::newRow("a yeast without a name")
+        << recipeXml("<NAME>IPA</NAME>" + kGoodXml +
+                     "<YEASTS><YEAST><FORM>Dry</FORM><AMOUNT>0.022</AMOUNT></YEAST></YEASTS>")
+        << "IPA" << "unnamed yeast (Dry, 22 g)";
+    QTest::newRow("a yeast of nothing at all")
+        << recipeXml("<NAME>IPA</NAME>" + kGoodXml + "<YEASTS><YEAST/></YEASTS>") << "IPA" << "unnamed yeast";
+    QTest::newRow("json behind a UTF-8 mark")
+        << "\xEF\xBB\xBF" + recipeJson(R"("batch_size":{"unit":"l","value":20},"original_gravity":{"unit":"sg","value":1.05})")
+        << "IPA" << QString();
+    QTest::newRow("the file's own character entities are text")
+        << recipeXml("<NAME>Fish &amp; Chips &#x2013; &lt;1&gt;</NAME>" + kGoodXml) << "Fish & Chips \u2013 <1>"
+        << QString();
+}
+
+void RecipeFileTest::textsAreOneShortLine() {
+    QFETCH(QByteArray, contents);
+    const RecipeReadResult result = RecipeFile::parse(contents, QStringLiteral("x.xml"));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Recipe& recipe = result.recipes.front();
+    QTEST(recipe.name, "name");
+    QTEST(recipe.yeast ? recipe.yeast->displayText() : QString(), "yeast");
+    QVERIFY(recipe.name.size() <= RecipeText::kMaxShown);
+    const RecipeInputs inputs = RecipeInputs::from(recipe, QStringLiteral("Liters"));
+    QVERIFY(oneLine(inputs.line));
+    QVERIFY(inputs.line.size() <= 3 * RecipeText::kMaxShown);
+}
+
+// Each yeast becomes the planner's source in the measure it is: dry yeast in
+// grams, liquid yeast in whole packs, slurry in millilitres, or nothing when
+// the amount cannot be one of them. The line shows it in the same measure.
+void RecipeFileTest::yeastSources_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("kind"); // empty: no source
+    QTest::addColumn<QString>("amount"); // the source's amount field as typed
+    QTest::addColumn<QString>("note");
+
+    const QString none;
+    QTest::newRow("dry in kilograms without the weight flag, as programs write it")
+        << xmlYeast("<FORM>Dry</FORM><AMOUNT>0.022</AMOUNT>") << "Y (Dry, 22 g)"
+        << "dryYeast"
+        << "22.0" << none;
+    QTest::newRow("dry with the flag false is still weighed")
+        << xmlYeast("<FORM>dry</FORM><AMOUNT>0.0115</AMOUNT><AMOUNT_IS_WEIGHT>FALSE</AMOUNT_IS_WEIGHT>")
+        << "Y (Dry, 11.5 g)"
+        << "dryYeast"
+        << "11.5" << none;
+    QTest::newRow("liquid pack volume is one pack") << xmlYeast("<FORM>Liquid</FORM><AMOUNT>0.125</AMOUNT>")
+                                                    << "Y (Liquid, 125 ml)"
+                                                    << "liquidPack"
+                                                    << "1" << none;
+    QTest::newRow("a vial is one pack") << xmlYeast("<FORM>Liquid</FORM><AMOUNT>0.035</AMOUNT>")
+                                        << "Y (Liquid, 35 ml)"
+                                        << "liquidPack"
+                                        << "1" << none;
+    QTest::newRow("liquid volume counted up to whole packs")
+        << xmlYeast("<FORM>Liquid</FORM><AMOUNT>0.3</AMOUNT>") << "Y (Liquid, 300 ml)"
+        << "liquidPack"
+        << "3" << "The yeast is given as 300 ml; it counts as 3 packs, one for each 125 ml or part of it.";
+    QTest::newRow("two packs' volume is two packs")
+        << xmlYeast("<FORM>Liquid</FORM><AMOUNT>0.25</AMOUNT>") << "Y (Liquid, 250 ml)"
+        << "liquidPack"
+        << "2" << "The yeast is given as 250 ml; it counts as 2 packs, one for each 125 ml or part of it.";
+    QTest::newRow("liquid by weight has no pack count")
+        << xmlYeast("<FORM>Liquid</FORM><AMOUNT>0.1</AMOUNT><AMOUNT_IS_WEIGHT>TRUE</AMOUNT_IS_WEIGHT>")
+        << "Y (Liquid, 100 g)" << none << none << none;
+    QTest::newRow("slurry in millilitres") << xmlYeast("<FORM>Slurry</FORM><AMOUNT>0.2</AMOUNT>")
+                                           << "Y (Slurry, 200 ml)"
+                                           << "slurry"
+                                           << "200.0" << none;
+    QTest::newRow("slurry in litres") << xmlYeast("<FORM>Slurry</FORM><AMOUNT>1.5</AMOUNT>")
+                                      << "Y (Slurry, 1.5 l)"
+                                      << "slurry"
+                                      << "1500.0" << none;
+    QTest::newRow("a slant has no kind") << xmlYeast("<FORM>Slant</FORM><AMOUNT>0.001</AMOUNT>")
+                                         << "Y (Slant, 1 ml)" << none << none << none;
+    QTest::newRow("no amount") << xmlYeast("<FORM>Liquid</FORM>") << "Y (Liquid)" << none << none << none;
+    QTest::newRow("0 is no amount") << xmlYeast("<FORM>Liquid</FORM><AMOUNT>0.0</AMOUNT>") << "Y (Liquid)"
+                                    << none << none << none;
+
+    QTest::newRow("json dry in grams") << jsonCulture(R"("form":"dry","amount":{"unit":"g","value":11.5})")
+                                       << "Y (Dry, 11.5 g)"
+                                       << "dryYeast"
+                                       << "11.5" << none;
+    QTest::newRow("json dry in ounces") << jsonCulture(R"("form":"dry","amount":{"unit":"oz","value":1})")
+                                        << "Y (Dry, 28.35 g)"
+                                        << "dryYeast"
+                                        << "28.35" << none;
+    QTest::newRow("json dry in sachets")
+        << jsonCulture(R"("form":"dry","amount":{"unit":"pkg","value":2})") << "Y (Dry, 2 pkg)"
+        << "dryYeast"
+        << "23.0" << "The dry yeast is given as 2 pkg; it counts as 23 g, 11.5 g a sachet.";
+    QTest::newRow("json liquid packs") << jsonCulture(R"("form":"liquid","amount":{"unit":"pkg","value":2})")
+                                       << "Y (Liquid, 2 pkg)"
+                                       << "liquidPack"
+                                       << "2" << none;
+    QTest::newRow("json half a pack more is a pack more")
+        << jsonCulture(R"("form":"liquid","amount":{"unit":"each","value":1.5})") << "Y (Liquid, 1.5 pkg)"
+        << "liquidPack"
+        << "2" << none;
+    QTest::newRow("json slurry in litres") << jsonCulture(R"("form":"slurry","amount":{"unit":"l","value":0.25})")
+                                           << "Y (Slurry, 250 ml)"
+                                           << "slurry"
+                                           << "250.0" << none;
+    QTest::newRow("json slurry in packs has no volume")
+        << jsonCulture(R"("form":"slurry","amount":{"unit":"pkg","value":1})") << "Y (Slurry, 1 pkg)" << none
+        << none << none;
+    QTest::newRow("json unit the format does not define")
+        << jsonCulture(R"("form":"liquid","amount":{"unit":"cells","value":1e11})") << "Y (Liquid)" << none
+        << none << "The yeast's amount is in \"cells\", a unit the calculator does not know, and is left out.";
+}
+
+void RecipeFileTest::yeastSources() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, kind);
+    QFETCH(QString, amount);
+    const RecipeReadResult result = RecipeFile::parse(contents, QStringLiteral("x"));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Recipe& recipe = result.recipes.front();
+    QVERIFY(recipe.yeast);
+    QTEST(recipe.yeast->displayText(), "shown");
+    QTEST(recipe.note, "note");
+    const std::optional<tavrin::YeastSource> source = recipe.yeastSource();
+    QCOMPARE(source.has_value(), !kind.isEmpty());
+    if (!source)
+        return;
+    const std::string_view id = tavrin::yeastSourceKindRow(source->kind).id;
+    QCOMPARE(QString::fromUtf8(id.data(), qsizetype(id.size())), kind);
+    // Only the amount comes from the file; the rest stays as a new source has it.
+    tavrin::YeastSource expected = tavrin::defaultYeastSource(source->kind);
+    const std::string typed = amount.toStdString();
+    switch (source->kind) {
+    case tavrin::YeastSourceKind::LiquidPack: expected.packCount = typed; break;
+    case tavrin::YeastSourceKind::DryYeast: expected.dryGrams = typed; break;
+    case tavrin::YeastSourceKind::Slurry: expected.slurryMillilitres = typed; break;
+    }
+    QCOMPARE(*source == expected, true);
+    // The planner reads what it was given.
+    QVERIFY(tavrin::viableCells(*source, 0).ok());
 }
 
 void RecipeFileTest::onlyRegularFiles() {

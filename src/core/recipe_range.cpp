@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/recipe_range.h"
+
+#include "core/batch_formulas.h"
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tavrin {
+
+namespace {
+
+// The shortest fixed text of a bound, with at least `decimals` decimals.
+std::string boundText(double value, int decimals) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    (void)ec;
+    std::string text(buffer, end);
+    if (decimals <= 0)
+        return text;
+    std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        point = text.size();
+        text += '.';
+    }
+    const std::size_t have = text.size() - point - 1;
+    if (have < static_cast<std::size_t>(decimals))
+        text.append(static_cast<std::size_t>(decimals) - have, '0');
+    return text;
+}
+
+} // namespace
+
+const RecipeRange& recipeRange(RecipeQuantity quantity) {
+    for (const RecipeRange& range : kRecipeRanges)
+        if (range.quantity == quantity)
+            return range;
+    return kRecipeRanges.front(); // unreachable: every quantity has its row
+}
+
+bool withinRecipeRange(RecipeQuantity quantity, double value) {
+    const RecipeRange& range = recipeRange(quantity);
+    return std::isfinite(value) && value >= range.lowest && value <= range.highest;
+}
+
+std::string recipeRangeText(RecipeQuantity quantity) {
+    const RecipeRange& range = recipeRange(quantity);
+    std::string text = boundText(range.lowest, range.decimals) + " to " +
+                       boundText(range.highest, range.decimals) + " " + std::string(range.unit);
+    if (quantity == RecipeQuantity::OriginalGravity)
+        text += " (" + displayText(platoFromGravity(range.lowest), 1) + " to " +
+                displayText(platoFromGravity(range.highest), 1) + " \u00B0P)";
+    return text;
+}
+
+} // namespace tavrin
