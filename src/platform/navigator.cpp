@@ -1,5 +1,7 @@
 #include "platform/navigator.h"
 
+#include "platform/safe_deletion.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDebug>
@@ -56,7 +58,10 @@ void Navigator::pop() {
     entries_.pop_back();
     if (entry.screen) {
         stack_->removeWidget(entry.screen);
-        entry.screen->deleteLater();
+        entry.screen->hide();
+        // Its own dialogs go with it; if one of Qt's nested loops is running
+        // under it, the screen waits for that loop to return.
+        SafeDeletion::later(entry.screen);
     }
     QWidget* beneath = top();
     if (beneath)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class Navigator;
+class QPrinter;
 class TopBar;
 class TransientMessage;
 
@@ -34,6 +35,7 @@ public:
 
     // The whole report on the clipboard, as plain text and as HTML.
     void copyReport();
+    // Each asks through its dialog and acts on the answer when it comes.
     void printReport();
     void exportPdf();
 
@@ -41,6 +43,8 @@ private:
     // Ctrl+C copies the text selected in the report, if any, else the report.
     void copyFromKeyboard();
     void _buildOutputActions(TopBar& topBar);
+    void print(QPrinter& printer);
+    void savePdf(QString path);
     void tell(const QString& text) const;
     ReportDocument sheet(QDate date) const;
 
