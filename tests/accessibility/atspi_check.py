@@ -58,21 +58,27 @@ def showing(node):
 class Session:
     """The application under test, found on the accessibility bus."""
 
-    def __init__(self, app_path, timeout):
+    def __init__(self, app_path, timeout, home=None, stderr=None, environment=None):
+        """Starts the app with its home, data and settings in `home` (a new
+        temporary folder when None, removed on close) and its own folder as
+        working folder, so nothing it writes lands outside."""
         self.timeout = timeout
-        self.home = tempfile.mkdtemp(prefix="tavrin-atspi-")
+        self.own_home = home is None
+        self.home = home or tempfile.mkdtemp(prefix="tavrin-atspi-")
         env = dict(os.environ)
         env.update({
             # The file dialogs open in the home folder.
             "HOME": self.home,
             "XDG_DATA_HOME": os.path.join(self.home, "data"),
             "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             "QT_QPA_PLATFORM": "xcb",
             "NO_AT_BRIDGE": "0",
         })
-        self.process = subprocess.Popen([app_path], env=env)
+        env.update(environment or {})
+        self.process = subprocess.Popen([os.path.abspath(app_path)], env=env, cwd=self.home, stderr=stderr)
         self.app = wait_for("the application on the accessibility bus", self._find_app, timeout)
 
     def _find_app(self):
@@ -119,7 +125,8 @@ class Session:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
     def find(self, role, name, visible_only=True, within=None):
         """The first object with the role and the name, waiting for it."""
