@@ -88,6 +88,7 @@ class Monkey:
         self.last_answer = time.monotonic()
         self.refresh_seconds = 0.0
         self.file_dialogs = {}  # window path: whether it is a file dialog
+        self.folders_left = set()
 
     # What is on the bus.
 
@@ -188,7 +189,8 @@ class Monkey:
                 for node in walk(window, limit=8):
                     if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Cancel":
                         node.queryAction().doAction(0)
-                        self.counts["file dialog sent home"] += 1
+                        self.counts["file dialogs cancelled outside home"] += 1
+                        self.folders_left.add(folder)
                         self.record(f"cancelled a file dialog in {folder}")
                         break
 
@@ -290,9 +292,10 @@ class Monkey:
                 windows = self.windows()
                 self.note_dialogs(windows)
                 key = tuple(sorted(w.path for w, _ in windows))
+                # Before anything is done in a folder a file dialog has reached.
+                self.keep_file_dialogs_home(windows)
                 if key != self.windows_key or steps % 25 == 0:
                     began = time.monotonic()
-                    self.keep_file_dialogs_home(windows)
                     self.refresh(windows)
                     self.refresh_seconds += time.monotonic() - began
                     self.windows_key = key
@@ -383,6 +386,8 @@ def main():
         dialogs = ", ".join(f"{name} {count}" for name, count in monkey.dialog_names.most_common())
         print(f"monkey: seed {seed}, {elapsed:.0f} s, {steps} steps: {counts}")
         print(f"monkey: {monkey.refresh_seconds:.0f} s spent reading the accessibility tree")
+        if monkey.folders_left:
+            print(f"monkey: file dialogs found and cancelled in {', '.join(sorted(monkey.folders_left))}")
         print(f"monkey: {monkey.dialogs_opened} dialogs opened ({dialogs or 'none'})")
     if failed:
         print(f"FAIL (seed {seed}): {failed}")

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
@@ -319,6 +320,14 @@ void TestReportOutput::closedUnderItsDialog() {
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    if (auto* files = qobject_cast<QFileDialog*>(dialog.data())) {
+        // The dated name is offered, and a file there is not replaced unasked.
+        QVERIFY2(files->selectedFiles().value(0).endsWith(QStringLiteral("/starter-report-%1.pdf")
+                                                              .arg(QDate::currentDate().toString(Qt::ISODate))),
+                 qPrintable(files->selectedFiles().value(0)));
+        QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!files->testOption(QFileDialog::DontConfirmOverwrite));
+    }
 
     buttons.at(0)->click();
     QTRY_VERIFY(screen.isNull());
