@@ -41,7 +41,7 @@ DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FILE_CHOOS
 # Typed into text fields: numbers a brewer might mean, extremes, words and
 # markup; never a path.
 TEXTS = ["", "0", "1", "20", "1.050", "1.2", "-3", "0.004", "1e308", "-1e308", "nan", "inf", "99999999999",
-         "12,5", "abc", "<b>bold</b>", "&amp;", "\u00d6l\u00e9 \u00fc", "9" * 300, "x" * 2000,
+         "12,5", "abc", "<b>bold", "&amp;", "\u00d6l\u00e9 \u00fc", "9" * 300, "x" * 2000,
          "monkey", "recipe.xml", "missing.xml", "report.pdf"]
 TYPED = "abcdefghijklmnopqrstuvwxyz0123456789 -"
 
