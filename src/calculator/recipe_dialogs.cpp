@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/recipe_dialogs.h"
 
+#include "platform/modal_dialog.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -14,20 +16,17 @@ void RecipeDialogs::askPath(QWidget* over, PathPicked done) {
     auto* dialog = new QFileDialog(over, QObject::tr("Open Recipe"),
                                    QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
                                    QObject::tr(kFilter));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+    ModalDialog::open(dialog, [dialog, done = std::move(done)](int result) {
         const QStringList files = dialog->selectedFiles();
         if (done)
             done(result == QDialog::Accepted && !files.isEmpty() ? files.front() : QString());
     });
-    dialog->open();
 }
 
 void RecipeDialogs::askRecipe(QWidget* over, const QStringList& names, RecipePicked done) {
     auto* dialog = new QDialog(over);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QObject::tr("Open Recipe"));
     auto* layout = new QVBoxLayout(dialog);
     auto* caption = new QLabel(QObject::tr("The file holds several recipes. Which one?"), dialog);
@@ -46,7 +45,7 @@ void RecipeDialogs::askRecipe(QWidget* over, const QStringList& names, RecipePic
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemActivated, dialog, &QDialog::accept);
-    QObject::connect(dialog, &QDialog::finished, dialog, [list, done = std::move(done)](int result) {
+    ModalDialog::open(dialog, [list, done = std::move(done)](int result) {
         if (!done)
             return;
         if (result == QDialog::Accepted && list->currentRow() >= 0)
@@ -54,5 +53,4 @@ void RecipeDialogs::askRecipe(QWidget* over, const QStringList& names, RecipePic
         else
             done(std::nullopt);
     });
-    dialog->open();
 }

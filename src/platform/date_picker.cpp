@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/date_picker.h"
 
+#include "platform/modal_dialog.h"
+
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <memory>
-
 void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate last, Picked done) {
     auto* dialog = new QDialog(over);
     dialog->setWindowTitle(QObject::tr("Production Date"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(dialog);
     auto* calendar = new QCalendarWidget(dialog);
     calendar->setObjectName(QStringLiteral("productionDateCalendar"));
@@ -29,12 +28,10 @@ void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate las
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
 
-    // finished fires once, for OK, Cancel, Escape and the window's close button.
-    auto answer = std::make_shared<Picked>(std::move(done));
-    QObject::connect(dialog, &QDialog::finished, dialog, [calendar, answer](int result) {
-        if (*answer)
-            (*answer)(result == QDialog::Accepted ? std::optional<QDate>(calendar->selectedDate()) : std::nullopt);
+    // Answered once, for OK, Cancel, Escape and the window's close button.
+    ModalDialog::open(dialog, [calendar, done = std::move(done)](int result) {
+        if (done)
+            done(result == QDialog::Accepted ? std::optional<QDate>(calendar->selectedDate()) : std::nullopt);
     });
-    dialog->open();
     calendar->setFocus();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/navigator.h"
 
+#include "platform/safe_deletion.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDebug>
@@ -57,7 +59,10 @@ void Navigator::pop() {
     entries_.pop_back();
     if (entry.screen) {
         stack_->removeWidget(entry.screen);
-        entry.screen->deleteLater();
+        entry.screen->hide();
+        // Its own dialogs go with it; if one of Qt's nested loops is running
+        // under it, the screen waits for that loop to return.
+        SafeDeletion::later(entry.screen);
     }
     QWidget* beneath = top();
     if (beneath)

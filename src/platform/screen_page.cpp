@@ -2,6 +2,7 @@
 #include "platform/screen_page.h"
 
 #include "platform/accessible_combo_box.h"
+#include "platform/accessible_scroll_area.h"
 #include "platform/panel.h"
 #include "platform/top_bar.h"
 
@@ -12,6 +13,7 @@ ScreenPage::ScreenPage(TopBar* topBar, QWidget* parent)
     : QWidget(parent)
     , topBar_(topBar) {
     AccessibleComboBox::install();
+    AccessibleScrollArea::install();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,17 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report_dialogs.h"
 
+#include "platform/modal_dialog.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
-QString ReportDialogs::askSavePath(QWidget* over, const QString& suggestedPath) {
-    return QFileDialog::getSaveFileName(over, QObject::tr("Export PDF"), suggestedPath,
-                                        QObject::tr("PDF documents (*.pdf)"));
+void ReportDialogs::askSavePath(QWidget* over, const QString& suggestedPath, PathPicked done) {
+    auto* dialog = new QFileDialog(over, QObject::tr("Export PDF"), suggestedPath, QObject::tr("PDF documents (*.pdf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    ModalDialog::open(dialog, [dialog, done = std::move(done)](int result) {
+        const QStringList files = dialog->selectedFiles();
+        if (done)
+            done(result == QDialog::Accepted && !files.isEmpty() ? files.front() : QString());
+    });
 }
 
-bool ReportDialogs::askPrinter(QWidget* over, QPrinter& printer) {
-    QPrintDialog dialog(&printer, over);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    return dialog.exec() == QDialog::Accepted;
+void ReportDialogs::askPrinter(QWidget* over, std::shared_ptr<QPrinter> printer, PrintChosen done) {
+    auto* dialog = new QPrintDialog(printer.get(), over);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    // The dialog uses the printer until its own destruction is over, so the
+    // printer goes with the dialog's last connection, which is let go only
+    // after its parts are gone, and not with the answer.
+    QObject::connect(dialog, &QObject::destroyed, dialog, [printer] {});
+    ModalDialog::open(dialog, [printer, done = std::move(done)](int result) {
+        if (done)
+            done(result == QDialog::Accepted);
+    });
 }

@@ -4,21 +4,26 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
 
 // The dialogs through which the report leaves the app. Injected into the
-// report screen so tests can answer without a dialog.
+// report screen so tests can answer without a dialog. Both open window-modal
+// with open() and answer once, later; a dialog closed with its screen never
+// answers.
 class ReportDialogs {
 public:
     // The path picked to save to, or an empty text when dismissed.
-    using SavePath = std::function<QString(QWidget* over, const QString& suggestedPath)>;
-    // Sets up `printer` and says whether to print.
-    using PrintSetup = std::function<bool(QWidget* over, QPrinter& printer)>;
+    using PathPicked = std::function<void(const QString& path)>;
+    using SavePath = std::function<void(QWidget* over, const QString& suggestedPath, PathPicked done)>;
+    // Whether to print on `printer`, which the dialog has set up.
+    using PrintChosen = std::function<void(bool print)>;
+    using PrintSetup = std::function<void(QWidget* over, std::shared_ptr<QPrinter> printer, PrintChosen done)>;
 
     // The platform's save dialog for a PDF; it asks before replacing a file.
-    static QString askSavePath(QWidget* over, const QString& suggestedPath);
+    static void askSavePath(QWidget* over, const QString& suggestedPath, PathPicked done);
     // The platform's print dialog.
-    static bool askPrinter(QWidget* over, QPrinter& printer);
+    static void askPrinter(QWidget* over, std::shared_ptr<QPrinter> printer, PrintChosen done);
 };

@@ -25,11 +25,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrinter>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -176,10 +179,19 @@ void ReportScreen::copyReport() {
 }
 
 void ReportScreen::printReport() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Yeast Starter Report"));
-    if (!output_.printSetup || !output_.printSetup(this, printer))
+    if (!output_.printSetup)
         return;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(tr("Yeast Starter Report"));
+    // Answered later, from the main loop; a screen closed meanwhile is gone,
+    // and so is its dialog.
+    output_.printSetup(this, printer, [self = QPointer<ReportScreen>(this), printer](bool print) {
+        if (self && print)
+            self->print(*printer);
+    });
+}
+
+void ReportScreen::print(QPrinter& printer) {
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
                                                              : QFileInfo(printer.outputFileName()).fileName();
     if (sheet(QDate::currentDate()).print(printer))
@@ -196,15 +208,19 @@ void ReportScreen::exportPdf() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested =
         QDir(folder).filePath(QStringLiteral("starter-report-%1.pdf").arg(today.toString(Qt::ISODate)));
-    QString path = output_.savePath(this, suggested);
-    if (path.isEmpty())
-        return;
+    output_.savePath(this, suggested, [self = QPointer<ReportScreen>(this)](const QString& path) {
+        if (self && !path.isEmpty())
+            self->savePdf(path);
+    });
+}
+
+void ReportScreen::savePdf(QString path) {
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     // Paper follows where the user lives; the app's own texts are always in
     // US English, so the default locale would say Letter everywhere.
     const std::optional<QString> problem =
-        sheet(today).writePdf(path, ReportDocument::pageSizeFor(QLocale::system()));
+        sheet(QDate::currentDate()).writePdf(path, ReportDocument::pageSizeFor(QLocale::system()));
     const QString name = QFileInfo(path).fileName();
     tell(problem ? tr("Could not save %1: %2").arg(name, *problem) : tr("Saved %1").arg(name));
 }

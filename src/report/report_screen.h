@@ -11,6 +11,7 @@
 
 class Navigator;
 class Panel;
+class QPrinter;
 class ScreenPage;
 class TopBar;
 class TransientMessage;
@@ -40,6 +41,7 @@ public:
     // The whole report on the clipboard as the screen shows it, the batch and
     // the further parts included, as plain text and as HTML.
     void copyReport();
+    // Each asks through its dialog and acts on the answer when it comes.
     void printReport();
     void exportPdf();
 
@@ -47,6 +49,8 @@ private:
     // Ctrl+C copies the text selected in the report, if any, else the report.
     void copyFromKeyboard();
     void _buildOutputActions(TopBar& topBar);
+    void print(QPrinter& printer);
+    void savePdf(QString path);
     void tell(const QString& text) const;
     ReportDocument sheet(QDate date) const;
 

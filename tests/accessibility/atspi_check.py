@@ -19,6 +19,8 @@ import time
 
 import pyatspi
 
+from xinput import KEY_RETURN, XInput
+
 APP_NAMES = ("Orvanel Tavrin", "orvanel-tavrin")
 
 
@@ -57,19 +59,28 @@ def showing(node):
 class Session:
     """The application under test, found on the accessibility bus."""
 
-    def __init__(self, app_path, timeout, arguments=()):
+    def __init__(self, app_path, timeout, arguments=(), home=None, stderr=None, environment=None):
+        """Starts the app with `arguments`, its home, data and settings in
+        `home` (a new temporary folder when None, removed on close) and its own
+        folder as working folder, so nothing it writes lands outside."""
         self.timeout = timeout
-        self.home = tempfile.mkdtemp(prefix="tavrin-atspi-")
+        self.own_home = home is None
+        self.home = home or tempfile.mkdtemp(prefix="tavrin-atspi-")
         env = dict(os.environ)
         env.update({
+            # The file dialogs open in the home folder.
+            "HOME": self.home,
             "XDG_DATA_HOME": os.path.join(self.home, "data"),
             "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             "QT_QPA_PLATFORM": "xcb",
             "NO_AT_BRIDGE": "0",
         })
-        self.process = subprocess.Popen([app_path, *arguments], env=env)
+        env.update(environment or {})
+        self.process = subprocess.Popen([os.path.abspath(app_path), *arguments], env=env, cwd=self.home,
+                                         stderr=stderr)
         self.app = wait_for("the application on the accessibility bus", self._find_app, timeout)
 
     def _find_app(self):
@@ -82,6 +93,32 @@ class Session:
                 return app
         return None
 
+    def alive(self):
+        """Raises unless the application is still running."""
+        if self.process.poll() is not None:
+            raise CheckFailed(f"the application died with exit status {self.process.returncode}")
+
+    def window(self):
+        """The main window on the bus."""
+        self.app.clearCache()
+        for index in range(self.app.childCount):
+            child = self.app.getChildAtIndex(index)
+            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name in APP_NAMES:
+                return child
+        raise CheckFailed("the main window is not on the bus")
+
+    def dialogs(self):
+        """The names of the windows showing beside the main one."""
+        self.alive()
+        self.app.clearCache()
+        found = []
+        for index in range(self.app.childCount):
+            child = self.app.getChildAtIndex(index)
+            if child is not None and child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FILE_CHOOSER) \
+                    and showing(child):
+                found.append(child.name)
+        return found
+
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -90,14 +127,16 @@ class Session:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
-    def find(self, role, name, visible_only=True):
+    def find(self, role, name, visible_only=True, within=None):
         """The first object with the role and the name, waiting for it."""
 
         def probe():
+            self.alive()
             self.app.clearCache()
-            for node in walk(self.app):
+            for node in walk(within or self.app):
                 if node.getRole() == role and node.name == name and (not visible_only or showing(node)):
                     return node
             return None
@@ -184,7 +223,64 @@ def check_preference_lists(session):
     ])
 
 
-CHECKS = [check_calculator_lists, check_viability_toggle, check_total_margin, check_preference_lists]
+def calculator_screen(session):
+    """What the calculator shows: each text field's name and text, in order."""
+    return [(node.name, Session.text_of(node)) for node in walk(session.window())
+            if node.getRole() == pyatspi.ROLE_TEXT and showing(node)]
+
+
+def expect_back_on_calculator(session, before, what):
+    """The app is alive, no dialog is left, and the calculator is as before."""
+    wait_for("every dialog to close", lambda: True if not session.dialogs() else None, session.timeout)
+    session.find(pyatspi.ROLE_TEXT, "Batch Volume:", within=session.window())
+    after = wait_for("the calculator as before",
+                     lambda: calculator_screen(session) if calculator_screen(session) == before else None,
+                     session.timeout)
+    print(f"ok   {what}: the app is alive and the calculator shows its {len(after)} fields as before")
+
+
+def open_from_side_menu(session, entry):
+    session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, "Open navigation menu"), "Press")
+    session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, entry), "Press")
+
+
+def check_report_closed_under_print_dialog(session):
+    """The report's Back, pressed through the bus while its print dialog is
+    open, closes the report and its dialog; nothing else changes."""
+    before = calculator_screen(session)
+    open_from_side_menu(session, "Report")
+    session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, "Print report"), "Press")
+    opened = wait_for("the print dialog", lambda: session.dialogs() or None, session.timeout)
+    session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, "Back", within=session.window()), "Press")
+    expect_back_on_calculator(session, before, f"Back under {opened}")
+
+
+def check_recipe_dialog_cancelled_under_its_warning(session):
+    """A missing file name makes the open dialog warn "File not found"; its
+    Cancel, pressed through the bus while the warning is up, then the
+    warning's OK, leave the calculator as it was."""
+    before = calculator_screen(session)
+    open_from_side_menu(session, "Open Recipe\u2026")
+    dialog = session.find(pyatspi.ROLE_DIALOG, "Open Recipe")
+    name = session.find(pyatspi.ROLE_TEXT, "File name:", within=dialog)
+    session.act(name, "SetFocus")
+    name.queryEditableText().setTextContents("missing-recipe.xml")
+    keys = XInput()
+    try:
+        keys.key(KEY_RETURN)
+    finally:
+        keys.close()
+    warning = session.find(pyatspi.ROLE_ALERT, "Open Recipe")
+    session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, "Cancel", within=dialog), "Press")
+    time.sleep(0.5)  # the event loop under the warning turns meanwhile
+    session.alive()
+    session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, "OK", within=warning), "Press")
+    expect_back_on_calculator(session, before, "Cancel under the file dialog's warning")
+
+
+CHECKS = [check_calculator_lists, check_viability_toggle, check_total_margin,
+          check_report_closed_under_print_dialog, check_recipe_dialog_cancelled_under_its_warning,
+          check_preference_lists]
 
 
 class VirtualDisplay:
@@ -212,6 +308,32 @@ class VirtualDisplay:
             self.close()
             raise CheckFailed("the virtual display did not start")
         self.name = ":" + number.decode().strip()
+
+    def alive(self):
+        """Raises unless the application is still running."""
+        if self.process.poll() is not None:
+            raise CheckFailed(f"the application died with exit status {self.process.returncode}")
+
+    def window(self):
+        """The main window on the bus."""
+        self.app.clearCache()
+        for index in range(self.app.childCount):
+            child = self.app.getChildAtIndex(index)
+            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name in APP_NAMES:
+                return child
+        raise CheckFailed("the main window is not on the bus")
+
+    def dialogs(self):
+        """The names of the windows showing beside the main one."""
+        self.alive()
+        self.app.clearCache()
+        found = []
+        for index in range(self.app.childCount):
+            child = self.app.getChildAtIndex(index)
+            if child is not None and child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FILE_CHOOSER) \
+                    and showing(child):
+                found.append(child.name)
+        return found
 
     def close(self):
         if self.process.poll() is None:

@@ -285,7 +285,7 @@ void TavrinAppTest::reportSheetCarriesThePlan() {
     storage_->writeFile(stored);
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
-    auto app = startApp({}, [&](QWidget*, const QString&) { return path; });
+    auto app = startApp({}, [&](QWidget*, const QString&, const ReportDialogs::PathPicked& done) { done(path); });
     QWidget* window = app.get();
     QTRY_COMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("20.0"));
     Tavrin* calc = calculator(*app);

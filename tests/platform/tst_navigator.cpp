@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/navigator.h"
+#include "support/event_loops.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QTest>
 
 // A page that names the route it was opened for and how many times it was.
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void everyOpeningBuildsANewScreen();
     void unknownRoutesOpenNothing();
     void keyboardLandsOnTheFirstControl();
+    void closedInsideANestedLoop();
 
 private:
     QString shownText() const { return qobject_cast<QLabel*>(stack_->currentWidget())->text(); }
@@ -116,6 +119,30 @@ void NavigatorTest::keyboardLandsOnTheFirstControl() {
     });
     navigator_->push("/text");
     QVERIFY(qobject_cast<QScrollArea*>(QApplication::focusWidget()));
+}
+
+void NavigatorTest::closedInsideANestedLoop() {
+    // A dialog of the screen runs a loop of Qt's own (a file dialog's
+    // warning) and the screen's Back is pressed meanwhile, as the
+    // accessibility bus can: the screen is gone from view at once, but stays
+    // until the frames beneath that loop are done with it.
+    QPointer<QWidget> screen;
+    bool shownInside = true;
+    bool aliveAfterNested = false;
+    QVERIFY(test_support::runInMainLoop(
+        [&] {
+            screen = navigator_->push("/report");
+            test_support::runInNestedLoop([&] {
+                navigator_->pop();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                shownInside = screen && stack_->currentWidget() == screen;
+            });
+            aliveAfterNested = !screen.isNull();
+        },
+        [&] { return screen.isNull(); }));
+    QVERIFY(!shownInside);
+    QVERIFY(aliveAfterNested);
+    QCOMPARE(shownText(), QStringLiteral("/"));
 }
 
 QTEST_MAIN(NavigatorTest)

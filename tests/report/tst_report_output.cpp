@@ -13,10 +13,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -84,6 +87,9 @@ private Q_SLOTS:
     void failedOrDismissedExport();
     void printUsesTheSameSheet();
     void paperFollowsTheLocale();
+    void closedUnderItsDialog_data();
+    void closedUnderItsDialog();
+    void answersAfterTheScreenIsGone();
 
 private:
     std::unique_ptr<ReportScreen> makeScreen(const tavrin::ReportArguments& arguments);
@@ -114,14 +120,16 @@ void TestReportOutput::init() {
 std::unique_ptr<ReportScreen> TestReportOutput::makeScreen(const tavrin::ReportArguments& arguments) {
     ReportScreen::Output output;
     output.message = &message_;
-    output.savePath = [this](QWidget*, const QString& suggested) {
+    // Both answer at once, as a dialog answered with its first event would.
+    output.savePath = [this](QWidget*, const QString& suggested, const ReportDialogs::PathPicked& done) {
         suggested_ = suggested;
-        return savePath_;
+        done(savePath_);
     };
-    output.printSetup = [this](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printPath_);
-        return printAccepted_;
+    output.printSetup = [this](QWidget*, const std::shared_ptr<QPrinter>& printer,
+                               const ReportDialogs::PrintChosen& done) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printPath_);
+        done(printAccepted_);
     };
     output.extraSections = [this] { return extraSections_; };
     return std::make_unique<ReportScreen>(arguments, navigator_, output);
@@ -313,6 +321,80 @@ void TestReportOutput::paperFollowsTheLocale() {
     QCOMPARE(ReportDocument::pageSizeFor(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
     QCOMPARE(ReportDocument::pageSizeFor(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
     QCOMPARE(ReportDocument::pageSizeFor(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
+}
+
+void TestReportOutput::closedUnderItsDialog_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("print") << 2;
+    QTest::newRow("export") << 3;
+}
+
+void TestReportOutput::closedUnderItsDialog() {
+    // The platform's dialogs over a report on the stack, and the report's Back
+    // pressed while one is open, as the accessibility bus can press it.
+    QFETCH(int, button);
+    QStackedWidget stack;
+    Navigator navigator(&stack);
+    navigator.addRoute(QStringLiteral("/"), []() { return new QWidget; });
+    navigator.addRoute(QStringLiteral("/report"), [&]() {
+        ReportScreen::Output output;
+        output.message = &message_;
+        return new ReportScreen(record(true), navigator, output);
+    });
+    stack.show();
+    navigator.push(QStringLiteral("/"));
+    QPointer<QWidget> screen = navigator.push(QStringLiteral("/report"));
+    const QList<QToolButton*> buttons = screen->findChild<TopBar*>()->findChildren<QToolButton*>();
+    buttons.at(button)->click();
+    QPointer<QDialog> dialog = screen->findChild<QDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    if (auto* files = qobject_cast<QFileDialog*>(dialog.data())) {
+        // The dated name is offered, and a file there is not replaced unasked.
+        QVERIFY2(files->selectedFiles().value(0).endsWith(QStringLiteral("/starter-report-%1.pdf")
+                                                              .arg(QDate::currentDate().toString(Qt::ISODate))),
+                 qPrintable(files->selectedFiles().value(0)));
+        QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!files->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
+    buttons.at(0)->click();
+    QTRY_VERIFY(screen.isNull());
+    QVERIFY(dialog.isNull());
+    QCOMPARE(navigator.depth(), 1);
+    QVERIFY(stack.currentWidget());
+    QTest::qWait(20);
+    QVERIFY(message_.text().isEmpty());
+}
+
+void TestReportOutput::answersAfterTheScreenIsGone() {
+    // Dialogs that answer only after their screen has closed: nothing is
+    // printed or saved, and nothing is said.
+    ReportDialogs::PathPicked pathPicked;
+    ReportDialogs::PrintChosen printChosen;
+    std::shared_ptr<QPrinter> printer;
+    ReportScreen::Output output;
+    output.message = &message_;
+    output.savePath = [&](QWidget*, const QString&, ReportDialogs::PathPicked done) { pathPicked = std::move(done); };
+    output.printSetup = [&](QWidget*, std::shared_ptr<QPrinter> asked, ReportDialogs::PrintChosen done) {
+        printer = std::move(asked);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printPath_);
+        printChosen = std::move(done);
+    };
+    QFile::remove(printPath_);
+    auto screen = std::make_unique<ReportScreen>(record(true), navigator_, output);
+    screen->printReport();
+    screen->exportPdf();
+    QVERIFY(pathPicked);
+    QVERIFY(printChosen);
+    screen.reset();
+    printChosen(true);
+    pathPicked(savePath_);
+    QVERIFY(!QFile::exists(printPath_));
+    QVERIFY(!QFile::exists(savePath_ + QStringLiteral(".pdf")));
+    QVERIFY(message_.text().isEmpty());
 }
 
 QTEST_MAIN(TestReportOutput)
