@@ -233,6 +233,21 @@ void TavrinState::applyRecipe(const Recipe& recipe) {
             batch_.fermentationType = inputs.fermentationType->toStdString();
         _recipeLine = inputs.line;
         _recipeNote = recipe.note;
+        // The recipe's yeast becomes the yeast on hand: liquid packs are the
+        // calculator's pack counted as the recipe counts them; dry yeast or
+        // slurry take its place.
+        if (const std::optional<tavrin::YeastSource> yeast = recipe.yeastSource()) {
+            const bool pack = yeast->kind == tavrin::YeastSourceKind::LiquidPack;
+            batch_.packCount = pack ? yeast->packCount : std::string("0");
+            batch_.extraSources.clear();
+            if (!pack)
+                batch_.extraSources.push_back(dated(*yeast));
+            const bool remember = std::exchange(remember_, false);
+            _packCountController.setText(QString::fromStdString(batch_.packCount));
+            remember_ = remember;
+            syncSourceControllers();
+            save();
+        }
         _updateCalculations();
     });
 }

@@ -464,8 +464,12 @@ void Tavrin::_redraw() {
     const std::vector<tavrin::CheckedValue>& sources = s.figures().sourceCells;
     const bool onePack = sources.size() == 1 && s.batch().packCount == "1";
     if (!onePack) {
+        // The pack counts as a source only while any of it is on hand.
+        const bool packOnHand = tavrin::parseDecimal(s.batch().packCount, 1.0) != 0.0;
+        const qsizetype counted = qsizetype(s.batch().extraSources.size()) + (packOnHand ? 1 : 0);
         const QString what = sources.size() == 1 ? tr("%1 packs").arg(QString::fromStdString(s.batch().packCount).trimmed())
-                                                 : tr("%1 sources").arg(sources.size());
+                             : counted == 1      ? tr("1 source")
+                                                 : tr("%1 sources").arg(counted);
         const tavrin::CheckedValue& total = s.figures().cellsOnHand;
         yeastOnHand_->setText(total.ok() ? tr("Yeast on hand: %1, %2 billion").arg(what, shown(*total.value, 0))
                                          : tr("Yeast on hand: %1, not counted until the Starter Planner's fields are right").arg(what));

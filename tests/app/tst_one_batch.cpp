@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/key_value_store.h"
+#include "support/running_app.h"
+#include "support/temporary_storage.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using test_support::RunningApp;
+
+// One batch followed through the calculator, the planner, the report, the
+// clipboard and the PDF: every place shows the same numbers and says the
+// same thing about them.
+class OneBatchTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        storage_ = std::make_unique<TemporaryStorage>();
+        TavrinApp::configure(*qApp);
+    }
+    void init() { storage_->reset(); }
+
+    void thePitchRateIsChosenOnce();
+    void everyChainStartsFromAllTheYeastOnHand();
+    void aRecipeBringsItsYeast();
+    void theReportTellsTheTruth();
+    void theVesselHoldsWhatTheInstructionsPutInIt();
+    void aMissingPlanNamesItsCause();
+
+private:
+    static QString figure(const QString& text, const QString& pattern) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+        return match.hasMatch() ? match.captured(1) : QStringLiteral("<%1 not in: %2>").arg(pattern, text);
+    }
+
+    std::unique_ptr<TemporaryStorage> storage_;
+};
+
+void OneBatchTest::thePitchRateIsChosenOnce() {
+    RunningApp run;
+    run.type("Batch Volume:", "29");
+    run.openFromMenu("Starter Planner");
+    run.choose("Pitch Rate:", "Pack maker's rate (0.35)");
+    const QString needed = run.text("Yeast Cells needed [billions]:");
+    const QString verdict = run.label("plannerVerdict");
+    QVERIFY2(verdict.startsWith("Enough:"), qPrintable(verdict));
+    QCOMPARE(figure(verdict, "for (\\d+) billion needed"), needed);
+    run.press("Use this plan");
+    QCOMPARE(run.app().navigator().depth(), 1);
+
+    // The calculator plans for the same rate: the same need, reached.
+    QCOMPARE(run.named<QComboBox>("Pitch Rate:")->currentText(), QStringLiteral("Pack maker's rate (0.35)"));
+    QCOMPARE(run.text("Yeast Cells needed [billions]:"), needed);
+
+    run.openFromMenu("Report");
+    const QString need = "You need " + needed + " billion cells for your batch.";
+    QVERIFY(run.reportTexts().contains("\u2022 " + need));
+    QVERIFY(run.reportTexts().contains("Your starter will produce enough yeast cells!"));
+    const QString copied = run.copiedReport();
+    QVERIFY2(copied.contains(need) && copied.contains(verdict), qPrintable(copied));
+    if (test_support::havePoppler()) {
+        const QString pdf = run.pdfReport();
+        QVERIFY2(pdf.contains(need) && pdf.contains(verdict), qPrintable(pdf));
+        QVERIFY2(!pdf.contains("NOT enough"), qPrintable(pdf));
+    }
+    run.back();
+
+    // Chosen back in the calculator, the planner follows.
+    run.choose("Pitch Rate:", "Calculator's rate");
+    const QString calculatorNeed = run.text("Yeast Cells needed [billions]:");
+    QVERIFY(calculatorNeed != needed);
+    run.openFromMenu("Starter Planner");
+    QCOMPARE(run.text("Yeast Cells needed [billions]:"), calculatorNeed);
+    QCOMPARE(run.named<QComboBox>("Pitch Rate:")->currentData().toString(), QStringLiteral("calculator"));
+}
+
+void OneBatchTest::everyChainStartsFromAllTheYeastOnHand() {
+    {
+        RunningApp run;
+        run.type("Batch Volume:", "25");
+        run.openFromMenu("Starter Planner");
+        run.type("Packs of 1st source", "2");
+        const QString verdict = run.label("plannerVerdict");
+        QVERIFY2(verdict.startsWith("Enough:"), qPrintable(verdict));
+        run.press("Use this plan");
+
+        // One pack's count as specified, all the yeast in the growth.
+        QCOMPARE(run.text("Viable Cell Count [billions]:"), QStringLiteral("97.00"));
+        QCOMPARE(run.label("yeastOnHand"), QStringLiteral("Yeast on hand: 2 packs, 194 billion"));
+        QCOMPARE(run.batch().figures().startingCells, 194.0);
+        run.openFromMenu("Report");
+        QVERIFY(run.reportTexts().contains("\u2022 Starting with 194.0 billion viable cells."));
+        QVERIFY(run.reportTexts().contains("Your starter will produce enough yeast cells!"));
+        QVERIFY(run.copiedReport().contains(verdict));
+        if (test_support::havePoppler()) {
+            const QString pdf = run.pdfReport();
+            QVERIFY2(pdf.contains("Starting with 194.0 billion") && pdf.contains(verdict), qPrintable(pdf));
+            QVERIFY2(!pdf.contains("NOT enough"), qPrintable(pdf));
+        }
+    }
+    // Every source comes back with the app.
+    KeyValueStore::resetForTesting();
+    RunningApp again;
+    again.openFromMenu("Starter Planner");
+    QCOMPARE(again.text("Packs of 1st source"), QStringLiteral("2"));
+    QCOMPARE(again.batch().figures().startingCells, 194.0);
+}
+
+void OneBatchTest::aRecipeBringsItsYeast() {
+    RunningApp run(QFINDTESTDATA("../recipe/fixtures/dry-stout.xml"));
+    QTRY_VERIFY(!run.app().recipeOnStart());
+    RunningApp::settle();
+    QVERIFY2(run.label("recipeLine").contains("Safale S-04 (Dry, 22 g)"), qPrintable(run.label("recipeLine")));
+    // 22 grams at 5 billion a gram, and no liquid pack.
+    QCOMPARE(run.label("yeastOnHand"), QStringLiteral("Yeast on hand: 1 source, 110 billion"));
+    run.openFromMenu("Starter Planner");
+    QCOMPARE(run.text("Packs of 1st source"), QStringLiteral("0"));
+    QCOMPARE(run.named<QComboBox>("Kind of 2nd source")->currentText(), QStringLiteral("Dry yeast"));
+    QCOMPARE(run.text("Dry yeast (grams) of 2nd source"), QStringLiteral("22.0"));
+    run.back();
+    run.openFromMenu("Report");
+    QVERIFY(run.reportTexts().contains("\u2022 Starting with 110.0 billion viable cells."));
+}
+
+void OneBatchTest::theReportTellsTheTruth() {
+    RunningApp run;
+    // 7.5 litres need 75 billion; the pack holds 97 without any starter.
+    run.type("Batch Volume:", "7.5");
+    run.type("1st Step Starter Volume:", "0");
+    run.openFromMenu("Starter Planner");
+    QVERIFY2(run.label("plannerVerdict").startsWith("No starter needed"), qPrintable(run.label("plannerVerdict")));
+    run.back();
+    run.openFromMenu("Report");
+    const QStringList shown = run.reportTexts();
+    QVERIFY2(shown.contains("Your yeast on hand is enough without a starter!"), qPrintable(shown.join('|')));
+    const QString copied = run.copiedReport();
+    for (const QString& text : {run.copiedReport(), test_support::havePoppler() ? run.pdfReport() : copied}) {
+        QVERIFY2(text.contains("Your yeast on hand is enough without a starter!"), qPrintable(text));
+        QVERIFY2(!text.contains("NOT") && !text.contains("Weigh out"), qPrintable(text));
+    }
+    run.back();
+
+    // An empty step between two: numbered in order, the first starter added.
+    run.type("1st Step Starter Volume:", "1.0");
+    run.type("3rd Step Starter Volume:", "1.0");
+    run.openFromMenu("Report");
+    const QString report = run.copiedReport();
+    QVERIFY2(report.contains("after 2 steps."), qPrintable(report));
+    QVERIFY2(report.contains("Add the entire first starter"), qPrintable(report));
+    QVERIFY2(!report.contains("second starter") && !report.contains("Third Starter"), qPrintable(report));
+    // Each step weighs its own DME, for its own litre.
+    QCOMPARE(report.count("100.9 Grams"), 2);
+}
+
+void OneBatchTest::theVesselHoldsWhatTheInstructionsPutInIt() {
+    RunningApp run;
+    run.type("Batch Volume:", "40");
+    run.openFromMenu("Starter Planner");
+    QCOMPARE(run.text("Largest Vessel:"), QStringLiteral("2.0"));
+    QCOMPARE(run.named<QComboBox>("Between Steps:")->currentText(), QStringLiteral("Add the whole starter"));
+    // The whole starter goes on: all the wort together fits the vessel.
+    QVERIFY2(run.text("Total wort:").toDouble() <= 2.0, qPrintable(run.text("Total wort:")));
+    const int steps = int(run.batch().figures().plan.plan.steps.size());
+    run.press("Use this plan");
+    run.openFromMenu("Report");
+    const QString whole = run.copiedReport();
+    if (steps > 1)
+        QVERIFY2(whole.contains("Add the entire first starter"), qPrintable(whole));
+    run.back();
+
+    // Decanted, each step's own wort fits, and the report says to decant.
+    run.openFromMenu("Starter Planner");
+    run.choose("Between Steps:", "Decant");
+    QVERIFY(run.text("Total wort:").toDouble() > 2.0);
+    for (const tavrin::PlannedStep& step : run.batch().figures().plan.plan.steps)
+        QVERIFY(step.volume <= 2.0);
+    run.press("Use this plan");
+    run.openFromMenu("Report");
+    const QString decanted = run.copiedReport();
+    QVERIFY2(decanted.contains("pour off the spent wort") && !decanted.contains("Add the entire"),
+             qPrintable(decanted));
+}
+
+void OneBatchTest::aMissingPlanNamesItsCause() {
+    RunningApp run;
+    run.openFromMenu("Starter Planner");
+    run.type("Packs of 1st source", "0");
+    run.press("Add Yeast");
+    run.choose("Kind of 2nd source", "Dry yeast");
+    run.type("Dry yeast (grams) of 2nd source", "0");
+    // The same screen shows one pack's viable count; the reason says why
+    // none of it is on hand.
+    QCOMPARE(run.text("Viable Cell Count [billions]:"), QStringLiteral("97.00"));
+    QCOMPARE(run.label("plannerVerdict"), QStringLiteral("No plan: the yeast on hand holds no viable cells: the "
+                                                         "calculator's pack holds none; the 2nd source holds none."));
+}
+
+QTEST_MAIN(OneBatchTest)
+#include "tst_one_batch.moc"
