@@ -10,6 +10,7 @@
 #include "platform/uncaught_error_handler.h"
 #include "recipe/recipe_inputs.h"
 #include "settings/key_value_store.h"
+#include "settings/local_day.h"
 #include "settings/planner_settings_store.h"
 #include "settings/unit_preferences_store.h"
 
@@ -66,17 +67,6 @@ std::int64_t TavrinState::systemClock() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t TavrinState::localMidnight(QDate date) {
-    return QDateTime(date, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
-}
-
-QDate TavrinState::localDate(std::int64_t microseconds) {
-    // Floor so that instants before the epoch still land on their own day.
-    std::int64_t milliseconds = microseconds / 1000;
-    if (microseconds % 1000 < 0)
-        --milliseconds;
-    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime).date();
-}
 
 void TavrinState::setState(const std::function<void()>& steps) {
     steps();
@@ -265,7 +255,7 @@ void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {
     const QDate first(2000, 1, 1);
     const QDate last(2101, 1, 1);
     QPointer<TavrinState> self(this);
-    datePicker_(screen, localDate(batch_.productionDate), first, last, [self, done](std::optional<QDate> picked) {
+    datePicker_(screen, LocalDay::of(batch_.productionDate), first, last, [self, done](std::optional<QDate> picked) {
         // The calculator may be gone by the time a dialog answers.
         if (!self)
             return;
@@ -277,7 +267,7 @@ void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {
 }
 
 void TavrinState::setProductionDate(QDate date) {
-    const std::int64_t instant = localMidnight(date);
+    const std::int64_t instant = LocalDay::midnight(date);
     if (!date.isValid() || instant == batch_.productionDate)
         return;
     setState([&] {
@@ -344,8 +334,7 @@ void TavrinState::setBetweenSteps(tavrin::BetweenSteps choice) {
 
 tavrin::YeastSource TavrinState::dated(tavrin::YeastSource source) const {
     // A source's date is a calendar day, held as its local midnight.
-    const QDate day = localDate(source.date.value_or(batch_.currentDate));
-    source.date = localMidnight(day);
+    source.date = LocalDay::startOf(source.date.value_or(batch_.currentDate));
     return source;
 }
 
@@ -374,7 +363,7 @@ void TavrinState::setSource(std::size_t index, const tavrin::YeastSource& change
         if (changed.viabilityFromDate != batch_.viabilityFromDate)
             _toggleDateViability(true);
         if (changed.date && changed.viabilityFromDate)
-            setProductionDate(localDate(*changed.date));
+            setProductionDate(LocalDay::of(*changed.date));
         if (changed.packCount != batch_.packCount)
             _packCountController.setText(QString::fromStdString(changed.packCount));
         return;

@@ -171,9 +171,6 @@ public:
     QHash<const TextController*, QString> _unreadInputs;
 
     static std::int64_t systemClock();
-    // Local midnight of `date`, in the clock's units.
-    static std::int64_t localMidnight(QDate date);
-    static QDate localDate(std::int64_t microseconds);
 
 Q_SIGNALS:
     // Once per event-loop turn in which the state changed.

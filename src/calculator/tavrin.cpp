@@ -17,6 +17,7 @@
 #include "platform/top_bar.h"
 #include "platform/transient_message.h"
 #include "recipe/recipe_file.h"
+#include "settings/local_day.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -452,7 +453,7 @@ void Tavrin::_redraw() {
     }
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QString productionDate =
-        english.toString(TavrinState::localDate(s._productionDate), DateBox::displayFormat());
+        english.toString(LocalDay::of(s._productionDate), DateBox::displayFormat());
     productionDate_->setText(productionDate);
     // The name says what the box is; screen readers hear the date itself too.
     productionDate_->setAccessibleDescription(productionDate);

@@ -611,6 +611,16 @@ PlannerInput firstInvalidInput(const PlannerInputs& inputs, std::size_t volumeCo
     return PlannerInput::None;
 }
 
+// The calculator's own chain, so a plan typed into the calculator grows the
+// same totals to the last digit.
+std::vector<GrowthResult> growChain(const PlannerInputs& inputs, const std::vector<double>& volumes,
+                                    const std::vector<std::string>& methods) {
+    std::vector<GrowthStepInput> steps;
+    for (std::size_t i = 0; i < volumes.size(); ++i)
+        steps.push_back({methods[i], volumes[i]});
+    return calculateGrowthSteps({inputs.viableCellCount, inputs.starterVolUnit, inputs.starterGravity}, steps);
+}
+
 StarterPlan planFrom(const PlannerInputs& inputs, const Chain& chain, const Candidate& candidate) {
     StarterPlan plan;
     std::vector<double> volumes;
@@ -619,8 +629,7 @@ StarterPlan planFrom(const PlannerInputs& inputs, const Chain& chain, const Cand
         volumes.push_back(chain.volume(candidate.ks[i]));
         methods.push_back(inputs.aerationMethods[i]);
     }
-    const std::vector<GrowthResult> grown = growStarter(inputs.viableCellCount, inputs.starterVolUnit,
-                                                        inputs.starterGravity, volumes, methods);
+    const std::vector<GrowthResult> grown = growChain(inputs, volumes, methods);
     for (std::size_t i = 0; i < candidate.stepCount; ++i) {
         PlannedStep step;
         step.increments = candidate.ks[i];
@@ -643,8 +652,7 @@ std::vector<MethodComparison> compareMethods(const PlannerInputs& inputs, const 
     for (const AerationMethodRow& row : kAerationMethods) {
         MethodComparison entry;
         entry.methodId = row.id;
-        entry.steps = growStarter(inputs.viableCellCount, inputs.starterVolUnit, inputs.starterGravity, volumes,
-                                  std::vector<std::string>(volumes.size(), std::string(row.id)));
+        entry.steps = growChain(inputs, volumes, std::vector<std::string>(volumes.size(), std::string(row.id)));
         entry.finalCells = entry.steps.empty() ? 0.0 : entry.steps.back().totalCells;
         entry.reachesTarget = entry.finalCells >= target;
         comparison.push_back(std::move(entry));
@@ -734,19 +742,6 @@ double largestPlannerVessel(double volumeIncrement) {
     // rounding error. A rounding off by less than one volume still fits.
     const double vessel = static_cast<double>(kMaxPlannerVolumesPerStep) * volumeIncrement;
     return parseDecimal(displayText(vessel, 9), vessel);
-}
-
-std::vector<GrowthResult> growStarter(double viableCellCount, const std::string& starterVolUnit,
-                                      double starterGravity, const std::vector<double>& volumes,
-                                      const std::vector<std::string>& methods) {
-    const GrowthInputs growth{viableCellCount, starterVolUnit, starterGravity};
-    std::vector<GrowthResult> results;
-    double carried = 0.0;
-    for (std::size_t i = 0; i < volumes.size(); ++i) {
-        results.push_back(calculateGrowth(growth, methods[i], volumes[i], carried));
-        carried += results.back().newCells;
-    }
-    return results;
 }
 
 PlannerResult planStarter(const PlannerInputs& inputs) {

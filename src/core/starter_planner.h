@@ -131,10 +131,4 @@ double largestPlannerVessel(double volumeIncrement);
 
 PlannerResult planStarter(const PlannerInputs& inputs);
 
-// The calculator's chain for given volumes and methods: step i carries the
-// new cells of all earlier steps. Shared by the planner and its checks.
-std::vector<GrowthResult> growStarter(double viableCellCount, const std::string& starterVolUnit,
-                                      double starterGravity, const std::vector<double>& volumes,
-                                      const std::vector<std::string>& methods);
-
 } // namespace tavrin

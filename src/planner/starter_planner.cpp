@@ -12,6 +12,7 @@
 #include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "settings/local_day.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,8 +87,6 @@ bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
     }
 }
 
-QDate localDate(std::int64_t microseconds) { return QDateTime::fromMSecsSinceEpoch(microseconds / 1000).date(); }
-std::int64_t localMidnight(QDate date) { return date.startOfDay().toMSecsSinceEpoch() * 1000; }
 
 } // namespace
 
@@ -303,7 +302,7 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     connect(row.fromDate, &QCheckBox::toggled, state,
             [change](bool on) { change([&](tavrin::YeastSource& s) { s.viabilityFromDate = on; }); });
     connect(row.date, &QDateEdit::dateChanged, state,
-            [change](QDate date) { change([&](tavrin::YeastSource& s) { s.date = localMidnight(date); }); });
+            [change](QDate date) { change([&](tavrin::YeastSource& s) { s.date = LocalDay::midnight(date); }); });
     connect(row.remove, &QPushButton::clicked, state, [this, state, index] {
         // The rows are drawn again after this turn; until then focus waits on
         // the button that stays, then moves to the row taking this one's place.
@@ -374,7 +373,7 @@ void StarterPlanner::_drawSources() {
                                     tr("of %1 source").arg(QString::fromStdString(tavrin::stepOrdinal(i))));
         {
             const QSignalBlocker quiet(row.date);
-            row.date->setDate(localDate(source.date.value_or(s.batch().batch().currentDate)));
+            row.date->setDate(LocalDay::of(source.date.value_or(s.batch().batch().currentDate)));
         }
         const QString dateProblem = s.sourceProblem(i, dateField);
         row.dateProblem->setText(dateProblem);

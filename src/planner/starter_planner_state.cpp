@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/starter_planner_state.h"
 
-#include "core/number_text.h"
 #include "core/batch_formulas.h"
+#include "core/growth_model.h"
+#include "core/number_text.h"
+#include "settings/local_day.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -59,7 +61,7 @@ std::vector<tavrin::YeastSource> StarterPlannerState::sources() const {
     std::vector<tavrin::YeastSource> sources = tavrin::yeastOnHand(batch);
     // The pack shows the calculator's own choice of viability and its day.
     sources.front().viabilityFromDate = batch.viabilityFromDate;
-    sources.front().date = TavrinState::localMidnight(TavrinState::localDate(batch.productionDate));
+    sources.front().date = LocalDay::startOf(batch.productionDate);
     return sources;
 }
 
@@ -134,7 +136,6 @@ std::vector<double> StarterPlannerState::handedVolumes() const {
     const tavrin::PlannerResult& planned = result();
     for (const tavrin::PlannedStep& step : planned.plan.steps)
         handed.push_back(step.volume);
-    const std::vector<std::string> methods(handed.size(), in.aerationMethods.front());
     // Each volume as the brewer would type it, unless that moves the total:
     // the calculator must show the plan's total to the last digit.
     for (double& volume : handed) {
@@ -142,8 +143,11 @@ std::vector<double> StarterPlannerState::handedVolumes() const {
         volume = tidyVolume(exact);
         if (volume == exact)
             continue;
-        const std::vector<tavrin::GrowthResult> grown =
-            tavrin::growStarter(in.viableCellCount, in.starterVolUnit, in.starterGravity, handed, methods);
+        std::vector<tavrin::GrowthStepInput> steps;
+        for (double each : handed)
+            steps.push_back({in.aerationMethods.front(), each});
+        const std::vector<tavrin::GrowthResult> grown = tavrin::calculateGrowthSteps(
+            {in.viableCellCount, in.starterVolUnit, in.starterGravity}, steps);
         if (grown.empty() || grown.back().totalCells != planned.plan.finalCells)
             volume = exact;
     }

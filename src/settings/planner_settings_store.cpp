@@ -3,6 +3,7 @@
 
 #include "core/number_text.h"
 #include "settings/key_value_store.h"
+#include "settings/local_day.h"
 #include "settings/setting.h"
 
 #include <QDate>
@@ -131,15 +132,13 @@ constexpr QLatin1String kKindName("kind");
 constexpr QLatin1String kFromDateName("fromDate");
 constexpr QLatin1String kDateName("date");
 
-QString dateText(std::int64_t microseconds) {
-    return QDateTime::fromMSecsSinceEpoch(microseconds / 1000).date().toString(Qt::ISODate);
-}
+QString dateText(std::int64_t microseconds) { return LocalDay::of(microseconds).toString(Qt::ISODate); }
 
 std::optional<std::int64_t> dateMicroseconds(const QString& stored) {
     const QDate date = QDate::fromString(stored, Qt::ISODate);
     if (!date.isValid())
         return std::nullopt;
-    return date.startOfDay().toMSecsSinceEpoch() * 1000;
+    return LocalDay::midnight(date);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/yeast_sources.h"
 #include "platform/uncaught_error_handler.h"
 #include "recipe/recipe_file.h"
+#include "settings/local_day.h"
 #include "support/temporary_storage.h"
 
 #include <QDateTime>
@@ -222,7 +223,7 @@ void TavrinStateTest::viabilityFollowsTheProductionDate() {
     ScriptedPicker picker;
     auto state = started(picker.function());
     QCOMPARE(state->_viability, 97);
-    picker.answer = TavrinState::localDate(kNow).addDays(-30);
+    picker.answer = LocalDay::of(kNow).addDays(-30);
     state->_selectDate(nullptr);
     QCOMPARE(state->_viability, 76);
     QCOMPARE(state->_viabilityController.text(), QStringLiteral("76"));
@@ -230,7 +231,7 @@ void TavrinStateTest::viabilityFollowsTheProductionDate() {
     // The growth steps already start from the new viable cells.
     QCOMPARE(shown(state->_step1Result.inoculationRate, 1), QStringLiteral("38.0"));
 
-    picker.answer = TavrinState::localDate(kNow).addDays(20);
+    picker.answer = LocalDay::of(kNow).addDays(20);
     state->_selectDate(nullptr);
     QCOMPARE(state->_viability, 97); // a future date counts as today
 }
@@ -238,7 +239,7 @@ void TavrinStateTest::viabilityFollowsTheProductionDate() {
 void TavrinStateTest::togglingKeepsOrReplacesTheViability() {
     ScriptedPicker picker;
     auto state = started(picker.function());
-    picker.answer = TavrinState::localDate(kNow).addDays(-30);
+    picker.answer = LocalDay::of(kNow).addDays(-30);
     state->_selectDate(nullptr);
 
     state->_toggleDateViability(true);
@@ -265,13 +266,13 @@ void TavrinStateTest::pickingADate() {
     bool finished = false;
     state->_selectDate(nullptr, [&] { finished = true; });
     QVERIFY(finished);
-    QCOMPARE(picker.initial, TavrinState::localDate(kNow));
+    QCOMPARE(picker.initial, LocalDay::of(kNow));
     QCOMPARE(picker.first, QDate(2000, 1, 1));
     QCOMPARE(picker.last, QDate(2101, 1, 1));
 
-    picker.answer = TavrinState::localDate(kNow); // today: 0 days, same viability
+    picker.answer = LocalDay::of(kNow); // today: 0 days, same viability
     state->_selectDate(nullptr);
-    QCOMPARE(state->_productionDate, TavrinState::localMidnight(TavrinState::localDate(kNow)));
+    QCOMPARE(state->_productionDate, LocalDay::startOf(kNow));
     QCOMPARE(state->_viability, 97);
     QTRY_COMPARE(redraws.count(), 1);
 
@@ -314,7 +315,7 @@ void TavrinStateTest::oneRedrawPerChange() {
     QSignalSpy redraws(state.get(), &TavrinState::changed);
     // This pick writes a new viability text, which recalculates once more
     // inside the running calculation: still one redraw.
-    picker.answer = TavrinState::localDate(kNow).addDays(-14);
+    picker.answer = LocalDay::of(kNow).addDays(-14);
     state->_selectDate(nullptr);
     QCOMPARE(redraws.count(), 0); // never during the event itself
     QTRY_COMPARE(redraws.count(), 1);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch_formulas.h"
+#include "core/growth_model.h"
 #include "core/number_text.h"
 #include "planner/starter_planner_state.h"
 #include "settings/unit_preferences_store.h"
@@ -209,9 +210,11 @@ void StarterPlannerStateTest::handsBackTidyVolumesThatGrowTheSameTotal() {
         QCOMPARE(batch.steps[i].volume, i < handed.size() ? handed[i] : 0.0);
         QCOMPARE(batch.steps[i].aerationMethod, method);
     }
-    const std::vector<std::string> methods(handed.size(), method);
+    std::vector<tavrin::GrowthStepInput> steps;
+    for (double volume : handed)
+        steps.push_back({method, volume});
     const std::vector<tavrin::GrowthResult> grown =
-        tavrin::growStarter(59.0, "Liters", 1.037, handed, methods);
+        tavrin::calculateGrowthSteps({59.0, "Liters", 1.037}, steps);
     QCOMPARE(grown.back().totalCells, plan.finalCells); // to the last bit
     QVERIFY(planner.batch->figures().steps[handed.size() - 1].totalCells == plan.finalCells);
     // Each volume is the plan's own or the decimal it stands for.

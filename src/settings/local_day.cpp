@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/local_day.h"
+
+#include <QDateTime>
+#include <QTime>
+
+std::int64_t LocalDay::midnight(QDate date) {
+    return QDateTime(date, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
+}
+
+QDate LocalDay::of(std::int64_t microseconds) {
+    // Floor, not truncate: -1 microsecond is the last instant of the day before.
+    std::int64_t milliseconds = microseconds / 1000;
+    if (microseconds % 1000 < 0)
+        --milliseconds;
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime).date();
+}

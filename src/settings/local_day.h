@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+
+#include <cstdint>
+
+// Calendar days and the clock's instants (microseconds since the epoch), in
+// the brewer's local time: a date picked, shown or stored is a day, held as
+// the instant its local midnight begins. The one place the two meet, so
+// every screen and the store round the same way.
+class LocalDay {
+public:
+    // The instant `date` begins, local time.
+    static std::int64_t midnight(QDate date);
+    // The local day an instant falls on; instants before the epoch land on
+    // their own day too.
+    static QDate of(std::int64_t microseconds);
+    // The start of the day an instant falls on.
+    static std::int64_t startOf(std::int64_t microseconds) { return midnight(of(microseconds)); }
+};
