@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,17 +29,25 @@ enum class PlannerField {
     HarvestDate,
 };
 
+// What a typed field takes besides a number of at least 0.
+struct FieldRange {
+    bool whole = false; // a count
+    double most = std::numeric_limits<double>::infinity();
+    bool mostExcluded = false; // `most` itself is out of range
+};
+
 struct PlannerFieldRow {
     PlannerField field;
     std::string_view label;
     std::string_view tooltip;
     std::string_view rangeText; // completes an out-of-range message; empty when no upper end
+    FieldRange range{};
 };
 
 inline constexpr std::array<PlannerFieldRow, 11> kPlannerFields{{
     {PlannerField::CustomPitchRate, "Pitch rate (million cells per ml per degree Plato)",
      "The rate to plan for, from 0.1 to 3.0.", "from 0.1 to 3.0"},
-    {PlannerField::PackCount, "Packs", "How many packs of this yeast you have.", ""},
+    {PlannerField::PackCount, "Packs", "How many packs of this yeast you have.", "", {true}},
     {PlannerField::CellsPerPack, "Cells per pack (billions)",
      "Cells in one pack on the day it was made; makers of liquid yeast fill a standard pack with about "
      "100 billion.",
@@ -48,7 +57,7 @@ inline constexpr std::array<PlannerFieldRow, 11> kPlannerFields{{
      "(about 0.8 %) each day after it.",
      ""},
     {PlannerField::Viability, "Viability (%)", "The share of the cells still alive, from 0 to 100.",
-     "from 0 to 100"},
+     "from 0 to 100", {false, 100.0, false}},
     {PlannerField::DryGrams, "Dry yeast (grams)", "The weight of dry yeast; a standard sachet holds 11.5 grams.", ""},
     {PlannerField::CellsPerGram, "Viable cells per gram (billions)",
      "5 billion by default, the least that makers guarantee on their sachets (at least 5 billion living "
@@ -64,7 +73,7 @@ inline constexpr std::array<PlannerFieldRow, 11> kPlannerFields{{
     {PlannerField::TrubShare, "Trub (% of the slurry)",
      "The share of the slurry that is not yeast (hop matter, proteins, dead cells), 25 % by default; "
      "from near 0 for washed yeast to about 60 % for the first cake of a hoppy beer.",
-     "below 100"},
+     "below 100", {false, 100.0, true}},
     {PlannerField::HarvestDate, "Harvest date",
      "Viability follows from it as for a pack: 97 % on the day of harvest, then about 0.8 % less each day "
      "in the fridge.",

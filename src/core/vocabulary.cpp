@@ -54,6 +54,12 @@ const YeastSourceKindRow& yeastSourceKindRow(YeastSourceKind kind) {
     return *findRow(kYeastSourceKinds, &YeastSourceKindRow::kind, kind);
 }
 
+bool usesField(const YeastSourceKindRow& kind, PlannerField field) {
+    if (field == PlannerField::Viability || field == kind.dateField)
+        return kind.dateField.has_value();
+    return std::find(kind.amountFields.begin(), kind.amountFields.end(), field) != kind.amountFields.end();
+}
+
 const YeastSourceKindRow* findYeastSourceKind(std::string_view id) {
     return findRow(kYeastSourceKinds, &YeastSourceKindRow::id, id);
 }

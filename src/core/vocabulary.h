@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/planner_fields.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -156,17 +158,29 @@ const PitchRatePresetRow* findPitchRatePreset(std::string_view id);
 
 enum class YeastSourceKind { LiquidPack, DryYeast, Slurry };
 
+// A kind of yeast on hand: the typed fields that give its cells (their
+// labels and ranges are the fields' own rows), and the date its viability
+// follows, if any. Dry yeast is counted in living cells and has none.
 struct YeastSourceKindRow {
     YeastSourceKind kind;
     std::string_view id; // stored
     std::string_view displayText;
+    std::array<std::optional<PlannerField>, 3> amountFields;
+    std::optional<PlannerField> dateField;
 };
 
 inline constexpr std::array<YeastSourceKindRow, 3> kYeastSourceKinds{{
-    {YeastSourceKind::LiquidPack, "liquidPack", "Liquid pack"},
-    {YeastSourceKind::DryYeast, "dryYeast", "Dry yeast"},
-    {YeastSourceKind::Slurry, "slurry", "Slurry"},
+    {YeastSourceKind::LiquidPack, "liquidPack", "Liquid pack",
+     {PlannerField::PackCount, PlannerField::CellsPerPack, std::nullopt}, PlannerField::ProductionDate},
+    {YeastSourceKind::DryYeast, "dryYeast", "Dry yeast", {PlannerField::DryGrams, PlannerField::CellsPerGram, std::nullopt},
+     std::nullopt},
+    {YeastSourceKind::Slurry, "slurry", "Slurry",
+     {PlannerField::SlurryVolume, PlannerField::CellDensity, PlannerField::TrubShare}, PlannerField::HarvestDate},
 }};
+
+// Whether a source of this kind is described by `field`; the viability is
+// one of a kind that is dated.
+bool usesField(const YeastSourceKindRow& kind, PlannerField field);
 
 const YeastSourceKindRow& yeastSourceKindRow(YeastSourceKind kind);
 const YeastSourceKindRow* findYeastSourceKind(std::string_view id);

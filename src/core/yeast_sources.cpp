@@ -4,31 +4,25 @@
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
 
+#include <array>
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 
 namespace tavrin {
 namespace {
 
-struct Limits {
-    bool whole = false;
-    double most = std::numeric_limits<double>::infinity();
-    bool mostExcluded = false;
-};
-
-// The range each typed field of a source takes.
-Limits limitsOf(PlannerField field) {
-    switch (field) {
-    case PlannerField::PackCount: return {true};
-    case PlannerField::Viability: return {false, 100.0, false};
-    case PlannerField::TrubShare: return {false, 100.0, true};
-    default: return {};
-    }
+// The typed text of one field of a source.
+const std::string& fieldText(const YeastSource& source, PlannerField field) {
+    for (const YeastSourceTextField& row : kYeastSourceTextFields)
+        if (row.field == field)
+            return source.*row.member;
+    throw std::logic_error("a yeast source has no such field");
 }
 
 // Reads one typed field, noting what is wrong with it in `errors`.
 std::optional<double> readField(const std::string& text, PlannerField field, std::vector<FieldError>& errors) {
-    const Limits limits = limitsOf(field);
+    const FieldRange& limits = plannerFieldRow(field).range;
     const auto fail = [&](FieldProblem problem) -> std::optional<double> {
         errors.push_back({field, problem, std::nullopt});
         return std::nullopt;
@@ -94,34 +88,28 @@ YeastSource defaultYeastSource(YeastSourceKind kind) {
 }
 
 CheckedValue viableCells(const YeastSource& source, std::int64_t nowMicroseconds) {
+    // The kind's row says which fields count and which date it follows.
+    const YeastSourceKindRow& kind = yeastSourceKindRow(source.kind);
     std::vector<FieldError> errors;
+    std::array<double, 3> amount{};
+    for (std::size_t i = 0; i < kind.amountFields.size(); ++i)
+        if (kind.amountFields[i])
+            amount[i] = readField(fieldText(source, *kind.amountFields[i]), *kind.amountFields[i], errors).value_or(0.0);
+    const std::optional<double> viability =
+        kind.dateField ? readViability(source, *kind.dateField, nowMicroseconds, errors) : std::optional(100.0);
+    if (!errors.empty())
+        return checked(std::nullopt, std::move(errors));
+    double cells = 0.0;
     switch (source.kind) {
-    case YeastSourceKind::LiquidPack: {
-        const auto count = readField(source.packCount, PlannerField::PackCount, errors);
-        const auto perPack = readField(source.cellsPerPack, PlannerField::CellsPerPack, errors);
-        const auto viability = readViability(source, PlannerField::ProductionDate, nowMicroseconds, errors);
-        if (!errors.empty())
-            return checked(std::nullopt, std::move(errors));
-        return checked(*count * *perPack * (*viability / 100), {});
+    case YeastSourceKind::LiquidPack: // packs times cells per pack
+    case YeastSourceKind::DryYeast:   // grams times cells per gram
+        cells = amount[0] * amount[1];
+        break;
+    case YeastSourceKind::Slurry: // millilitres times density, less the trub
+        cells = amount[0] * amount[1] * (1 - amount[2] / 100);
+        break;
     }
-    case YeastSourceKind::DryYeast: {
-        const auto grams = readField(source.dryGrams, PlannerField::DryGrams, errors);
-        const auto perGram = readField(source.dryCellsPerGram, PlannerField::CellsPerGram, errors);
-        if (!errors.empty())
-            return checked(std::nullopt, std::move(errors));
-        return checked(*grams * *perGram, {});
-    }
-    case YeastSourceKind::Slurry: {
-        const auto millilitres = readField(source.slurryMillilitres, PlannerField::SlurryVolume, errors);
-        const auto density = readField(source.slurryDensity, PlannerField::CellDensity, errors);
-        const auto trub = readField(source.trubPercent, PlannerField::TrubShare, errors);
-        const auto viability = readViability(source, PlannerField::HarvestDate, nowMicroseconds, errors);
-        if (!errors.empty())
-            return checked(std::nullopt, std::move(errors));
-        return checked(*millilitres * *density * (1 - *trub / 100) * (*viability / 100), {});
-    }
-    }
-    return checked(std::nullopt, {});
+    return checked(cells * (*viability / 100), {});
 }
 
 CheckedValue viableCells(const std::vector<YeastSource>& sources, std::int64_t nowMicroseconds) {

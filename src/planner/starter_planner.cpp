@@ -67,24 +67,9 @@ QLabel* problemLine(QWidget* parent) {
 }
 
 bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
-    using tavrin::PlannerField;
-    using tavrin::YeastSourceKind;
-    switch (field) {
-    case PlannerField::PackCount:
-    case PlannerField::CellsPerPack:
-        return source.kind == YeastSourceKind::LiquidPack;
-    case PlannerField::DryGrams:
-    case PlannerField::CellsPerGram:
-        return source.kind == YeastSourceKind::DryYeast;
-    case PlannerField::SlurryVolume:
-    case PlannerField::CellDensity:
-    case PlannerField::TrubShare:
-        return source.kind == YeastSourceKind::Slurry;
-    case PlannerField::Viability:
-        return source.kind != YeastSourceKind::DryYeast && !source.viabilityFromDate;
-    default:
-        return false;
-    }
+    // A typed viability only while the date does not decide it.
+    return tavrin::usesField(tavrin::yeastSourceKindRow(source.kind), field) &&
+           !(field == tavrin::PlannerField::Viability && source.viabilityFromDate);
 }
 
 
@@ -356,16 +341,15 @@ void StarterPlanner::_drawSources() {
             edit.box->setVisible(showsField(source, field.field));
             markProblem(edit.edit, edit.problem, s.sourceProblem(i, field.field), palette());
         }
-        const bool dated = source.kind != tavrin::YeastSourceKind::DryYeast;
+        const tavrin::YeastSourceKindRow& kind = tavrin::yeastSourceKindRow(source.kind);
+        const bool dated = kind.dateField.has_value();
         row.fromDate->setVisible(dated);
         {
             const QSignalBlocker quiet(row.fromDate);
             row.fromDate->setChecked(source.viabilityFromDate);
         }
         row.dateBox->setVisible(dated && source.viabilityFromDate);
-        const tavrin::PlannerField dateField = source.kind == tavrin::YeastSourceKind::Slurry
-                                                   ? tavrin::PlannerField::HarvestDate
-                                                   : tavrin::PlannerField::ProductionDate;
+        const tavrin::PlannerField dateField = kind.dateField.value_or(tavrin::PlannerField::ProductionDate);
         const tavrin::PlannerFieldRow& about = tavrin::plannerFieldRow(dateField);
         row.dateCaption->setText(text(about.label));
         row.date->setToolTip(text(about.tooltip));

@@ -293,7 +293,7 @@ QString StarterPlannerState::noViableCellsReason() const {
         if (!cells[i].ok() || *cells[i].value > 0)
             continue;
         const QString which = sourceName(i);
-        const bool dated = on[i].kind != tavrin::YeastSourceKind::DryYeast && on[i].viabilityFromDate;
+        const bool dated = tavrin::yeastSourceKindRow(on[i].kind).dateField && on[i].viabilityFromDate;
         const bool old = dated && on[i].date &&
                          tavrin::viabilityAfterDays(tavrin::daysSinceProduction(batch_->batch().currentDate, *on[i].date)) <= 0;
         empty << (old ? tr("%1 is too old to hold living cells").arg(which) : tr("%1 holds none").arg(which));

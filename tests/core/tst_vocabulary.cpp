@@ -12,6 +12,8 @@ class VocabularyTest : public QObject {
 private Q_SLOTS:
     void unknownTextsComputeAsTheNamedFallback_data();
     void unknownTextsComputeAsTheNamedFallback();
+    void eachKindOfYeastNamesItsFields_data();
+    void eachKindOfYeastNamesItsFields();
 };
 
 void VocabularyTest::unknownTextsComputeAsTheNamedFallback_data() {
@@ -46,6 +48,33 @@ void VocabularyTest::unknownTextsComputeAsTheNamedFallback() {
     QFETCH(QString, computesAs);
     QFETCH(QString, fallback);
     QCOMPARE(computesAs, fallback);
+}
+
+void VocabularyTest::eachKindOfYeastNamesItsFields_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("uses");
+    using F = tavrin::PlannerField;
+    using K = tavrin::YeastSourceKind;
+    QTest::newRow("pack count") << int(K::LiquidPack) << int(F::PackCount) << true;
+    QTest::newRow("pack viability") << int(K::LiquidPack) << int(F::Viability) << true;
+    QTest::newRow("pack production date") << int(K::LiquidPack) << int(F::ProductionDate) << true;
+    QTest::newRow("pack grams") << int(K::LiquidPack) << int(F::DryGrams) << false;
+    QTest::newRow("dry grams") << int(K::DryYeast) << int(F::DryGrams) << true;
+    // Counted in living cells: no viability and no date.
+    QTest::newRow("dry viability") << int(K::DryYeast) << int(F::Viability) << false;
+    QTest::newRow("dry date") << int(K::DryYeast) << int(F::ProductionDate) << false;
+    QTest::newRow("slurry trub") << int(K::Slurry) << int(F::TrubShare) << true;
+    QTest::newRow("slurry harvest date") << int(K::Slurry) << int(F::HarvestDate) << true;
+    QTest::newRow("slurry production date") << int(K::Slurry) << int(F::ProductionDate) << false;
+    QTest::newRow("slurry packs") << int(K::Slurry) << int(F::PackCount) << false;
+}
+
+void VocabularyTest::eachKindOfYeastNamesItsFields() {
+    QFETCH(int, kind);
+    QFETCH(int, field);
+    QTEST(tavrin::usesField(tavrin::yeastSourceKindRow(tavrin::YeastSourceKind(kind)), tavrin::PlannerField(field)),
+          "uses");
 }
 
 QTEST_APPLESS_MAIN(VocabularyTest)
