@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_text.h"
 
+#include "core/planner_fields.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -173,10 +175,12 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text) {
 std::int64_t parseWholeNumber(std::string_view text) { return readWholeNumber(text).value_or(0); }
 
 std::string unreadNumberNote(std::string_view text, std::string_view calculatedAs, NumberKind kind) {
-    const char* what = trimmed(text).empty()      ? "empty"
-                       : kind == NumberKind::Whole ? "not a whole number"
-                                                   : "not a number";
-    return std::string(what) + ", calculated as " + std::string(calculatedAs);
+    // The same words for the same mistake as everywhere else, and what the
+    // calculation took instead.
+    const FieldProblem problem = trimmed(text).empty()      ? FieldProblem::Empty
+                                 : kind == NumberKind::Whole ? FieldProblem::NotWhole
+                                                             : FieldProblem::NotANumber;
+    return std::string(fieldProblemText(problem)) + " Calculated as " + std::string(calculatedAs) + ".";
 }
 
 std::string inputText(double value) {

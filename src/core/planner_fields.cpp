@@ -10,10 +10,14 @@ const PlannerFieldRow& plannerFieldRow(PlannerField field) {
                          [field](const PlannerFieldRow& row) { return row.field == field; });
 }
 
+std::string_view fieldProblemText(FieldProblem problem) {
+    return std::find_if(kFieldProblems.begin(), kFieldProblems.end(),
+                        [&](const FieldProblemRow& candidate) { return candidate.problem == problem; })
+        ->text;
+}
+
 std::string fieldErrorText(const FieldError& error) {
-    const auto row = std::find_if(kFieldProblems.begin(), kFieldProblems.end(),
-                                  [&](const FieldProblemRow& candidate) { return candidate.problem == error.problem; });
-    std::string text(row->text);
+    std::string text(fieldProblemText(error.problem));
     if (error.problem == FieldProblem::OutOfRange)
         text.append(plannerFieldRow(error.field).rangeText).append(".");
     return text;

@@ -89,6 +89,8 @@ enum class FieldProblem {
     NotWhole,   // a count with a fractional part
     OutOfRange, // beyond the field's rangeText
     InFuture,   // a date after today
+    NotAboveZero,     // a size that must be more than nothing
+    LargerThanVessel, // an increment no step can hold
 };
 
 struct FieldProblemRow {
@@ -96,14 +98,20 @@ struct FieldProblemRow {
     std::string_view text;
 };
 
-inline constexpr std::array<FieldProblemRow, 6> kFieldProblems{{
+// One wording for each mistake, on every screen.
+inline constexpr std::array<FieldProblemRow, 8> kFieldProblems{{
     {FieldProblem::Empty, "Required."},
     {FieldProblem::NotANumber, "Not a number."},
     {FieldProblem::Negative, "Cannot be negative."},
     {FieldProblem::NotWhole, "Must be a whole number."},
     {FieldProblem::OutOfRange, "Must be "},
     {FieldProblem::InFuture, "Cannot be in the future."},
+    {FieldProblem::NotAboveZero, "Must be more than 0."},
+    {FieldProblem::LargerThanVessel, "Must be no larger than the largest vessel."},
 }};
+
+// The sentence for a mistake on its own, whatever the field.
+std::string_view fieldProblemText(FieldProblem problem);
 
 struct FieldError {
     PlannerField field = PlannerField::CustomPitchRate;

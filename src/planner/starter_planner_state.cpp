@@ -173,8 +173,14 @@ bool StarterPlannerState::unreadable(Field field) const {
 }
 
 QString StarterPlannerState::problem(Field field) const {
+    const auto said = [](tavrin::FieldProblem problem) {
+        const std::string_view text = tavrin::fieldProblemText(problem);
+        return tr(QByteArray(text.data(), qsizetype(text.size())).constData());
+    };
     if (unreadable(field))
-        return tr("Not a number");
+        return said(const_cast<StarterPlannerState*>(this)->controller(field).text().trimmed().isEmpty()
+                        ? tavrin::FieldProblem::Empty
+                        : tavrin::FieldProblem::NotANumber);
     using tavrin::PlannerInput;
     const tavrin::PlannerResult& _result = result();
     const tavrin::PlannerInputs& _inputs = inputs();
@@ -182,13 +188,13 @@ QString StarterPlannerState::problem(Field field) const {
         return {};
     switch (field) {
     case Field::HarvestCells:
-        return _result.invalidInput == PlannerInput::HarvestCells ? tr("Must be 0 or more") : QString();
+        return _result.invalidInput == PlannerInput::HarvestCells ? said(tavrin::FieldProblem::Negative) : QString();
     case Field::LargestVessel:
         if (_result.invalidInput != PlannerInput::LargestVessel)
             return {};
         if (!(_inputs.largestVessel > 0))
-            return tr("Must be more than 0");
-        return tr("At most %1 volumes per step: choose %2 %3 or less")
+            return said(tavrin::FieldProblem::NotAboveZero);
+        return tr("At most %1 volumes per step: choose %2 %3 or less.")
             .arg(tavrin::kMaxPlannerVolumesPerStep)
             .arg(numberText(tavrin::largestPlannerVessel(_inputs.volumeIncrement)),
                  QString::fromStdString(_inputs.starterVolUnit));
@@ -196,10 +202,10 @@ QString StarterPlannerState::problem(Field field) const {
         if (_result.invalidInput != PlannerInput::VolumeIncrement)
             return {};
         if (!(_inputs.volumeIncrement > 0))
-            return tr("Must be more than 0");
+            return said(tavrin::FieldProblem::NotAboveZero);
         if (_inputs.volumeIncrement > _inputs.largestVessel)
-            return tr("Must be no larger than the largest vessel");
-        return tr("At most %1 volumes per step: choose %2 %3 or more")
+            return said(tavrin::FieldProblem::LargerThanVessel);
+        return tr("At most %1 volumes per step: choose %2 %3 or more.")
             .arg(tavrin::kMaxPlannerVolumesPerStep)
             .arg(numberText(tavrin::smallestPlannerIncrement(_inputs.largestVessel)),
                  QString::fromStdString(_inputs.starterVolUnit));

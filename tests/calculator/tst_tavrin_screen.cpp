@@ -657,16 +657,16 @@ void TavrinScreenTest::unreadableInputIsMarked_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("description");
-    QTest::newRow("grouped gravity") << "Original Gravity [SG]:" << "1,060" << "not a number, calculated as 1.0"
-                                     << "not a number, calculated as 1.0";
-    QTest::newRow("unit typed along") << "Batch Volume:" << "5 gal" << "not a number, calculated as 0.0"
-                                      << "Liters; not a number, calculated as 0.0";
-    QTest::newRow("emptied") << "Batch Volume:" << "" << "empty, calculated as 0.0"
-                             << "Liters; empty, calculated as 0.0";
-    QTest::newRow("step volume") << "2nd Step Starter Volume:" << "1/2" << "not a number, calculated as 0.0"
-                                 << "Liters; not a number, calculated as 0.0";
-    QTest::newRow("typed viability") << "Viability %:" << "95.5" << "not a whole number, calculated as 0"
-                                     << "not a whole number, calculated as 0";
+    QTest::newRow("grouped gravity") << "Original Gravity [SG]:" << "1,060" << "Not a number. Calculated as 1.0."
+                                     << "Not a number. Calculated as 1.0.";
+    QTest::newRow("unit typed along") << "Batch Volume:" << "5 gal" << "Not a number. Calculated as 0.0."
+                                      << "Liters; Not a number. Calculated as 0.0.";
+    QTest::newRow("emptied") << "Batch Volume:" << "" << "Required. Calculated as 0.0."
+                             << "Liters; Required. Calculated as 0.0.";
+    QTest::newRow("step volume") << "2nd Step Starter Volume:" << "1/2" << "Not a number. Calculated as 0.0."
+                                 << "Liters; Not a number. Calculated as 0.0.";
+    QTest::newRow("typed viability") << "Viability %:" << "95.5" << "Must be a whole number. Calculated as 0."
+                                     << "Must be a whole number. Calculated as 0.";
 }
 
 void TavrinScreenTest::unreadableInputIsMarked() {

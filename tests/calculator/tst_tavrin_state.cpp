@@ -177,14 +177,14 @@ void TavrinStateTest::unreadableInputsTakeTheirFallbacks() {
 
     // The state knows which texts it did not read, and what it used instead.
     const QHash<const TextController*, QString> expected{
-        {&state->_originalGravityController, "empty, calculated as 1.0"},
-        {&state->_starterGravityController, "not a number, calculated as 1.0"},
-        {&state->_batchVolumeController, "empty, calculated as 0.0"},
+        {&state->_originalGravityController, "Required. Calculated as 1.0."},
+        {&state->_starterGravityController, "Not a number. Calculated as 1.0."},
+        {&state->_batchVolumeController, "Required. Calculated as 0.0."},
     };
     QCOMPARE(state->_unreadInputs, expected);
     state->_originalGravityController.setText(QStringLiteral("1,060"));
     QCOMPARE(state->_originalGravity, 1.0);
-    QCOMPARE(state->_unreadInputs.value(&state->_originalGravityController), "not a number, calculated as 1.0");
+    QCOMPARE(state->_unreadInputs.value(&state->_originalGravityController), "Not a number. Calculated as 1.0.");
     state->_originalGravityController.setText(QStringLiteral("1.060"));
     QVERIFY(!state->_unreadInputs.contains(&state->_originalGravityController));
 
@@ -194,7 +194,7 @@ void TavrinStateTest::unreadableInputsTakeTheirFallbacks() {
     state->_toggleDateViability(false);
     state->_viabilityController.setText(QStringLiteral("95.5"));
     QCOMPARE(state->_viability, 0);
-    QCOMPARE(state->_unreadInputs.value(&state->_viabilityController), "not a whole number, calculated as 0");
+    QCOMPARE(state->_unreadInputs.value(&state->_viabilityController), "Must be a whole number. Calculated as 0.");
     state->_toggleDateViability(true);
     QVERIFY(!state->_unreadInputs.contains(&state->_viabilityController));
 }

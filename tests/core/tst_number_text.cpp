@@ -131,11 +131,11 @@ void NumberTextTest::unreadNumberNote_data() {
     QTest::addColumn<bool>("whole");
     QTest::addColumn<QString>("calculatedAs");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty") << "" << false << "0.0" << "empty, calculated as 0.0";
-    QTest::newRow("only blanks count as empty") << "  " << false << "1.0" << "empty, calculated as 1.0";
-    QTest::newRow("grouped thousands") << "1,060" << false << "1.0" << "not a number, calculated as 1.0";
-    QTest::newRow("unit typed along") << "5 gal" << false << "0.0" << "not a number, calculated as 0.0";
-    QTest::newRow("fraction in a whole field") << "95.5" << true << "0" << "not a whole number, calculated as 0";
+    QTest::newRow("empty") << "" << false << "0.0" << "Required. Calculated as 0.0.";
+    QTest::newRow("only blanks count as empty") << "  " << false << "1.0" << "Required. Calculated as 1.0.";
+    QTest::newRow("grouped thousands") << "1,060" << false << "1.0" << "Not a number. Calculated as 1.0.";
+    QTest::newRow("unit typed along") << "5 gal" << false << "0.0" << "Not a number. Calculated as 0.0.";
+    QTest::newRow("fraction in a whole field") << "95.5" << true << "0" << "Must be a whole number. Calculated as 0.";
 }
 
 void NumberTextTest::unreadNumberNote() {

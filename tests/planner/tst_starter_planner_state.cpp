@@ -110,26 +110,26 @@ void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed_data() {
     QTest::addColumn<QString>("verdict");
     const int harvest = int(Field::HarvestCells), vessel = int(Field::LargestVessel),
               increment = int(Field::VolumeIncrement);
-    QTest::newRow("vessel 0") << vessel << "0" << "Must be more than 0" << "No plan: check the largest vessel.";
-    QTest::newRow("vessel negative") << vessel << "-2" << "Must be more than 0" << "No plan: check the largest vessel.";
+    QTest::newRow("vessel 0") << vessel << "0" << "Must be more than 0." << "No plan: check the largest vessel.";
+    QTest::newRow("vessel negative") << vessel << "-2" << "Must be more than 0." << "No plan: check the largest vessel.";
     QTest::newRow("vessel too large for the increment")
-        << vessel << "1000" << "At most 500 volumes per step: choose 50.0 Liters or less"
+        << vessel << "1000" << "At most 500 volumes per step: choose 50.0 Liters or less."
         << "No plan: check the largest vessel.";
-    QTest::newRow("vessel unreadable") << vessel << "2 l" << "Not a number" << "No plan: check the largest vessel.";
-    QTest::newRow("vessel empty") << vessel << "" << "Not a number" << "No plan: check the largest vessel.";
-    QTest::newRow("increment 0") << increment << "0" << "Must be more than 0" << "No plan: check the volume increment.";
-    QTest::newRow("increment negative") << increment << "-0.1" << "Must be more than 0"
+    QTest::newRow("vessel unreadable") << vessel << "2 l" << "Not a number." << "No plan: check the largest vessel.";
+    QTest::newRow("vessel empty") << vessel << "" << "Required." << "No plan: check the largest vessel.";
+    QTest::newRow("increment 0") << increment << "0" << "Must be more than 0." << "No plan: check the volume increment.";
+    QTest::newRow("increment negative") << increment << "-0.1" << "Must be more than 0."
                                         << "No plan: check the volume increment.";
-    QTest::newRow("increment over the vessel") << increment << "2.5" << "Must be no larger than the largest vessel"
+    QTest::newRow("increment over the vessel") << increment << "2.5" << "Must be no larger than the largest vessel."
                                                << "No plan: check the volume increment.";
     QTest::newRow("increment too fine") << increment << "0.00001"
-                                        << "At most 500 volumes per step: choose 0.004 Liters or more"
+                                        << "At most 500 volumes per step: choose 0.004 Liters or more."
                                         << "No plan: check the volume increment.";
-    QTest::newRow("increment unreadable") << increment << "abc" << "Not a number"
+    QTest::newRow("increment unreadable") << increment << "abc" << "Not a number."
                                           << "No plan: check the volume increment.";
-    QTest::newRow("harvest negative") << harvest << "-5" << "Must be 0 or more"
+    QTest::newRow("harvest negative") << harvest << "-5" << "Cannot be negative."
                                       << "No plan: check the extra cells to harvest.";
-    QTest::newRow("harvest unreadable") << harvest << "x" << "Not a number"
+    QTest::newRow("harvest unreadable") << harvest << "x" << "Not a number."
                                         << "No plan: check the extra cells to harvest.";
 }
 
@@ -142,7 +142,8 @@ void StarterPlannerStateTest::inputsThatCannotBePlannedWithAreNamed() {
     state.controller(which).setText(typed);
     QCOMPARE(state.result().outcome, tavrin::PlanOutcome::Invalid);
     QTEST(state.problem(which), "problem");
-    QCOMPARE(state.unreadable(which), state.problem(which) == QStringLiteral("Not a number"));
+    QCOMPARE(state.unreadable(which), state.problem(which) == QStringLiteral("Not a number.") ||
+                                          state.problem(which) == QStringLiteral("Required."));
     QTEST(state.verdict(), "verdict");
     QVERIFY(!state.hasPlan());
     QVERIFY(state.handedVolumes().empty());

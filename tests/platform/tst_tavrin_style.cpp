@@ -131,11 +131,11 @@ private Q_SLOTS:
         }
         const auto edge = [&] { return field->grab().toImage().pixelColor(field->width() / 2, 1); };
         QVERIFY(edge() != Theme::error(window.palette()));
-        field->setProblem(QStringLiteral("not a number, calculated as 1.0"));
+        field->setProblem(QStringLiteral("Not a number. Calculated as 1.0."));
         QCOMPARE(edge(), Theme::error(window.palette()));
-        QCOMPARE(field->toolTip(), QStringLiteral("not a number, calculated as 1.0"));
+        QCOMPARE(field->toolTip(), QStringLiteral("Not a number. Calculated as 1.0."));
         field->setSuffix(QStringLiteral("Liters"));
-        QCOMPARE(field->accessibleDescription(), QStringLiteral("Liters; not a number, calculated as 1.0"));
+        QCOMPARE(field->accessibleDescription(), QStringLiteral("Liters; Not a number. Calculated as 1.0."));
         field->setProblem(QString());
         QCOMPARE(field->accessibleDescription(), QStringLiteral("Liters"));
         QVERIFY(edge() != Theme::error(window.palette()));
