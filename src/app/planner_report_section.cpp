@@ -62,6 +62,13 @@ QString stepTable(const StarterPlannerState& state) {
         html += QStringLiteral("<tr>") +
                 cell(QStringLiteral("<b>%1</b>").arg(StarterPlannerState::stepName(i).toHtmlEscaped()),
                      ruled(kStepRule));
+        if (texts.size() == 1) {
+            // "Not needed" across the row, as the planner shows it.
+            html += cell(texts.front().toHtmlEscaped(),
+                         ruled(kStepRule) + QStringLiteral(" colspan=\"%1\"").arg(StarterPlannerState::kStepColumnCount)) +
+                    QStringLiteral("</tr>");
+            continue;
+        }
         for (std::size_t c = 0; c < std::size_t(texts.size()); ++c) {
             const bool reached = c == StarterPlannerState::kTotalCellsColumn && state.stepReachesTarget(i);
             html += cell(withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped(),

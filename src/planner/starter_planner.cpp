@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/starter_planner.h"
 
+#include "core/cell_margin.h"
 #include "core/number_text.h"
 #include "planner/planner_chart_loader.h"
 #include "planner/planner_chart_view.h"
@@ -535,11 +536,18 @@ void StarterPlanner::_redraw() {
     const std::vector<tavrin::PlannedStep>& planSteps = result.plan.steps;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const QStringList texts = s.stepTexts(i);
-        const bool used = !texts.isEmpty();
+        const bool used = texts.size() == qsizetype(StarterPlannerState::kStepColumnCount);
+        const bool spare = texts.size() == 1;
         StepRow& row = steps_[i];
-        row.name->setVisible(used);
+        row.name->setVisible(used || spare);
         for (SuffixLineEdit* cell : row.cells)
             cell->setVisible(used);
+        row.cells.front()->setVisible(used || spare);
+        if (spare) {
+            row.cells.front()->setTextKeepingCursor(texts.front());
+            row.cells.front()->setSuffix(QString());
+            row.cells.front()->setFill(QColor());
+        }
         if (!used)
             continue;
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
@@ -576,6 +584,9 @@ void StarterPlanner::_redraw() {
             planned && m < result.methodComparison.size() ? &result.methodComparison[m] : nullptr;
         methods_[m].total->setTextKeepingCursor(compared ? shown(compared->finalCells, 0) : QString());
         methods_[m].total->setFill(compared && compared->reachesTarget ? Theme::targetTint() : QColor());
+        // Said in words as well as in the tint.
+        methods_[m].total->setSuffix(
+            compared ? QString::fromStdString(tavrin::cellMarginText(compared->finalCells, result.targetCells)) : QString());
     }
     _drawChart();
 }

@@ -356,8 +356,11 @@ QString StarterPlannerState::stepColumnUnit(std::size_t column) const {
 
 QStringList StarterPlannerState::stepTexts(std::size_t index) const {
     const tavrin::PlannerResult& _result = result();
-    if (!hasPlan() || index >= _result.plan.steps.size())
+    if (!hasPlan() || index >= mostSteps())
         return {};
+    // A step the plan could take but does not use says so, not in zeros.
+    if (index >= _result.plan.steps.size())
+        return {tr("Not needed")};
     const tavrin::PlannedStep& step = _result.plan.steps[index];
     const std::array<double, kStepColumnCount> values{step.volume,           step.dme,
                                                       step.growth.inoculationRate, step.growth.newCells,

@@ -91,7 +91,9 @@ public:
     static QString stepName(std::size_t index);
     // The unit a column's figures are in; empty for plain numbers.
     QString stepColumnUnit(std::size_t column) const;
-    // A planned step's figures, one text per column; empty past the plan.
+    // A planned step's figures, one text per column; a step the plan leaves
+    // unused within the most steps has the one text "Not needed"; empty past
+    // the most steps or without a plan.
     QStringList stepTexts(std::size_t index) const;
     // The step's cells reach the target (shown in kTotalCellsColumn).
     bool stepReachesTarget(std::size_t index) const;

@@ -299,7 +299,7 @@ void TavrinAppTest::reportSheetCarriesThePlan() {
     for (const QString step : {"1st", "2nd", "3rd"})
         for (const QString column : {"Volume:", "DME:"})
             if (auto* cell = named<SuffixLineEdit>(planner, step + " Step " + column))
-                shown << cell->text() + ' ' + cell->suffix();
+                shown << (cell->suffix().isEmpty() ? cell->text() : cell->text() + ' ' + cell->suffix());
     QCOMPARE(!shown.isEmpty(), planned);
     QTest::keyClick(window, Qt::Key_Escape);
 

@@ -421,7 +421,8 @@ void StarterPlannerStateTest::tableTotalsAndChartFollowThePlan() {
         rows << StarterPlannerState::stepName(i) + ": " + state.stepTexts(i).join(" | ") +
                     (state.stepReachesTarget(i) ? " reached" : "");
     QCOMPARE(rows, (QStringList{"1st Step: 0.7 | 70.64 | 139 | 93 | 190 | 0.96",
-                                "2nd Step: 1.6 | 161.45 | 119 | 210 | 401 | 1.10 reached"}));
+                                "2nd Step: 1.6 | 161.45 | 119 | 210 | 401 | 1.10 reached",
+                                "3rd Step: Not needed"}));
     QCOMPARE(state.stepColumnUnit(0), QStringLiteral("Liters"));
     QCOMPARE(state.stepColumnUnit(1), QStringLiteral("Grams"));
     QVERIFY(state.stepColumnUnit(2).isEmpty());
