@@ -4,6 +4,7 @@
 #include "core/cell_margin.h"
 #include "core/number_text.h"
 #include "platform/date_box.h"
+#include "platform/form_kit.h"
 #include "platform/elided_label.h"
 #include "platform/icons.h"
 #include "platform/navigator.h"
@@ -15,6 +16,7 @@
 #include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/vocabulary_choices.h"
 #include "platform/transient_message.h"
 #include "recipe/recipe_file.h"
 #include "settings/local_day.h"
@@ -38,47 +40,6 @@ namespace {
 QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
 
 QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
-
-QList<Tavrin::Choice> fermentationChoices() {
-    QList<Tavrin::Choice> choices;
-    for (const tavrin::FermentationTypeRow& row : tavrin::kFermentationTypes)
-        choices.append({text(row.text), text(row.text), {}});
-    return choices;
-}
-
-QList<Tavrin::Choice> pitchRateChoices() {
-    QList<Tavrin::Choice> choices;
-    for (const tavrin::PitchRatePresetRow& row : tavrin::kPitchRatePresets)
-        choices.append({text(row.displayText), text(row.id), text(row.tooltip)});
-    return choices;
-}
-
-QList<Tavrin::Choice> aerationChoices() {
-    QList<Tavrin::Choice> choices;
-    for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
-        choices.append({text(row.displayText), text(row.id), text(row.description)});
-    return choices;
-}
-
-QLabel* fieldLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-void selectValue(QComboBox* combo, const QString& value) {
-    {
-        const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(combo->findData(value));
-    }
-    // The closed list may show its entry elided, and says nothing of what it
-    // means: both go into its tooltip, the meaning to screen readers too.
-    const QString description = combo->currentData(Qt::ToolTipRole).toString();
-    const QString whole = combo->currentText();
-    combo->setToolTip(description.isEmpty() ? whole : whole + QLatin1Char('\n') + description);
-    combo->setAccessibleDescription(description);
-}
 
 } // namespace
 
@@ -159,21 +120,8 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
 // that reaches into it has it as context, so none of them outlives it.
 Tavrin::~Tavrin() = default;
 
-SuffixLineEdit* Tavrin::addField(QWidget* parent, QBoxLayout* layout, const QString& label,
-                                 const QString& accessibleName, bool readOnly) {
-    auto* caption = fieldLabel(label, parent);
-    auto* field = new SuffixLineEdit(parent);
-    field->setReadOnly(readOnly);
-    field->setAccessibleName(accessibleName);
-    caption->setBuddy(field);
-    layout->addWidget(caption);
-    layout->addWidget(field);
-    layout->addSpacing(6);
-    return field;
-}
-
 SuffixLineEdit* Tavrin::addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber) {
-    SuffixLineEdit* edit = addField(panel, panel->body(), label, label, false);
+    SuffixLineEdit* edit = FormKit::field(panel, panel->body(), label, label, false);
     edit->setInputMethodHints(wholeNumber ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     new TextBinding(edit, &controller);
     inputs_.append({edit, &controller});
@@ -181,32 +129,7 @@ SuffixLineEdit* Tavrin::addInput(Panel* panel, const QString& label, TextControl
 }
 
 SuffixLineEdit* Tavrin::addResult(Panel* panel, const QString& label) {
-    return addField(panel, panel->body(), label, label, true);
-}
-
-QComboBox* Tavrin::addChoice(QWidget* parent, QBoxLayout* layout, const QString& label,
-                             const QList<Choice>& entries, const QString& accessibleName) {
-    auto* caption = fieldLabel(label, parent);
-    auto* combo = new QComboBox(parent);
-    for (const Choice& entry : entries) {
-        combo->addItem(entry.text, entry.value);
-        if (!entry.description.isEmpty()) {
-            const int index = combo->count() - 1;
-            combo->setItemData(index, entry.description, Qt::ToolTipRole);
-            combo->setItemData(index, entry.description, Qt::AccessibleDescriptionRole);
-        }
-    }
-    combo->setAccessibleName(accessibleName);
-    combo->setMinimumHeight(34);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    // Room for a few letters at least; a longer entry is elided in the
-    // middle rather than pushing the page wider than the smallest window.
-    combo->setMinimumContentsLength(5);
-    caption->setBuddy(combo);
-    layout->addWidget(caption);
-    layout->addWidget(combo);
-    layout->addSpacing(6);
-    return combo;
+    return FormKit::field(panel, panel->body(), label, label, true);
 }
 
 void Tavrin::_buildWortPropertiesCard() {
@@ -214,7 +137,7 @@ void Tavrin::_buildWortPropertiesCard() {
     panel->setObjectName(QStringLiteral("wortProperties"));
     panel->addHeading(tr("Wort Properties"));
     const QString typeLabel = tr("Type of Fermentation:");
-    fermentationType_ = addChoice(panel, panel->body(), typeLabel, fermentationChoices(), typeLabel);
+    fermentationType_ = FormKit::choice(panel, panel->body(), typeLabel, VocabularyChoices::fermentationTypes(), typeLabel);
     QComboBox* type = fermentationType_;
     TavrinState* state = state_;
     connect(type, &QComboBox::activated, state,
@@ -222,14 +145,14 @@ void Tavrin::_buildWortPropertiesCard() {
     // Beside the type whose rate it starts from: one rate for the
     // calculator and the planner alike.
     const QString rateLabel = tr("Pitch Rate:");
-    pitchRate_ = addChoice(panel, panel->body(), rateLabel, pitchRateChoices(), rateLabel);
+    pitchRate_ = FormKit::choice(panel, panel->body(), rateLabel, VocabularyChoices::pitchRates(), rateLabel);
     connect(pitchRate_, &QComboBox::activated, state,
             [state, combo = pitchRate_](int index) { state->setPitchRate(combo->itemData(index).toString()); });
     customRateBox_ = new QWidget(panel);
     auto* customLayout = new QVBoxLayout(customRateBox_);
     customLayout->setContentsMargins(0, 0, 0, 0);
     const tavrin::PlannerFieldRow& custom = tavrin::plannerFieldRow(tavrin::PlannerField::CustomPitchRate);
-    customRate_ = addField(customRateBox_, customLayout, text(custom.label) + QLatin1Char(':'), text(custom.label), false);
+    customRate_ = FormKit::field(customRateBox_, customLayout, text(custom.label) + QLatin1Char(':'), text(custom.label), false);
     customRate_->setToolTip(text(custom.tooltip));
     customRate_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     new TextBinding(customRate_, &state_->_customPitchRateController);
@@ -258,7 +181,7 @@ void Tavrin::_buildLiquidYeastCard() {
     initialCellCount_ = addInput(panel, tr("Initial Cell Count [billions]:"), state_->_initialCellCountController);
 
     const QString dateLabel = tr("Production Date:");
-    auto* caption = fieldLabel(dateLabel, panel);
+    auto* caption = FormKit::caption(dateLabel, panel);
     productionDate_ = new DateBox(panel);
     productionDate_->setAccessibleName(dateLabel);
     caption->setBuddy(productionDate_);
@@ -278,7 +201,7 @@ void Tavrin::_buildLiquidYeastCard() {
     viableCellCount_ = addResult(panel, tr("Viable Cell Count [billions]:"));
     // The growth starts from all the yeast on hand, which the planner lists;
     // said here whenever it is more than this one pack.
-    yeastOnHand_ = fieldLabel(QString(), panel);
+    yeastOnHand_ = FormKit::caption(QString(), panel);
     yeastOnHand_->setObjectName(QStringLiteral("yeastOnHand"));
     yeastOnHand_->hide();
     panel->body()->addWidget(yeastOnHand_);
@@ -325,14 +248,14 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     const auto named = [&](const QString& label) { return title + QLatin1Char(' ') + label; };
     GrowthColumn column;
     const QString methodLabel = tr("Method of Aeration:");
-    column.method = addChoice(parent, layout, methodLabel, aerationChoices(), named(methodLabel));
+    column.method = FormKit::choice(parent, layout, methodLabel, VocabularyChoices::aerationMethods(), named(methodLabel));
     QComboBox* method = column.method;
     TavrinState* state = state_;
     connect(method, &QComboBox::activated, state,
             [state, method, index](int choice) { state->_onAerationMethodChanged(index, method->itemData(choice).toString()); });
 
     const auto field = [&](const QString& label, bool readOnly) {
-        return addField(parent, layout, label, named(label), readOnly);
+        return FormKit::field(parent, layout, label, named(label), readOnly);
     };
     column.volume = field(tr("Starter Volume:"), false);
     column.volume->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -433,16 +356,16 @@ void Tavrin::_redraw() {
     recipeLine_->setAccessibleDescription(s._recipeNote);
     recipeLine_->setVisible(!s._recipeLine.isEmpty());
     for (const auto& [edit, controller] : inputs_)
-        edit->setProblem(s._unreadInputs.value(controller));
+        FormKit::markProblem(edit, nullptr, s._unreadInputs.value(controller));
 
-    selectValue(fermentationType_, QString::fromStdString(s._fermentationType));
-    selectValue(pitchRate_, QString::fromStdString(s.batch().pitchRate.presetId));
+    FormKit::select(fermentationType_, QString::fromStdString(s._fermentationType));
+    FormKit::select(pitchRate_, QString::fromStdString(s.batch().pitchRate.presetId));
     const bool customRate = tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id == s.batch().pitchRate.presetId;
     customRateBox_->setVisible(customRate);
     QString rateProblem;
     for (const tavrin::FieldError& error : s.figures().targetCells.errors)
         rateProblem = QString::fromStdString(tavrin::fieldErrorText(error));
-    customRate_->setProblem(rateProblem);
+    FormKit::markProblem(customRate_, nullptr, rateProblem);
     batchVolume_->setSuffix(QString::fromStdString(s._batchVolUnit));
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
     cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded, 0));
@@ -487,7 +410,7 @@ void Tavrin::_redraw() {
 
 void Tavrin::_drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                              const tavrin::GrowthResult& result) {
-    selectValue(column.method, QString::fromStdString(aerationMethod));
+    FormKit::select(column.method, QString::fromStdString(aerationMethod));
     const TavrinState& s = *state_;
     column.volume->setSuffix(QString::fromStdString(s._starterVolUnit));
     column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));

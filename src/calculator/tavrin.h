@@ -64,14 +64,6 @@ public:
     // `opened` runs once the file has been read (and shown or refused).
     void openRecipeFileWhenReady(const QString& path, std::function<void()> opened = {});
 
-    // One entry of a drop-down list: what it shows, the value chosen, and a
-    // line saying what it means (may be empty).
-    struct Choice {
-        QString text;
-        QString value;
-        QString description;
-    };
-
 private:
     struct GrowthColumn {
         QComboBox* method = nullptr;
@@ -92,12 +84,8 @@ private:
     void _drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                          const tavrin::GrowthResult& result);
 
-    SuffixLineEdit* addField(QWidget* parent, class QBoxLayout* layout, const QString& label,
-                             const QString& accessibleName, bool readOnly);
     SuffixLineEdit* addInput(Panel* panel, const QString& label, TextController& controller, bool wholeNumber = false);
     SuffixLineEdit* addResult(Panel* panel, const QString& label);
-    QComboBox* addChoice(QWidget* parent, class QBoxLayout* layout, const QString& label,
-                         const QList<Choice>& entries, const QString& accessibleName);
 
     Navigator& navigator_;
     TavrinState* state_;

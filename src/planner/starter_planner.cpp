@@ -6,6 +6,7 @@
 #include "planner/planner_chart_loader.h"
 #include "planner/planner_chart_view.h"
 #include "platform/date_box.h"
+#include "platform/form_kit.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
@@ -13,6 +14,7 @@
 #include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/vocabulary_choices.h"
 #include "settings/local_day.h"
 
 #include <QCheckBox>
@@ -29,43 +31,6 @@ namespace {
 
 QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
 QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-void selectValue(QComboBox* combo, const QVariant& value) {
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(combo->findData(value));
-}
-
-// A red that reads as "wrong" on the light and the dark page alike.
-QColor problemColour() { return QColor(0xE5, 0x39, 0x35); }
-
-// Shows a field's problem under it and in its frame, and tells screen
-// readers why; without a problem they hear the unit again.
-void markProblem(SuffixLineEdit* edit, QLabel* line, const QString& problem, const QPalette& page) {
-    line->setText(problem);
-    line->setVisible(!problem.isEmpty());
-    QPalette frame = edit->palette();
-    frame.setColor(QPalette::Shadow, problem.isEmpty() ? page.color(QPalette::Shadow) : problemColour());
-    if (problem.isEmpty())
-        frame.setResolveMask(frame.resolveMask() & ~(quint64(1) << int(QPalette::Shadow)));
-    edit->setPalette(frame);
-    edit->setAccessibleDescription(problem.isEmpty() ? edit->suffix() : problem);
-}
-
-QLabel* problemLine(QWidget* parent) {
-    auto* line = plainLabel(QString(), parent);
-    QPalette red = line->palette();
-    red.setColor(QPalette::WindowText, problemColour());
-    line->setPalette(red);
-    line->hide();
-    return line;
-}
 
 bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
     // A typed viability only while the date does not decide it.
@@ -108,15 +73,8 @@ StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlan
 }
 
 SuffixLineEdit* StarterPlanner::addResult(Panel* panel, const QString& label, const QString& suffix) {
-    auto* caption = plainLabel(label, panel);
-    auto* field = new SuffixLineEdit(panel);
-    field->setReadOnly(true);
-    field->setAccessibleName(label);
+    SuffixLineEdit* field = FormKit::field(panel, panel->body(), label, label, true);
     field->setSuffix(suffix);
-    caption->setBuddy(field);
-    panel->body()->addWidget(caption);
-    panel->body()->addWidget(field);
-    panel->body()->addSpacing(6);
     return field;
 }
 
@@ -124,21 +82,11 @@ StarterPlanner::Input StarterPlanner::addInput(Panel* panel, const QString& labe
                                                const QString& suffix) {
     Input input;
     input.field = field;
-    auto* caption = plainLabel(label, panel);
-    input.edit = new SuffixLineEdit(panel);
-    input.edit->setAccessibleName(label);
-    input.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    input.edit = FormKit::field(panel, panel->body(), label, label, false);
     input.edit->setSuffix(suffix);
-    caption->setBuddy(input.edit);
-    input.problem = plainLabel(QString(), panel);
-    QPalette red = input.problem->palette();
-    red.setColor(QPalette::WindowText, problemColour());
-    input.problem->setPalette(red);
-    input.problem->hide();
-    panel->body()->addWidget(caption);
-    panel->body()->addWidget(input.edit);
-    panel->body()->addWidget(input.problem);
-    panel->body()->addSpacing(6);
+    input.problem = FormKit::problemLine(panel);
+    // Under its field, before the gap to the next one.
+    panel->body()->insertWidget(panel->body()->count() - 1, input.problem);
     return input;
 }
 
@@ -156,37 +104,20 @@ void StarterPlanner::_buildPitchRateCard() {
     panel->setObjectName(QStringLiteral("plannerPitchRate"));
     panel->addHeading(tr("Pitch Rate"));
     const QString label = tr("Pitch Rate:");
-    auto* caption = plainLabel(label, panel);
-    pitchPreset_ = new QComboBox(panel);
-    pitchPreset_->setAccessibleName(label);
-    pitchPreset_->setMinimumHeight(34);
-    caption->setBuddy(pitchPreset_);
-    for (const tavrin::PitchRatePresetRow& row : tavrin::kPitchRatePresets) {
-        pitchPreset_->addItem(text(row.displayText), text(row.id));
-        pitchPreset_->setItemData(pitchPreset_->count() - 1, text(row.tooltip), Qt::ToolTipRole);
-    }
+    pitchPreset_ = FormKit::choice(panel, panel->body(), label, VocabularyChoices::pitchRates(), label);
     // Handlers that reach into the state have it as their context: it goes
     // before the widgets do, and takes them along.
     connect(pitchPreset_, &QComboBox::activated, state_.get(), [state = state_.get(), combo = pitchPreset_](int index) {
         state->_onPitchPresetChanged(combo->itemData(index).toString());
     });
-    panel->body()->addWidget(caption);
-    panel->body()->addWidget(pitchPreset_);
-    panel->body()->addSpacing(6);
 
     const tavrin::PlannerFieldRow& custom = tavrin::plannerFieldRow(tavrin::PlannerField::CustomPitchRate);
     customRateBox_ = new QWidget(panel);
     auto* box = new QVBoxLayout(customRateBox_);
     box->setContentsMargins(0, 0, 0, 0);
-    auto* customCaption = plainLabel(text(custom.label), customRateBox_);
-    customRate_ = new SuffixLineEdit(customRateBox_);
-    customRate_->setAccessibleName(text(custom.label));
+    customRate_ = FormKit::field(customRateBox_, box, text(custom.label), text(custom.label), false);
     customRate_->setToolTip(text(custom.tooltip));
-    customRate_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    customCaption->setBuddy(customRate_);
-    customRateProblem_ = problemLine(customRateBox_);
-    box->addWidget(customCaption);
-    box->addWidget(customRate_);
+    customRateProblem_ = FormKit::problemLine(customRateBox_);
     box->addWidget(customRateProblem_);
     panel->body()->addWidget(customRateBox_);
 }
@@ -213,15 +144,15 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     layout->setContentsMargins(0, 0, 0, 0);
     const QString ordinal = QString::fromStdString(tavrin::stepOrdinal(index));
     auto* head = new QHBoxLayout;
-    auto* title = plainLabel(tr("%1 source").arg(ordinal), row.box);
+    auto* title = FormKit::caption(tr("%1 source").arg(ordinal), row.box);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     head->addWidget(title, 1);
     row.kind = new QComboBox(row.box);
     row.kind->setAccessibleName(tr("Kind of %1 source").arg(ordinal));
-    for (const tavrin::YeastSourceKindRow& kind : tavrin::kYeastSourceKinds)
-        row.kind->addItem(text(kind.displayText), int(kind.kind));
+    for (const FormKit::Choice& kind : VocabularyChoices::yeastSourceKinds())
+        row.kind->addItem(kind.text, kind.value);
     head->addWidget(row.kind);
     row.remove = new QPushButton(tr("Remove"), row.box);
     row.remove->setAccessibleName(tr("Remove %1 source").arg(ordinal));
@@ -238,13 +169,13 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
         edit.box = new QWidget(row.box);
         auto* box = new QVBoxLayout(edit.box);
         box->setContentsMargins(0, 0, 0, 0);
-        auto* caption = plainLabel(text(about.label), edit.box);
+        auto* caption = FormKit::caption(text(about.label), edit.box);
         edit.edit = new SuffixLineEdit(edit.box);
         edit.edit->setAccessibleName(text(about.label) + QLatin1Char(' ') + tr("of %1 source").arg(ordinal));
         edit.edit->setToolTip(text(about.tooltip));
         edit.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         caption->setBuddy(edit.edit);
-        edit.problem = problemLine(edit.box);
+        edit.problem = FormKit::problemLine(edit.box);
         box->addWidget(caption);
         box->addWidget(edit.edit);
         box->addWidget(edit.problem);
@@ -258,19 +189,19 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     row.dateBox = new QWidget(row.box);
     auto* dateLayout = new QVBoxLayout(row.dateBox);
     dateLayout->setContentsMargins(0, 0, 0, 0);
-    row.dateCaption = plainLabel(QString(), row.dateBox);
+    row.dateCaption = FormKit::caption(QString(), row.dateBox);
     row.date = new QDateEdit(row.dateBox);
     row.date->setCalendarPopup(true);
     row.date->setDisplayFormat(DateBox::displayFormat());
     row.date->setMinimumWidth(160);
     row.date->setMinimumHeight(34); // as tall as the lists and fields around it
     row.dateCaption->setBuddy(row.date);
-    row.dateProblem = problemLine(row.dateBox);
+    row.dateProblem = FormKit::problemLine(row.dateBox);
     dateLayout->addWidget(row.dateCaption);
     dateLayout->addWidget(row.date, 0, Qt::AlignLeft);
     dateLayout->addWidget(row.dateProblem);
     layout->addWidget(row.dateBox);
-    row.cells = plainLabel(QString(), row.box);
+    row.cells = FormKit::caption(QString(), row.box);
     layout->addWidget(row.cells);
 
     StarterPlannerState* state = state_.get();
@@ -335,12 +266,12 @@ void StarterPlanner::_drawSources() {
         // The first is the calculator's pack: a pack it stays, and it stays.
         row.kind->setEnabled(i != 0);
         row.remove->setVisible(i != 0);
-        selectValue(row.kind, int(source.kind));
+        FormKit::select(row.kind, int(source.kind));
         for (std::size_t f = 0; f < tavrin::kYeastSourceTextFields.size(); ++f) {
             const tavrin::YeastSourceTextField& field = tavrin::kYeastSourceTextFields[f];
             SourceEdit& edit = row.edits[f];
             edit.box->setVisible(showsField(source, field.field));
-            markProblem(edit.edit, edit.problem, s.sourceProblem(i, field.field), palette());
+            FormKit::markProblem(edit.edit, edit.problem, s.sourceProblem(i, field.field));
         }
         const tavrin::YeastSourceKindRow& kind = tavrin::yeastSourceKindRow(source.kind);
         const bool dated = kind.dateField.has_value();
@@ -378,36 +309,20 @@ void StarterPlanner::_buildLimitsCard() {
     inputs_[1] = addInput(panel, tr("Largest Vessel:"), Field::LargestVessel, unit);
     inputs_[2] = addInput(panel, tr("Volume Increment:"), Field::VolumeIncrement, unit);
 
-    const auto addChoice = [&](const QString& label) {
-        auto* caption = plainLabel(label, panel);
-        auto* combo = new QComboBox(panel);
-        combo->setAccessibleName(label);
-        combo->setMinimumHeight(34);
-        caption->setBuddy(combo);
-        panel->body()->addWidget(caption);
-        panel->body()->addWidget(combo);
-        panel->body()->addSpacing(6);
-        return combo;
+    const auto addChoice = [&](const QString& label, const QList<FormKit::Choice>& entries) {
+        return FormKit::choice(panel, panel->body(), label, entries, label);
     };
-    mostSteps_ = addChoice(tr("Most Steps:"));
-    for (std::size_t steps = 1; steps <= tavrin::kGrowthStepCount; ++steps)
-        mostSteps_->addItem(QString::number(steps), int(steps));
+    mostSteps_ = addChoice(tr("Most Steps:"), VocabularyChoices::stepCounts());
     connect(mostSteps_, &QComboBox::activated, state_.get(), [state = state_.get(), combo = mostSteps_](int index) {
         state->_onMostStepsChanged(combo->itemData(index).toInt());
     });
-    method_ = addChoice(tr("Method of Aeration:"));
-    for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
-        method_->addItem(text(row.displayText), text(row.id));
+    method_ = addChoice(tr("Method of Aeration:"), VocabularyChoices::aerationMethods());
     connect(method_, &QComboBox::activated, state_.get(), [state = state_.get(), combo = method_](int index) {
         state->_onAerationMethodChanged(combo->itemData(index).toString());
     });
     // What happens between steps decides what the vessel must hold, so it
     // sits with the vessel.
-    betweenSteps_ = addChoice(tr("Between Steps:"));
-    for (const tavrin::BetweenStepsRow& row : tavrin::kBetweenStepsChoices) {
-        betweenSteps_->addItem(text(row.displayText), int(row.choice));
-        betweenSteps_->setItemData(betweenSteps_->count() - 1, text(row.tooltip), Qt::ToolTipRole);
-    }
+    betweenSteps_ = addChoice(tr("Between Steps:"), VocabularyChoices::betweenSteps());
     connect(betweenSteps_, &QComboBox::activated, state_.get(), [batch = &state_->batch(), combo = betweenSteps_](int index) {
         batch->setBetweenSteps(tavrin::BetweenSteps(combo->itemData(index).toInt()));
     });
@@ -417,13 +332,13 @@ void StarterPlanner::_buildPlanCard() {
     Panel* panel = page_->addPanel();
     panel->setObjectName(QStringLiteral("plannerPlan"));
     panel->addHeading(tr("Plan"));
-    verdict_ = plainLabel(QString(), panel);
+    verdict_ = FormKit::caption(QString(), panel);
     verdict_->setObjectName(QStringLiteral("plannerVerdict"));
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
     panel->body()->addWidget(verdict_);
-    packsInstead_ = plainLabel(QString(), panel);
+    packsInstead_ = FormKit::caption(QString(), panel);
     packsInstead_->setObjectName(QStringLiteral("plannerPacksInstead"));
     panel->body()->addWidget(packsInstead_);
     panel->body()->addSpacing(8);
@@ -433,13 +348,13 @@ void StarterPlanner::_buildPlanCard() {
     grid->setVerticalSpacing(6);
     panel->body()->addLayout(grid);
     for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c) {
-        grid->addWidget(plainLabel(StarterPlannerState::stepColumnHeading(c), panel), 0, int(c) + 1, Qt::AlignBottom);
+        grid->addWidget(FormKit::caption(StarterPlannerState::stepColumnHeading(c), panel), 0, int(c) + 1, Qt::AlignBottom);
         grid->setColumnStretch(int(c) + 1, 1);
     }
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         StepRow& row = steps_[i];
         const QString name = StarterPlannerState::stepName(i);
-        row.name = plainLabel(name, panel);
+        row.name = FormKit::caption(name, panel);
         row.name->setFont(bold);
         grid->addWidget(row.name, int(i) + 1, 0);
         for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c) {
@@ -511,24 +426,21 @@ void StarterPlanner::_redraw() {
     fromCellsNeeded_->setTextKeepingCursor(shown(figures.batchYeastCellsNeeded, 0));
     fromViableCells_->setTextKeepingCursor(shown(figures.viableCellCount, 2));
     fromStarterGravity_->setTextKeepingCursor(shown(s.batch().batch().starterGravity, 3));
-    {
-        const QSignalBlocker quiet(betweenSteps_);
-        betweenSteps_->setCurrentIndex(betweenSteps_->findData(int(s.batch().batch().betweenSteps)));
-    }
+    FormKit::select(betweenSteps_, int(s.batch().batch().betweenSteps));
 
     for (const Input& input : inputs_) {
-        markProblem(input.edit, input.problem, s.problem(input.field), palette());
+        FormKit::markProblem(input.edit, input.problem, s.problem(input.field));
     }
     const std::string& preset = s.batch().batch().pitchRate.presetId;
-    selectValue(pitchPreset_, QString::fromStdString(preset));
+    FormKit::select(pitchPreset_, QString::fromStdString(preset));
     customRateBox_->setVisible(preset == tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id);
-    markProblem(customRate_, customRateProblem_, s.pitchRateProblem(), palette());
+    FormKit::markProblem(customRate_, customRateProblem_, s.pitchRateProblem());
     _drawSources();
     packsInstead_->setText(s.packsInsteadText());
     packsInstead_->setAccessibleName(packsInstead_->text());
     packsInstead_->setVisible(!packsInstead_->text().isEmpty());
-    selectValue(mostSteps_, int(s.mostSteps()));
-    selectValue(method_, s.aerationMethod());
+    FormKit::select(mostSteps_, int(s.mostSteps()));
+    FormKit::select(method_, s.aerationMethod());
 
     verdict_->setText(s.verdict());
     verdict_->setAccessibleName(verdict_->text());

@@ -128,13 +128,15 @@ void StarterPlannerScreenTest::aKeystrokeChangesThePlan() {
     for (QLabel* label : screen->findChildren<QLabel*>())
         lineShown |= label->isVisibleTo(screen) && label->text() == "Must be no larger than the largest vessel.";
     QVERIFY(lineShown);
-    QCOMPARE(increment->accessibleDescription(), QStringLiteral("Must be no larger than the largest vessel."));
+    // Said after the unit, as on the calculator, and the frame in the error red.
+    QCOMPARE(increment->accessibleDescription(), QStringLiteral("Liters; Must be no larger than the largest vessel."));
+    QCOMPARE(increment->problem(), QStringLiteral("Must be no larger than the largest vessel."));
     QVERIFY(!named<QPushButton>(screen, "Use this plan")->isEnabled());
     QVERIFY(!named(screen, "1st Step Volume:"));
     increment->selectAll();
     QTest::keyClicks(increment, "abc");
     QCoreApplication::processEvents();
-    QCOMPARE(increment->accessibleDescription(), QStringLiteral("Not a number."));
+    QCOMPARE(increment->accessibleDescription(), QStringLiteral("Liters; Not a number."));
     increment->selectAll();
     QTest::keyClicks(increment, "0.1");
     QCoreApplication::processEvents();

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/form_kit.h"
+
+#include "platform/suffix_line_edit.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+
+QLabel* FormKit::caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+SuffixLineEdit* FormKit::field(QWidget* parent, QBoxLayout* layout, const QString& label,
+                               const QString& accessibleName, bool readOnly) {
+    QLabel* above = caption(label, parent);
+    auto* field = new SuffixLineEdit(parent);
+    field->setReadOnly(readOnly);
+    field->setAccessibleName(accessibleName);
+    if (!readOnly)
+        field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    above->setBuddy(field);
+    layout->addWidget(above);
+    layout->addWidget(field);
+    layout->addSpacing(6);
+    return field;
+}
+
+QComboBox* FormKit::choice(QWidget* parent, QBoxLayout* layout, const QString& label, const QList<Choice>& entries,
+                           const QString& accessibleName) {
+    QLabel* above = caption(label, parent);
+    auto* combo = new QComboBox(parent);
+    for (const Choice& entry : entries) {
+        combo->addItem(entry.text, entry.value);
+        if (!entry.description.isEmpty()) {
+            const int index = combo->count() - 1;
+            combo->setItemData(index, entry.description, Qt::ToolTipRole);
+            combo->setItemData(index, entry.description, Qt::AccessibleDescriptionRole);
+        }
+    }
+    combo->setAccessibleName(accessibleName);
+    combo->setMinimumHeight(34);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Room for a few letters at least; a longer entry is elided in the
+    // middle rather than pushing the page wider than the smallest window.
+    combo->setMinimumContentsLength(5);
+    above->setBuddy(combo);
+    layout->addWidget(above);
+    layout->addWidget(combo);
+    layout->addSpacing(6);
+    return combo;
+}
+
+void FormKit::select(QComboBox* combo, const QVariant& value) {
+    {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(combo->findData(value));
+    }
+    // The closed list may show its entry elided, and says nothing of what it
+    // means: both go into its tooltip, the meaning to screen readers too.
+    const QString description = combo->currentData(Qt::ToolTipRole).toString();
+    const QString whole = combo->currentText();
+    combo->setToolTip(description.isEmpty() ? whole : whole + QLatin1Char('\n') + description);
+    combo->setAccessibleDescription(description);
+}
+
+QLabel* FormKit::problemLine(QWidget* parent) {
+    QLabel* line = caption(QString(), parent);
+    QPalette red = line->palette();
+    // A red that reads as "wrong" on the light and the dark page alike.
+    red.setColor(QPalette::WindowText, QColor(0xE5, 0x39, 0x35));
+    line->setPalette(red);
+    line->hide();
+    return line;
+}
+
+void FormKit::markProblem(SuffixLineEdit* field, QLabel* line, const QString& problem) {
+    field->setProblem(problem);
+    if (!line)
+        return;
+    line->setText(problem);
+    line->setVisible(!problem.isEmpty());
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/form_kit.h"
+
+// The domain's lists as drop-down entries, each read from its one table, so
+// every screen offering the same choice offers the same entries.
+class VocabularyChoices {
+public:
+    static QList<FormKit::Choice> fermentationTypes();
+    static QList<FormKit::Choice> pitchRates();
+    static QList<FormKit::Choice> aerationMethods();
+    static QList<FormKit::Choice> betweenSteps();
+    static QList<FormKit::Choice> yeastSourceKinds();
+    static QList<FormKit::Choice> stepCounts();
+};
