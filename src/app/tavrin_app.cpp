@@ -64,8 +64,21 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;
     TavrinState& batch = *batch_;
-    navigator.addRoute(Routes::calculator(), [&navigator, &message, &batch, options]() -> QWidget* {
-        return new Tavrin(navigator, batch, {&message, options.recipeOpenPath, options.chooseRecipe});
+    const auto open = [&navigator](const QString& route) { return [&navigator, route](Tavrin&) { navigator.push(route); }; };
+    // The side menu after the calculator's own entry: where the app leads.
+    // Ctrl+P is printing's and Ctrl+L a location bar's almost everywhere;
+    // Ctrl+Shift+L is claimed by no platform's standard keys and keeps its
+    // letter on every Latin keyboard layout, unlike the digit row.
+    const QList<Tavrin::MenuEntry> menu{
+        {Icons::Glyph::Calculator, tr("Starter Planner"), open(Routes::planner()),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+        {Icons::Glyph::Document, tr("Report"), open(Routes::report()), QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {Icons::Glyph::Folder, tr("Open Recipe\u2026"), [](Tavrin& calculator) { calculator.openRecipe(); },
+         QKeySequence(QKeySequence::Open)},
+        {Icons::Glyph::Information, tr("About"), open(Routes::about()), {}},
+    };
+    navigator.addRoute(Routes::calculator(), [&navigator, &message, &batch, options, menu]() -> QWidget* {
+        return new Tavrin(navigator, batch, {&message, options.recipeOpenPath, options.chooseRecipe}, menu);
     });
     navigator.addRoute(Routes::preferences(), [&navigator, &message]() -> QWidget* {
         return new PreferencesScreen(navigator, message);

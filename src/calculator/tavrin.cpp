@@ -43,7 +43,7 @@ QString text(std::string_view word) { return QString::fromUtf8(word.data(), stat
 
 } // namespace
 
-Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, QWidget* parent)
+Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, QList<MenuEntry> menu, QWidget* parent)
     : QWidget(parent)
     , navigator_(navigator)
     , state_(&state)
@@ -92,24 +92,12 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     page_->column()->insertSpacing(page_->column()->count() - 1, 16);
     page_->column()->insertWidget(page_->column()->count() - 1, credit);
 
-    _buildSideMenu();
+    _buildSideMenu(menu);
     connect(topBar, &TopBar::leadingTriggered, sideMenu_, &SideMenu::open);
 
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(preferencesKey, &QShortcut::activated, this, &Tavrin::openPreferences);
-    // Ctrl+P is printing's and Ctrl+L a location bar's almost everywhere;
-    // Ctrl+Shift+L is claimed by no platform's standard keys and keeps its
-    // letter on every Latin keyboard layout, unlike the digit row.
-    auto* plannerKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
-    plannerKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(plannerKey, &QShortcut::activated, this, &Tavrin::openPlanner);
-    auto* reportKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
-    reportKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(reportKey, &QShortcut::activated, this, &Tavrin::openReport);
-    auto* openKey = new QShortcut(QKeySequence::Open, this);
-    openKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(openKey, &QShortcut::activated, this, &Tavrin::openRecipe);
 
     connect(state_, &TavrinState::changed, this, &Tavrin::_redraw);
     state_->start();
@@ -269,18 +257,23 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     return column;
 }
 
-void Tavrin::_buildSideMenu() {
+void Tavrin::_buildSideMenu(const QList<MenuEntry>& menu) {
     sideMenu_ = new SideMenu(tr("Orvanel Tavrin"), this);
     QAbstractButton* calculator = sideMenu_->addEntry(Icons::Glyph::Calculator, tr("Calculator"), true);
     connect(calculator, &QAbstractButton::clicked, sideMenu_, &SideMenu::close);
-    QAbstractButton* planner = sideMenu_->addEntry(Icons::Glyph::Calculator, tr("Starter Planner"));
-    connect(planner, &QAbstractButton::clicked, this, &Tavrin::openPlanner);
-    QAbstractButton* report = sideMenu_->addEntry(Icons::Glyph::Document, tr("Report"));
-    connect(report, &QAbstractButton::clicked, this, &Tavrin::openReport);
-    QAbstractButton* recipe = sideMenu_->addEntry(Icons::Glyph::Folder, tr("Open Recipe\u2026"));
-    connect(recipe, &QAbstractButton::clicked, this, &Tavrin::openRecipe);
-    QAbstractButton* about = sideMenu_->addEntry(Icons::Glyph::Information, tr("About"));
-    connect(about, &QAbstractButton::clicked, this, &Tavrin::openAbout);
+    for (const MenuEntry& entry : menu) {
+        const auto go = [this, action = entry.action] {
+            sideMenu_->close();
+            if (action)
+                action(*this);
+        };
+        connect(sideMenu_->addEntry(entry.glyph, entry.text), &QAbstractButton::clicked, this, go);
+        if (entry.keys.isEmpty())
+            continue;
+        auto* keys = new QShortcut(entry.keys, this);
+        keys->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(keys, &QShortcut::activated, this, go);
+    }
 }
 
 void Tavrin::openPreferences() {
@@ -289,21 +282,6 @@ void Tavrin::openPreferences() {
         if (state)
             state->_loadPreferences();
     });
-}
-
-void Tavrin::openPlanner() {
-    sideMenu_->close();
-    navigator_.push(Routes::planner());
-}
-
-void Tavrin::openReport() {
-    sideMenu_->close();
-    navigator_.push(Routes::report());
-}
-
-void Tavrin::openAbout() {
-    sideMenu_->close();
-    navigator_.push(Routes::about());
 }
 
 void Tavrin::openRecipe() {

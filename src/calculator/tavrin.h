@@ -3,7 +3,10 @@
 
 #include "calculator/recipe_dialogs.h"
 #include "batch/tavrin_state.h"
+#include "platform/icons.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -38,8 +41,19 @@ public:
         RecipeDialogs::ChooseRecipe chooseRecipe;
     };
 
+    // One entry of the side menu after the calculator's own: the app decides
+    // where the menu leads, so a new screen never edits the calculator.
+    struct MenuEntry {
+        Icons::Glyph glyph;
+        QString text;
+        std::function<void(Tavrin&)> action;
+        // Reaches the entry from anywhere on the calculator; may be empty.
+        QKeySequence keys;
+    };
+
     // The state is the batch's one state and outlives the screen.
-    Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes = {}, QWidget* parent = nullptr);
+    Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes = {}, QList<MenuEntry> menu = {},
+           QWidget* parent = nullptr);
     ~Tavrin() override;
 
     TavrinState& state() { return *state_; }
@@ -51,9 +65,6 @@ public:
     // The settings action: opens the preferences and reloads them once that
     // screen has closed.
     void openPreferences();
-    void openPlanner();
-    void openReport();
-    void openAbout();
     // Asks for a recipe file, then opens it.
     void openRecipe();
     // Reads `path`; a file with several recipes asks which one. A file that
@@ -79,7 +90,7 @@ private:
     void _buildDmeCalculatorCard();
     void _buildGrowthCard();
     GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, std::size_t index, TextController& volume);
-    void _buildSideMenu();
+    void _buildSideMenu(const QList<MenuEntry>& menu);
     void _redraw();
     void _drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                          const tavrin::GrowthResult& result);

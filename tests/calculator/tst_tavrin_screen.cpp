@@ -144,10 +144,19 @@ void TavrinScreenTest::init() {
                                                picker_(std::move(done));
                                            });
     navigator_->addRoute("/", [this, recipes]() {
-        screen_ = new Tavrin(*navigator_, *state_, recipes);
+        // A menu like the app's: routes, some on keys, and the calculator's own recipe.
+        const QList<Tavrin::MenuEntry> menu{
+            {Icons::Glyph::Calculator, "Starter Planner", [this](Tavrin&) { navigator_->push("/planner"); }, {}},
+            {Icons::Glyph::Document, "Report", [this](Tavrin&) { navigator_->push("/report"); },
+             QKeySequence(Qt::CTRL | Qt::Key_R)},
+            {Icons::Glyph::Folder, "Open Recipe\u2026", [](Tavrin& calculator) { calculator.openRecipe(); },
+             QKeySequence(QKeySequence::Open)},
+            {Icons::Glyph::Information, "About", [this](Tavrin&) { navigator_->push("/about"); }, {}},
+        };
+        screen_ = new Tavrin(*navigator_, *state_, recipes, menu);
         return screen_;
     });
-    for (const QString name : {"/preferences", "/about"})
+    for (const QString name : {"/preferences", "/about", "/planner"})
         navigator_->addRoute(name, [name]() { return new QLabel(name); });
     navigator_->addRoute("/report", [this]() {
         pushedReport_ = state_->reportArguments();

@@ -4,6 +4,7 @@
 #include "planner/planner_chart_view.h"
 #include "planner/starter_planner.h"
 #include "platform/navigator.h"
+#include "platform/routes.h"
 #include "platform/screen_page.h"
 #include "platform/side_menu.h"
 #include "platform/suffix_line_edit.h"
@@ -105,7 +106,7 @@ void StarterPlannerScreenTest::opensFromTheSideMenuAndTheShortcut() {
 
 void StarterPlannerScreenTest::aKeystrokeChangesThePlan() {
     auto app = startApp();
-    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    app->navigator().push(Routes::planner());
     StarterPlanner* screen = planner(*app);
     auto* verdict = screen->findChild<QLabel*>("plannerVerdict");
     QVERIFY(verdict->text().startsWith("Enough:"));
@@ -206,7 +207,7 @@ void StarterPlannerScreenTest::usePlanSetsTheCalculator() {
 
 void StarterPlannerScreenTest::yeastIsAddedAndRemovedByKeyboard() {
     auto app = startApp();
-    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    app->navigator().push(Routes::planner());
     StarterPlanner* screen = planner(*app);
     QCoreApplication::processEvents();
     auto* addYeast = named<QPushButton>(screen, "Add Yeast");
@@ -248,7 +249,7 @@ void StarterPlannerScreenTest::enterRemovesTheFocusedSource() {
     QFETCH(QString, remove);
     QFETCH(QString, focusAfter);
     auto app = startApp();
-    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    app->navigator().push(Routes::planner());
     StarterPlanner* screen = planner(*app);
     StarterPlannerState& state = screen->state();
     state.addSource();
@@ -273,7 +274,7 @@ void StarterPlannerScreenTest::enterRemovesTheFocusedSource() {
 void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
     {
         auto app = startApp();
-        qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+        app->navigator().push(Routes::planner());
         StarterPlanner* screen = planner(*app);
         auto* preset = named<QComboBox>(screen, "Pitch Rate:");
         const int custom = preset->findData(QStringLiteral("custom"));
@@ -295,7 +296,7 @@ void StarterPlannerScreenTest::theChoicesComeBackWithTheApp() {
     }
     KeyValueStore::resetForTesting(); // read back from the file, not from memory
     auto app = startApp();
-    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    app->navigator().push(Routes::planner());
     StarterPlanner* screen = planner(*app);
     QCoreApplication::processEvents();
     QCOMPARE(named<QComboBox>(screen, "Pitch Rate:")->currentData().toString(), QStringLiteral("custom"));
@@ -332,7 +333,7 @@ void StarterPlannerScreenTest::theLimitsAndMethodComeBackInTheUnitOfTheDay() {
         auto app = startApp();
         auto* calculator = qobject_cast<Tavrin*>(app->navigator().top());
         calculator->state()._onAerationMethod1Changed(QStringLiteral("Intermittent Shaking (J.Zainasheff)"));
-        calculator->openPlanner();
+        app->navigator().push(Routes::planner());
         StarterPlanner* screen = planner(*app);
         QCoreApplication::processEvents();
         // Nothing stored yet: the calculator's method.
@@ -356,7 +357,7 @@ void StarterPlannerScreenTest::theLimitsAndMethodComeBackInTheUnitOfTheDay() {
     }
     KeyValueStore::resetForTesting(); // read back from the file, not from memory
     auto app = startApp();
-    qobject_cast<Tavrin*>(app->navigator().top())->openPlanner();
+    app->navigator().push(Routes::planner());
     StarterPlanner* screen = planner(*app);
     QCoreApplication::processEvents();
     QTEST(named(screen, "Largest Vessel:")->text(), "vessel");
