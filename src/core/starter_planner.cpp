@@ -84,7 +84,9 @@ struct Chain {
     std::size_t volumeCount = 0;
     std::size_t capacity = 0; // the most increments the steps of one plan hold together
 
-    double volume(std::size_t k) const { return static_cast<double>(k) * increment; }
+    std::vector<double> volumes; // by count of increments, 0 .. volumeCount
+
+    double volume(std::size_t k) const { return volumes[k]; }
     GrowthResult grow(std::size_t step, std::size_t k, double carried) const {
         return calculateGrowth(viableCellCount, starterGravity, *unit, *methods[step], volume(k), carried);
     }
@@ -744,6 +746,11 @@ double largestPlannerVessel(double volumeIncrement) {
     return parseDecimal(displayText(vessel, 9), vessel);
 }
 
+double plannerVolume(std::size_t increments, double volumeIncrement) {
+    const double product = static_cast<double>(increments) * volumeIncrement;
+    return parseDecimal(displayText(product, 9), product);
+}
+
 PlannerResult planStarter(const PlannerInputs& inputs) {
     PlannerResult result;
     const std::size_t volumeCount = plannerVolumeCount(inputs.largestVessel, inputs.volumeIncrement);
@@ -766,6 +773,8 @@ PlannerResult planStarter(const PlannerInputs& inputs) {
         chain.methods[i] = &aerationMethod(inputs.aerationMethods[i]);
     chain.increment = inputs.volumeIncrement;
     chain.volumeCount = volumeCount;
+    for (std::size_t k = 0; k <= volumeCount; ++k)
+        chain.volumes.push_back(plannerVolume(k, inputs.volumeIncrement));
     chain.capacity = inputs.betweenSteps == BetweenSteps::AddWholeStarter ? volumeCount : kGrowthStepCount * volumeCount;
 
     for (std::size_t steps = 1; steps <= inputs.mostSteps; ++steps) {

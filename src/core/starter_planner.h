@@ -129,6 +129,12 @@ std::size_t plannerVolumeCount(double largestVessel, double volumeIncrement);
 double smallestPlannerIncrement(double largestVessel);
 double largestPlannerVessel(double volumeIncrement);
 
+// The volume of `increments` increments as a brewer measures and types it:
+// the product to nine decimals, so 14 x 0.1 is 1.4 and not the
+// 1.4000000000000001 of the multiplication. Every planned volume is one, so
+// the calculator, given a plan, grows the very same totals.
+double plannerVolume(std::size_t increments, double volumeIncrement);
+
 PlannerResult planStarter(const PlannerInputs& inputs);
 
 } // namespace tavrin

@@ -2,7 +2,6 @@
 #include "planner/starter_planner_state.h"
 
 #include "core/batch_formulas.h"
-#include "core/growth_model.h"
 #include "core/number_text.h"
 #include "settings/local_day.h"
 
@@ -129,28 +128,11 @@ TextController& StarterPlannerState::controller(Field field) {
 }
 
 std::vector<double> StarterPlannerState::handedVolumes() const {
+    // Planned volumes are already the decimals a brewer types.
     std::vector<double> handed;
-    if (!hasPlan())
-        return handed;
-    const tavrin::PlannerInputs& in = inputs();
-    const tavrin::PlannerResult& planned = result();
-    for (const tavrin::PlannedStep& step : planned.plan.steps)
-        handed.push_back(step.volume);
-    // Each volume as the brewer would type it, unless that moves the total:
-    // the calculator must show the plan's total to the last digit.
-    for (double& volume : handed) {
-        const double exact = volume;
-        volume = tidyVolume(exact);
-        if (volume == exact)
-            continue;
-        std::vector<tavrin::GrowthStepInput> steps;
-        for (double each : handed)
-            steps.push_back({in.aerationMethods.front(), each});
-        const std::vector<tavrin::GrowthResult> grown = tavrin::calculateGrowthSteps(
-            {in.viableCellCount, in.starterVolUnit, in.starterGravity}, steps);
-        if (grown.empty() || grown.back().totalCells != planned.plan.finalCells)
-            volume = exact;
-    }
+    if (hasPlan())
+        for (const tavrin::PlannedStep& step : result().plan.steps)
+            handed.push_back(step.volume);
     return handed;
 }
 

@@ -74,8 +74,8 @@ public:
     QStringList alternatives() const;
     // A plan exists that the calculator can take.
     bool hasPlan() const;
-    // Each step's volume as the calculator is given it: the tidy decimal the
-    // brewer would type, unless that would grow a different total.
+    // Each step's volume as the calculator is given it, the decimal a
+    // brewer types; empty without a plan.
     std::vector<double> handedVolumes() const;
     // A planned volume as the brewer would type it.
     static QString volumeText(double volume);

@@ -79,7 +79,7 @@ std::vector<Tuple> plansOf(const PlannerInputs& inputs, std::size_t fewestSteps,
             tuple.ks = ks;
             std::vector<double> volumes;
             for (std::size_t k : ks) {
-                volumes.push_back(double(k) * inputs.volumeIncrement);
+                volumes.push_back(plannerVolume(k, inputs.volumeIncrement));
                 tuple.sum += k;
             }
             if (!addWhole || tuple.sum <= count) {
@@ -331,8 +331,10 @@ void StarterPlannerTest::planIsWhatTheCalculatorGrows() {
     std::vector<double> volumes;
     double dme = 0.0;
     for (const PlannedStep& step : result.plan.steps) {
-        // One multiplication, so the volume reads back into the calculator unchanged.
-        QCOMPARE(step.volume, double(step.increments) * 0.1);
+        // The decimal a brewer types, which reads back into the calculator
+        // unchanged: 1.4, not 14 x 0.1.
+        QVERIFY(step.volume == plannerVolume(step.increments, 0.1));
+        QVERIFY(inputText(step.volume).size() <= 4);
         QCOMPARE(step.dme, dmeRequired(step.volume, "Liters", 1.037, "Ounces"));
         dme += step.dme;
         volumes.push_back(step.volume);
