@@ -18,11 +18,7 @@ void RecipeDialogs::askPath(QWidget* over, PathPicked done) {
                                    QObject::tr(kFilter));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    ModalDialog::open(dialog, [dialog, done = std::move(done)](int result) {
-        const QStringList files = dialog->selectedFiles();
-        if (done)
-            done(result == QDialog::Accepted && !files.isEmpty() ? files.front() : QString());
-    });
+    ModalDialog::openForFile(dialog, std::move(done));
 }
 
 void RecipeDialogs::askRecipe(QWidget* over, const QStringList& names, RecipePicked done) {

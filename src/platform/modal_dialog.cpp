@@ -4,6 +4,7 @@
 #include "platform/safe_deletion.h"
 
 #include <QDialog>
+#include <QFileDialog>
 
 void ModalDialog::open(QDialog* dialog, Finished finished) {
     // Deleted here rather than on close: Qt's own dialogs run nested loops of
@@ -21,4 +22,12 @@ void ModalDialog::open(QDialog* dialog, Finished finished) {
         },
         Qt::SingleShotConnection);
     dialog->open();
+}
+
+void ModalDialog::openForFile(QFileDialog* dialog, std::function<void(const QString& path)> picked) {
+    open(dialog, [dialog, picked = std::move(picked)](int result) {
+        const QStringList files = dialog->selectedFiles();
+        if (picked)
+            picked(result == QDialog::Accepted && !files.isEmpty() ? files.front() : QString());
+    });
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QDialog;
+class QFileDialog;
 
 // The one way the app shows a dialog: window-modal over its parent, opened
 // with open() so no event loop of ours runs inside another, answered once
@@ -17,4 +20,7 @@ public:
     // `dialog` is new, on the heap, with a parent; `finished` gets
     // QDialog::Accepted or Rejected (or a done() code) once.
     static void open(QDialog* dialog, Finished finished);
+    // A file dialog the same way; `picked` gets the chosen file, or an empty
+    // text when none was chosen.
+    static void openForFile(QFileDialog* dialog, std::function<void(const QString& path)> picked);
 };

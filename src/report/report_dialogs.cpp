@@ -11,11 +11,7 @@ void ReportDialogs::askSavePath(QWidget* over, const QString& suggestedPath, Pat
     auto* dialog = new QFileDialog(over, QObject::tr("Export PDF"), suggestedPath, QObject::tr("PDF documents (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    ModalDialog::open(dialog, [dialog, done = std::move(done)](int result) {
-        const QStringList files = dialog->selectedFiles();
-        if (done)
-            done(result == QDialog::Accepted && !files.isEmpty() ? files.front() : QString());
-    });
+    ModalDialog::openForFile(dialog, std::move(done));
 }
 
 void ReportDialogs::askPrinter(QWidget* over, std::shared_ptr<QPrinter> printer, PrintChosen done) {
