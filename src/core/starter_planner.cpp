@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace tavrin {
 
@@ -162,6 +163,52 @@ struct Tail {
     }
 };
 
+// Best-first branch and bound over boxes of the volumes of steps `first` ..
+// `last - 1`, from a root already assessed: the box `later` ranks first is
+// split at the middle of its widest volume, and each half that `keep(box,
+// half, lowRise)` assesses as possibly holding the best plan is queued;
+// `lowRise` is how far the half's low corner lies above the box's, 0 for the
+// lower half. The first box of a single plan popped is the answer,
+// `point(box)`: `later` ranks boxes by a bound their plans cannot beat, so
+// no box still queued holds a better one. Queued boxes are disjoint and
+// differ in their low corners, which `later` breaks ties on, so the order
+// the halves are queued in never changes which box comes first. Nothing when
+// the queue runs dry.
+template <class Box, class Later, class Point, class Keep>
+std::optional<Candidate> bestFirst(const Box& root, std::size_t first, std::size_t last, Later later,
+                                   Point point, Keep keep) {
+    std::vector<Box> queue{root};
+    while (!queue.empty()) {
+        std::pop_heap(queue.begin(), queue.end(), later);
+        const Box box = queue.back();
+        queue.pop_back();
+        std::size_t widest = 0;
+        std::size_t width = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            if (box.high[i] - box.low[i] > width) {
+                width = box.high[i] - box.low[i];
+                widest = i;
+            }
+        }
+        if (width == 0)
+            return point(box);
+        const std::size_t middle = box.low[widest] + width / 2;
+        const auto queueIfKept = [&](Box& half, std::size_t lowRise) {
+            if (keep(box, half, lowRise)) {
+                queue.push_back(half);
+                std::push_heap(queue.begin(), queue.end(), later);
+            }
+        };
+        Box lower = box;
+        lower.high[widest] = middle;
+        queueIfKept(lower, 0);
+        Box upper = box;
+        upper.low[widest] = middle + 1;
+        queueIfKept(upper, middle + 1 - box.low[widest]);
+    }
+    return std::nullopt;
+}
+
 // The best tail reaching the target, by best-first branch and bound over
 // boxes of its earlier volumes (see the top).
 class TailReachSearch {
@@ -179,41 +226,16 @@ public:
         }
         if (!settle(root, 1))
             return std::nullopt;
-        std::vector<Box> queue{root};
-        while (!queue.empty()) {
-            std::pop_heap(queue.begin(), queue.end(), later);
-            const Box box = queue.back();
-            queue.pop_back();
-            std::size_t widest = 0;
-            std::size_t width = 0;
-            for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
-                if (box.high[i] - box.low[i] > width) {
-                    width = box.high[i] - box.low[i];
-                    widest = i;
-                }
-            }
-            if (width == 0)
-                return candidateOf(box);
-            // No box left in the queue can hold a plan that beats a point
-            // box popped first, so the first point popped is the best plan.
-            const std::size_t middle = box.low[widest] + width / 2;
-            Box lower = box;
-            lower.high[widest] = middle;
-            Box upper = box;
-            upper.low[widest] = middle + 1;
-            // The upper half's high corner is the box's own: its last volume
-            // is known. The lower half's needs at least as much.
-            upper.bound = box.bound + (middle + 1 - box.low[widest]);
-            if (upper.bound <= _tail.budget) {
-                queue.push_back(upper);
-                std::push_heap(queue.begin(), queue.end(), later);
-            }
-            if (settle(lower, box.last)) {
-                queue.push_back(lower);
-                std::push_heap(queue.begin(), queue.end(), later);
-            }
-        }
-        return std::nullopt;
+        // The upper half's high corner is the box's own: its last volume is
+        // known. The lower half's needs at least as much.
+        return bestFirst(
+            root, _tail.first, _tail.last(), later, [this](const Box& box) { return candidateOf(box); },
+            [this](const Box& box, Box& half, std::size_t lowRise) {
+                if (lowRise == 0)
+                    return settle(half, box.last);
+                half.bound = box.bound + lowRise;
+                return half.bound <= _tail.budget;
+            });
     }
 
 private:
@@ -440,38 +462,20 @@ private:
         }
         if (!assess(root) || root.bound < floor)
             return std::nullopt;
-        std::vector<Box> queue{root};
-        while (!queue.empty()) {
-            std::pop_heap(queue.begin(), queue.end(), later);
-            const Box box = queue.back();
-            queue.pop_back();
-            std::size_t widest = 0;
-            std::size_t width = 0;
-            std::size_t sum = 0;
-            for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
-                sum += box.low[i];
-                if (box.high[i] - box.low[i] > width) {
-                    width = box.high[i] - box.low[i];
-                    widest = i;
-                }
-            }
-            if (width == 0) {
+        return bestFirst(
+            root, _tail.first, _tail.last(), later,
+            [this](const Box& box) {
+                std::size_t sum = 0;
+                for (std::size_t i = _tail.first; i < _tail.last(); ++i)
+                    sum += box.low[i];
                 Candidate result = candidate(box.low, _tail.budget - sum);
                 result.sum = _tail.budget;
                 result.finalCells = box.bound;
                 return result;
-            }
-            const std::size_t middle = box.low[widest] + width / 2;
-            for (const bool upperHalf : {false, true}) {
-                Box half = box;
-                (upperHalf ? half.low[widest] : half.high[widest]) = upperHalf ? middle + 1 : middle;
-                if (assess(half) && !(half.bound < floor)) {
-                    queue.push_back(half);
-                    std::push_heap(queue.begin(), queue.end(), later);
-                }
-            }
-        }
-        return std::nullopt;
+            },
+            [this, floor](const Box&, Box& half, std::size_t) {
+                return assess(half) && !(half.bound < floor);
+            });
     }
 
     const Tail& _tail;
