@@ -7,41 +7,45 @@ namespace {
 
 QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
 
+// One entry per row of a vocabulary table, in the table's order.
+template <typename Rows, typename Entry>
+QList<FormKit::Choice> listOf(const Rows& rows, Entry entry) {
+    QList<FormKit::Choice> choices;
+    for (const auto& row : rows)
+        choices.append(entry(row));
+    return choices;
+}
+
 } // namespace
 
 QList<FormKit::Choice> VocabularyChoices::fermentationTypes() {
-    QList<FormKit::Choice> choices;
-    for (const tavrin::FermentationTypeRow& row : tavrin::kFermentationTypes)
-        choices.append({text(row.text), text(row.text), {}});
-    return choices;
+    return listOf(tavrin::kFermentationTypes, [](const auto& row) -> FormKit::Choice {
+        return {text(row.text), text(row.text), {}};
+    });
 }
 
 QList<FormKit::Choice> VocabularyChoices::pitchRates() {
-    QList<FormKit::Choice> choices;
-    for (const tavrin::PitchRatePresetRow& row : tavrin::kPitchRatePresets)
-        choices.append({text(row.displayText), text(row.id), text(row.tooltip)});
-    return choices;
+    return listOf(tavrin::kPitchRatePresets, [](const auto& row) -> FormKit::Choice {
+        return {text(row.displayText), text(row.id), text(row.tooltip)};
+    });
 }
 
 QList<FormKit::Choice> VocabularyChoices::aerationMethods() {
-    QList<FormKit::Choice> choices;
-    for (const tavrin::AerationMethodRow& row : tavrin::kAerationMethods)
-        choices.append({text(row.displayText), text(row.id), text(row.description)});
-    return choices;
+    return listOf(tavrin::kAerationMethods, [](const auto& row) -> FormKit::Choice {
+        return {text(row.displayText), text(row.id), text(row.description)};
+    });
 }
 
 QList<FormKit::Choice> VocabularyChoices::betweenSteps() {
-    QList<FormKit::Choice> choices;
-    for (const tavrin::BetweenStepsRow& row : tavrin::kBetweenStepsChoices)
-        choices.append({text(row.displayText), int(row.choice), text(row.tooltip)});
-    return choices;
+    return listOf(tavrin::kBetweenStepsChoices, [](const auto& row) -> FormKit::Choice {
+        return {text(row.displayText), int(row.choice), text(row.tooltip)};
+    });
 }
 
 QList<FormKit::Choice> VocabularyChoices::yeastSourceKinds() {
-    QList<FormKit::Choice> choices;
-    for (const tavrin::YeastSourceKindRow& row : tavrin::kYeastSourceKinds)
-        choices.append({text(row.displayText), int(row.kind), {}});
-    return choices;
+    return listOf(tavrin::kYeastSourceKinds, [](const auto& row) -> FormKit::Choice {
+        return {text(row.displayText), int(row.kind), {}};
+    });
 }
 
 QList<FormKit::Choice> VocabularyChoices::stepCounts() {
