@@ -142,7 +142,9 @@ void Tavrin::_buildWortPropertiesCard() {
     const tavrin::PlannerFieldRow& custom = tavrin::plannerFieldRow(tavrin::PlannerField::CustomPitchRate);
     customRate_ = FormKit::field(customRateBox_, customLayout, text(custom.label) + QLatin1Char(':'), text(custom.label), false);
     customRate_->setToolTip(text(custom.tooltip));
-    customRate_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // A rate that cannot be used leaves the need unknown; the line says why.
+    customRateProblem_ = FormKit::problemLine(customRateBox_);
+    customLayout->insertWidget(customLayout->count() - 1, customRateProblem_);
     new TextBinding(customRate_, &state_->_customPitchRateController);
     panel->body()->addWidget(customRateBox_);
     batchVolume_ = addInput(panel, tr("Batch Volume:"), state_->_batchVolumeController);
@@ -343,7 +345,7 @@ void Tavrin::_redraw() {
     QString rateProblem;
     for (const tavrin::FieldError& error : s.figures().targetCells.errors)
         rateProblem = QString::fromStdString(tavrin::fieldErrorText(error));
-    FormKit::markProblem(customRate_, nullptr, rateProblem);
+    FormKit::markProblem(customRate_, customRateProblem_, rateProblem);
     batchVolume_->setSuffix(QString::fromStdString(s._batchVolUnit));
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
     cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded, 0));

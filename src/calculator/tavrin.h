@@ -113,6 +113,7 @@ private:
     QComboBox* pitchRate_ = nullptr;
     QWidget* customRateBox_ = nullptr;
     SuffixLineEdit* customRate_ = nullptr;
+    QLabel* customRateProblem_ = nullptr;
     QLabel* yeastOnHand_ = nullptr;
     QCheckBox* viabilityFromDate_ = nullptr;
     SuffixLineEdit* initialCellCount_ = nullptr;

@@ -72,6 +72,19 @@ void OneBatchTest::thePitchRateIsChosenOnce() {
     run.openFromMenu("Starter Planner");
     QCOMPARE(run.text("Yeast Cells needed [billions]:"), calculatorNeed);
     QCOMPARE(run.named<QComboBox>("Pitch Rate:")->currentData().toString(), QStringLiteral("calculator"));
+    run.back();
+
+    // A rate that cannot be used: no need at all, said under the field, and
+    // the planner blames the rate.
+    run.choose("Pitch Rate:", "Custom");
+    run.type("Pitch rate (million cells per ml per degree Plato)", "9");
+    QCOMPARE(run.text("Yeast Cells needed [billions]:"), QStringLiteral("NaN"));
+    bool said = false;
+    for (QLabel* line : run.top()->findChildren<QLabel*>())
+        said |= line->isVisibleTo(run.top()) && line->text() == "Must be from 0.1 to 3.0.";
+    QVERIFY(said);
+    run.openFromMenu("Starter Planner");
+    QCOMPARE(run.label("plannerVerdict"), QStringLiteral("No plan: check the pitch rate."));
 }
 
 void OneBatchTest::everyChainStartsFromAllTheYeastOnHand() {
