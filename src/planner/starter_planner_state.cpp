@@ -115,7 +115,7 @@ QString StarterPlannerState::packsInsteadText() const {
     return tr("Without a starter: %1 or %2 g of dry yeast").arg(fresh, shown(packs->dryGrams, 0));
 }
 
-TextController& StarterPlannerState::controller(Field field) {
+TextController& StarterPlannerState::controller(Field field) const {
     switch (field) {
     case Field::HarvestCells:
         return batch_->_harvestCellsController;
@@ -147,7 +147,7 @@ void StarterPlannerState::_onAerationMethodChanged(std::optional<QString> method
 }
 
 bool StarterPlannerState::unreadable(Field field) const {
-    const QString text = const_cast<StarterPlannerState*>(this)->controller(field).text().trimmed();
+    const QString text = controller(field).text().trimmed();
     // Only an empty harvest means "nothing extra".
     if (field == Field::HarvestCells && text.isEmpty())
         return false;
@@ -160,7 +160,7 @@ QString StarterPlannerState::problem(Field field) const {
         return tr(QByteArray(text.data(), qsizetype(text.size())).constData());
     };
     if (unreadable(field))
-        return said(const_cast<StarterPlannerState*>(this)->controller(field).text().trimmed().isEmpty()
+        return said(controller(field).text().trimmed().isEmpty()
                         ? tavrin::FieldProblem::Empty
                         : tavrin::FieldProblem::NotANumber);
     using tavrin::PlannerInput;

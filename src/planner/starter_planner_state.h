@@ -41,7 +41,8 @@ public:
     void addSource();
     void removeSource(std::size_t index);
     TextController& sourceController(std::size_t index, std::size_t field);
-    TextController& controller(Field field);
+    // The controllers are the batch's, so a view that only reads still reaches them.
+    TextController& controller(Field field) const;
 
     // The yeast on hand as the planner lists it, the calculator's pack first
     // with the calculator's dates.

@@ -309,32 +309,6 @@ class VirtualDisplay:
             raise CheckFailed("the virtual display did not start")
         self.name = ":" + number.decode().strip()
 
-    def alive(self):
-        """Raises unless the application is still running."""
-        if self.process.poll() is not None:
-            raise CheckFailed(f"the application died with exit status {self.process.returncode}")
-
-    def window(self):
-        """The main window on the bus."""
-        self.app.clearCache()
-        for index in range(self.app.childCount):
-            child = self.app.getChildAtIndex(index)
-            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name in APP_NAMES:
-                return child
-        raise CheckFailed("the main window is not on the bus")
-
-    def dialogs(self):
-        """The names of the windows showing beside the main one."""
-        self.alive()
-        self.app.clearCache()
-        found = []
-        for index in range(self.app.childCount):
-            child = self.app.getChildAtIndex(index)
-            if child is not None and child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FILE_CHOOSER) \
-                    and showing(child):
-                found.append(child.name)
-        return found
-
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
