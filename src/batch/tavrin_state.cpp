@@ -53,6 +53,7 @@ TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* 
     // Both from the clock, today first, so a fresh calculator starts 0 days
     // after production.
     batch_.currentDate = clock();
+    batch_.brewDay = batch_.currentDate;
     batch_.productionDate = clock();
     _packCountController.setText(QString::fromStdString(batch_.packCount));
     _customPitchRateController.setText(QString::fromStdString(batch_.pitchRate.customRate));
@@ -161,7 +162,7 @@ void TavrinState::_calculateAndUpdateYeastViability() {
 
 void TavrinState::viabilityFromDates() {
     if (batch_.viabilityFromDate) {
-        batch_.viability = tavrin::viabilityAfterDays(tavrin::daysSinceProduction(batch_.currentDate, batch_.productionDate));
+        batch_.viability = tavrin::viabilityAfterDays(tavrin::daysSinceProduction(batch_.brewDay, batch_.productionDate));
         // A changed text recalculates once more, nested; that pass finds the
         // text already in place, so the end state is that of a single pass.
         _viabilityController.setText(QString::number(batch_.viability));

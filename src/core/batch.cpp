@@ -43,7 +43,7 @@ void evaluateCalculator(const Batch& batch, BatchFigures& figures) {
         figures.pitchingRate = figures.batchYeastCellsNeeded * 1000 / millilitres;
     }
     figures.viability = batch.viabilityFromDate
-                            ? viabilityAfterDays(daysSinceProduction(batch.currentDate, batch.productionDate))
+                            ? viabilityAfterDays(daysSinceProduction(batch.brewDay, batch.productionDate))
                             : batch.viability;
     figures.viableCellCount = viableCellCount(batch.initialCellCount, figures.viability);
 }
@@ -54,8 +54,8 @@ void evaluateYeastOnHand(const Batch& batch, BatchFigures& figures) {
     const std::vector<YeastSource> sources = yeastOnHand(counted);
     figures.sourceCells.clear();
     for (const YeastSource& source : sources)
-        figures.sourceCells.push_back(viableCells(source, batch.currentDate));
-    figures.cellsOnHand = viableCells(sources, batch.currentDate);
+        figures.sourceCells.push_back(viableCells(source, batch.brewDay));
+    figures.cellsOnHand = viableCells(sources, batch.brewDay);
     // One pack of the calculator's and nothing else: the growth starts from
     // its viable cell count as the calculator shows it, whatever that is.
     const bool packAlone = batch.extraSources.empty() && parseDecimal(batch.packCount, kUnknown) == 1.0;

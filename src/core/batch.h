@@ -53,6 +53,9 @@ struct Batch {
     std::int64_t viability = 97;       // percent, typed or from the dates
     std::int64_t currentDate = 0;      // microseconds since the epoch
     std::int64_t productionDate = 0;   // microseconds since the epoch
+    // The day the yeast is pitched: viability is counted up to it, so a
+    // starter planned days ahead counts the cells the brewer will have.
+    std::int64_t brewDay = 0; // microseconds since the epoch
     // Yeast on hand beyond the calculator's pack.
     std::vector<YeastSource> extraSources;
 
