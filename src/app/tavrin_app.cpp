@@ -60,6 +60,7 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     batch_ = new TavrinState(options.clock, options.datePicker, this);
     batch_->rememberChoices();
     connect(batch_, &TavrinState::saveFailed, message_, &TransientMessage::showMessage);
+    connect(batch_, &TavrinState::dateRefused, message_, &TransientMessage::showMessage);
 
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;

@@ -15,6 +15,7 @@
 #include "settings/unit_preferences_store.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -271,10 +272,60 @@ void TavrinState::setProductionDate(QDate date) {
     const std::int64_t instant = LocalDay::midnight(date);
     if (!date.isValid() || instant == batch_.productionDate)
         return;
+    tavrin::Batch candidate = batch_;
+    candidate.productionDate = instant;
+    if (const QString problem = datesProblem(candidate); !problem.isEmpty()) {
+        Q_EMIT dateRefused(problem);
+        // The box that offered the date shows the batch's own again.
+        changes_.markChanged();
+        return;
+    }
     setState([&] {
         batch_.productionDate = instant;
         _updateCalculations();
     });
+}
+
+void TavrinState::selectBrewDay(QWidget* screen, std::function<void()> done) {
+    QPointer<TavrinState> self(this);
+    datePicker_(screen, LocalDay::of(batch_.brewDay), QDate(2000, 1, 1), QDate(2101, 1, 1),
+                [self, done](std::optional<QDate> picked) {
+                    if (!self)
+                        return;
+                    if (picked && picked->isValid())
+                        self->setBrewDay(*picked);
+                    if (done)
+                        done();
+                });
+}
+
+void TavrinState::setBrewDay(QDate date) {
+    // The same day again keeps the instant it has, so today stays "now".
+    if (!date.isValid() || date == LocalDay::of(batch_.brewDay))
+        return;
+    tavrin::Batch candidate = batch_;
+    candidate.brewDay = LocalDay::midday(date);
+    if (const QString problem = datesProblem(candidate); !problem.isEmpty()) {
+        Q_EMIT dateRefused(problem);
+        changes_.markChanged();
+        return;
+    }
+    setState([&] {
+        batch_.brewDay = candidate.brewDay;
+        _updateCalculations();
+    });
+}
+
+QString TavrinState::datesProblem(const tavrin::Batch& candidate) const {
+    // Only a date that counts is held against the brew day: a pack whose
+    // viability is typed keeps whatever date it last had. The planner's
+    // other dated yeast says so under its own date field instead.
+    const QDate brewDay = LocalDay::of(candidate.brewDay);
+    if (!candidate.viabilityFromDate || LocalDay::of(candidate.productionDate) <= brewDay)
+        return {};
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return tr("The production date cannot be after the brew day, %1.")
+        .arg(english.toString(brewDay, QStringLiteral("dd/MM/yyyy")));
 }
 
 void TavrinState::applyChoice(std::string& field, const std::optional<QString>& value) {
@@ -335,7 +386,9 @@ void TavrinState::setBetweenSteps(tavrin::BetweenSteps choice) {
 
 tavrin::YeastSource TavrinState::dated(tavrin::YeastSource source) const {
     // A source's date is a calendar day, held as its local midnight.
-    source.date = LocalDay::startOf(source.date.value_or(batch_.currentDate));
+    // A new date is today's, or the brew day's when that has passed, so it
+    // is never after the brew day.
+    source.date = LocalDay::startOf(source.date.value_or(std::min(batch_.currentDate, batch_.brewDay)));
     return source;
 }
 
@@ -515,7 +568,10 @@ tavrin::ReportArguments TavrinState::reportArguments() const {
     }
     tavrin::appendBatchInputs(record, {batch_.batchVolume, batch_.units.batchVolUnit, batch_.originalGravity,
                                        batch_.fermentationType, batch_.initialCellCount, double(batch_.viability),
-                                       batch_.starterGravity});
+                                       batch_.starterGravity,
+                                       QLocale(QLocale::English, QLocale::UnitedStates)
+                                           .toString(LocalDay::of(batch_.brewDay), QStringLiteral("dd/MM/yyyy"))
+                                           .toStdString()});
     tavrin::appendStarterPreparation(record, batch_.betweenSteps);
     return record;
 }

@@ -93,7 +93,14 @@ public:
     // tavrin::kYeastSourceTextFields. The calculator's pack shares its cells
     // and viability with the calculator's own inputs.
     TextController& sourceController(std::size_t index, std::size_t field);
+    // A production date after the brew day is refused with dateRefused(),
+    // the batch unchanged.
     void setProductionDate(QDate date);
+    // The day the yeast is pitched, which viability is counted to; a brew
+    // day before the production date in use is refused likewise.
+    void setBrewDay(QDate date);
+    // Opens the picker at the brew day and takes the day picked.
+    void selectBrewDay(QWidget* screen, std::function<void()> done = {});
     void setMostSteps(std::size_t steps);
     void setPlannerMethod(const QString& method);
     void setBetweenSteps(tavrin::BetweenSteps choice);
@@ -142,6 +149,7 @@ public:
     const double& _step3Volume = batch_.steps[2].volume;
     const std::int64_t& _currentDate = batch_.currentDate;       // microseconds since the epoch
     const std::int64_t& _productionDate = batch_.productionDate; // microseconds since the epoch
+    const std::int64_t& _brewDay = batch_.brewDay;               // microseconds since the epoch
     const bool& _calculateViabilityFromDate = batch_.viabilityFromDate;
     const std::int64_t& _viability = batch_.viability;
     const double& _dmeRequired = figures_.dmeRequired;
@@ -179,6 +187,8 @@ Q_SIGNALS:
     void preferencesAnswered();
     // The planner's choices did not reach the store.
     void saveFailed(const QString& reason);
+    // A date was not taken; the message says why.
+    void dateRefused(const QString& message);
 
 private:
     // The input's text as a number, or `fallback` (noted in _unreadInputs).
@@ -203,6 +213,9 @@ private:
     void syncSourceControllers();
     void sourceTextChanged(std::size_t index, std::size_t field);
     tavrin::YeastSource dated(tavrin::YeastSource source) const;
+    // Why `candidate`'s pack cannot be dated so (made after its brew day),
+    // or an empty text when it can.
+    QString datesProblem(const tavrin::Batch& candidate) const;
 
     // The inputs' listener: recalculates unless the state is writing several
     // inputs that must all be in place first.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recipe/recipe.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,12 +21,18 @@ public:
     using OpenPath = std::function<void(QWidget* over, PathPicked done)>;
     // The index of the recipe picked, or nothing when dismissed.
     using RecipePicked = std::function<void(std::optional<int> index)>;
-    using ChooseRecipe = std::function<void(QWidget* over, const QStringList& names, RecipePicked done)>;
+    // The recipes of one file to choose from.
+    struct Choice {
+        QList<Recipe> recipes;
+        QString fileName;     // without its folder
+        QString batchVolUnit; // the calculator's, for the batch sizes
+    };
+    using ChooseRecipe = std::function<void(QWidget* over, const Choice& choice, RecipePicked done)>;
 
     static constexpr auto kFilter = "Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)";
 
     // The platform's open dialog for BeerXML and BeerJSON files.
     static void askPath(QWidget* over, PathPicked done);
-    // A small list of the recipe names, shown as plain text; Escape cancels.
-    static void askRecipe(QWidget* over, const QStringList& names, RecipePicked done);
+    // A sortable table of the recipes (RecipeChooser); Escape cancels.
+    static void askRecipe(QWidget* over, const Choice& choice, RecipePicked done);
 };

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -86,9 +87,8 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     QFont small = credit->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     credit->setFont(small);
-    QPalette grey = credit->palette();
-    grey.setColor(QPalette::WindowText, QColor(0x9E, 0x9E, 0x9E));
-    credit->setPalette(grey);
+    // Quiet grey, yet 4.5:1 on the page in either theme.
+    credit->setForegroundRole(QPalette::PlaceholderText);
     page_->column()->insertSpacing(page_->column()->count() - 1, 16);
     page_->column()->insertWidget(page_->column()->count() - 1, credit);
 
@@ -185,6 +185,24 @@ void Tavrin::_buildLiquidYeastCard() {
     });
     panel->body()->addWidget(caption);
     panel->body()->addWidget(productionDate_);
+    panel->body()->addSpacing(6);
+
+    // Beside the production date it is counted against; always open, since
+    // the planner's dated yeast counts to it too.
+    const QString brewDayLabel = tr("Brew Day:");
+    auto* brewDayCaption = FormKit::caption(brewDayLabel, panel);
+    brewDay_ = new DateBox(panel);
+    brewDay_->setObjectName(QStringLiteral("brewDay"));
+    brewDay_->setAccessibleName(brewDayLabel);
+    brewDayCaption->setBuddy(brewDay_);
+    connect(brewDay_, &DateBox::clicked, state, [state, this] {
+        state->selectBrewDay(this, [box = QPointer<DateBox>(brewDay_)] {
+            if (box)
+                box->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    panel->body()->addWidget(brewDayCaption);
+    panel->body()->addWidget(brewDay_);
     panel->body()->addSpacing(6);
 
     viability_ = addInput(panel, tr("Viability %:"), state_->_viabilityController, true);
@@ -305,10 +323,8 @@ void Tavrin::openRecipeFile(const QString& path) {
         state_->applyRecipe(read.recipes.front());
         return;
     }
-    QStringList names;
-    for (const Recipe& recipe : read.recipes)
-        names << recipe.name;
-    recipes_.chooseRecipe(this, names, [self = QPointer<Tavrin>(this), recipes = read.recipes](std::optional<int> index) {
+    const RecipeDialogs::Choice choice{read.recipes, QFileInfo(path).fileName(), QString::fromStdString(state_->_batchVolUnit)};
+    recipes_.chooseRecipe(this, choice, [self = QPointer<Tavrin>(this), recipes = read.recipes](std::optional<int> index) {
         if (self && index && *index >= 0 && *index < recipes.size())
             self->state_->applyRecipe(recipes.at(*index));
     });
@@ -361,6 +377,9 @@ void Tavrin::_redraw() {
     // The name says what the box is; screen readers hear the date itself too.
     productionDate_->setAccessibleDescription(productionDate);
     productionDate_->setEnabled(s._calculateViabilityFromDate);
+    const QString brewDay = english.toString(LocalDay::of(s._brewDay), DateBox::displayFormat());
+    brewDay_->setText(brewDay);
+    brewDay_->setAccessibleDescription(brewDay);
     // While the date decides, the viability is shown but cannot be reached.
     viability_->setReadOnly(s._calculateViabilityFromDate);
     viability_->setEnabled(!s._calculateViabilityFromDate);

@@ -118,6 +118,7 @@ private:
     QCheckBox* viabilityFromDate_ = nullptr;
     SuffixLineEdit* initialCellCount_ = nullptr;
     DateBox* productionDate_ = nullptr;
+    DateBox* brewDay_ = nullptr;
     SuffixLineEdit* viability_ = nullptr;
     SuffixLineEdit* viableCellCount_ = nullptr;
     SuffixLineEdit* starterGravity_ = nullptr;

@@ -23,7 +23,8 @@ struct InputLine {
 
 // The last two are the report's own keys, shown with the batch since they
 // name the units of its volumes and weights.
-constexpr std::array<InputLine, 8> kInputLines{{
+constexpr std::array<InputLine, 9> kInputLines{{
+    {"Brew day", kBrewDay, 0, "", ""},
     {"Batch volume", kBatchVol, 1, kBatchVolUnit, ""},
     {"Original gravity", kOriginalGravity, 3, "", ""},
     {"Type of fermentation", kFermentationType, 0, "", ""},
@@ -59,6 +60,8 @@ void appendBatchInputs(ReportArguments& record, const BatchInputs& inputs) {
     record.insert(kInitialCellCount, inputs.initialCellCount);
     record.insert(kViability, inputs.viability);
     record.insert(kStarterGravity, inputs.starterGravity);
+    if (!inputs.brewDay.empty())
+        record.insert(kBrewDay, inputs.brewDay);
 }
 
 std::vector<LabelledValue> batchInputLines(const ReportArguments& record) {

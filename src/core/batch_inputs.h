@@ -20,6 +20,9 @@ struct BatchInputs {
     double initialCellCount = 0.0; // billions
     double viability = 0.0;        // percent
     double starterGravity = 0.0;
+    // The day the yeast is pitched, as the calculator shows it; the
+    // viability above is counted to it. Left out of the record when empty.
+    std::string brewDay;
 };
 
 inline constexpr std::string_view kBatchInputsHeading = "Batch";

@@ -88,7 +88,7 @@ enum class FieldProblem {
     Negative,
     NotWhole,   // a count with a fractional part
     OutOfRange, // beyond the field's rangeText
-    InFuture,   // a date after today
+    InFuture,   // a date after the brew day, which viability is counted to
     NotAboveZero,     // a size that must be more than nothing
     LargerThanVessel, // an increment no step can hold
 };
@@ -105,7 +105,7 @@ inline constexpr std::array<FieldProblemRow, 8> kFieldProblems{{
     {FieldProblem::Negative, "Cannot be negative."},
     {FieldProblem::NotWhole, "Must be a whole number."},
     {FieldProblem::OutOfRange, "Must be "},
-    {FieldProblem::InFuture, "Cannot be in the future."},
+    {FieldProblem::InFuture, "Cannot be after the brew day."},
     {FieldProblem::NotAboveZero, "Must be more than 0."},
     {FieldProblem::LargerThanVessel, "Must be no larger than the largest vessel."},
 }};

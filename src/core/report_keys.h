@@ -27,6 +27,7 @@ inline constexpr std::string_view kFermentationType = "fermentationType";
 inline constexpr std::string_view kInitialCellCount = "initialCellCount";
 inline constexpr std::string_view kViability = "viability";
 inline constexpr std::string_view kStarterGravity = "starterGravity";
+inline constexpr std::string_view kBrewDay = "brewDay";
 
 // Each growth step has these, numbered from 1: "aerationMethod2" is the
 // second step's method. A step's DME is for its own volume at the starter

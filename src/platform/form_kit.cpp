@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/form_kit.h"
 
+#include "platform/problem_line.h"
 #include "platform/suffix_line_edit.h"
 
 #include <QBoxLayout>
@@ -68,11 +69,7 @@ void FormKit::select(QComboBox* combo, const QVariant& value) {
 }
 
 QLabel* FormKit::problemLine(QWidget* parent) {
-    QLabel* line = caption(QString(), parent);
-    QPalette red = line->palette();
-    // A red that reads as "wrong" on the light and the dark page alike.
-    red.setColor(QPalette::WindowText, QColor(0xE5, 0x39, 0x35));
-    line->setPalette(red);
+    auto* line = new ProblemLine(parent);
     line->hide();
     return line;
 }

@@ -280,6 +280,23 @@ QBrush lineEditFill(const QStyleOption* option, const QWidget* widget) {
         return Theme::tintFill(field->fill(), Theme::darkness(palette));
     return palette.brush(isReadOnly(option, widget) ? QPalette::AlternateBase : QPalette::Base);
 }
+// A tinted result says so by more than its faint fill (Theme::tintOutline);
+// focus and problems keep their own rings.
+void drawTintOutline(QPainter* painter, const QStyleOption* option, const QWidget* widget) {
+    const auto* field = qobject_cast<const SuffixLineEdit*>(widget);
+    if (!field || !field->fill().isValid() || !enabled(option->state) || (option->state & QStyle::State_HasFocus) ||
+        hasProblem(widget))
+        return;
+    const QColor outline = Theme::tintOutline(field->fill(), Theme::darkness(option->palette));
+    if (outline.alpha() == 0)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(outline, 2.0));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), kRadius, kRadius);
+    painter->restore();
+}
 } // namespace
 
 TavrinStyle::TavrinStyle()
@@ -366,6 +383,7 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                 const bool result = enabled(option->state) && isReadOnly(option, widget);
                 drawField(painter, option->rect, option->palette, option->state, lineEditFill(option, widget),
                           !result, hasProblem(widget));
+                drawTintOutline(painter, option, widget);
             } else {
                 // Frameless editors live inside another control that draws the outline.
                 painter->fillRect(option->rect, lineEditFill(option, widget));

@@ -29,6 +29,12 @@ QColor Theme::tintFill(const QColor& tint, qreal darkness) {
     return mix(tint, dimmed, qBound(0.0, darkness, 1.0));
 }
 
+QColor Theme::tintOutline(const QColor& tint, qreal darkness) {
+    constexpr qreal kDarkened = 0.62;
+    return QColor::fromRgbF(tint.redF() * kDarkened, tint.greenF() * kDarkened, tint.blueF() * kDarkened,
+                            1.0 - qBound(0.0, darkness, 1.0));
+}
+
 QPalette Theme::blend(qreal darkness) {
     const qreal t = qBound(0.0, darkness, 1.0);
     auto pick = [t](const QColor& light, const QColor& dark) { return mix(light, dark, t); };
@@ -51,7 +57,8 @@ QPalette Theme::blend(qreal darkness) {
     palette.setColor(QPalette::Base, pick(lightPage(), darkInputFill()));
     palette.setColor(QPalette::AlternateBase, shaded);
     palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::PlaceholderText, pick(rgb(0, 0, 0, 97), rgb(0xFF, 0xFF, 0xFF, 128)));
+    // Also the small print under the panels: 4.5:1 on the page and panel.
+    palette.setColor(QPalette::PlaceholderText, pick(rgb(0, 0, 0, 138), rgb(0xFF, 0xFF, 0xFF, 140)));
     palette.setColor(QPalette::BrightText, rgb(0xFF, 0xFF, 0xFF));
     palette.setColor(QPalette::ToolTipBase, rgb(0x61, 0x61, 0x61));
     palette.setColor(QPalette::ToolTipText, rgb(0xFF, 0xFF, 0xFF));

@@ -44,6 +44,12 @@ public:
     // the tint as it is; on the dark one a faint wash would vanish, so the
     // tint is drawn opaque and dimmed, still light text's background.
     static QColor tintFill(const QColor& tint, qreal darkness);
+    // The second cue of a tinted result, for eyes that do not tell the faint
+    // wash from plain shading: on the light page an outline in the tint,
+    // darkened to keep 3:1 against the panel and the tinted fill. On the dark
+    // page the opaque fill already keeps 3:1 off the results; the outline
+    // fades out with the theme.
+    static QColor tintOutline(const QColor& tint, qreal darkness);
 
     static QPalette palette(bool dark);
     // The palette part of the way from light (0) to dark (1). Every colour is

@@ -222,6 +222,7 @@ RecipeReadResult BeerJsonReader::read(const QByteArray& document) {
         RecipeFields fields(recipe.value(QLatin1String("name")).toString(), index);
         Recipe read;
         read.name = fields.name();
+        read.style = RecipeText::shown(recipe.value(QLatin1String("style")).toObject().value(QLatin1String("name")).toString());
         const auto litres = batchSizeLitres(recipe, fields);
         const auto gravity = originalGravity(recipe, fields);
         readCultures(recipe, read, fields);

@@ -15,6 +15,7 @@ struct RawYeast {
 // A recipe's texts as found, before any of them is judged.
 struct RawRecipe {
     QString name, batchSize, og, estOg;
+    QString style; // the name of its STYLE
     QList<RawYeast> yeasts;
 };
 
@@ -59,6 +60,7 @@ RecipeReadResult toRecipes(const QList<RawRecipe>& raws) {
         RecipeFields fields(raw.name, index);
         Recipe recipe;
         recipe.name = fields.name();
+        recipe.style = RecipeText::shown(raw.style);
         const auto batch = fields.quantity(tavrin::RecipeQuantity::BatchSize, raw.batchSize, kLitres);
         // The measured gravity when the brewer has one, else the planned.
         const bool measured = !raw.og.trimmed().isEmpty();
@@ -141,6 +143,7 @@ RecipeReadResult BeerXmlReader::read(QXmlStreamReader& xml) {
     int recipeDepth = 0;
     int yeastDepth = 0;
     bool inYeasts = false;
+    bool inStyle = false;
 
     while (!xml.atEnd() && !usesEntities) {
         switch (xml.readNext()) {
@@ -194,7 +197,12 @@ RecipeReadResult BeerXmlReader::read(QXmlStreamReader& xml) {
                     --depth;
                 } else {
                     inYeasts = is(name, QLatin1String("YEASTS"));
+                    inStyle = is(name, QLatin1String("STYLE"));
                 }
+            } else if (inStyle && depth == recipeDepth + 2 && is(name, QLatin1String("NAME"))) {
+                if (!readField(recipe->style))
+                    break;
+                --depth;
             } else if (inYeasts && depth == recipeDepth + 2 && is(name, QLatin1String("YEAST"))) {
                 recipe->yeasts.append(RawYeast{});
                 yeast = &recipe->yeasts.back();
@@ -206,7 +214,7 @@ RecipeReadResult BeerXmlReader::read(QXmlStreamReader& xml) {
             if (yeast && depth == yeastDepth)
                 yeast = nullptr;
             else if (recipe && depth == recipeDepth + 1)
-                inYeasts = false;
+                inYeasts = inStyle = false;
             else if (recipe && depth == recipeDepth)
                 recipe = nullptr;
             --depth;

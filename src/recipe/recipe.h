@@ -37,6 +37,7 @@ struct Recipe {
     };
 
     QString name;
+    QString style; // the style's name as the file gives it; empty when none
     double batchSizeLitres = 0.0;
     double originalGravity = 0.0; // specific gravity
     // From the first yeast's type: lager yeasts give Lager, every other Ale.

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QLabel>
 
-// A filled disc with a step number centred in white bold, the marker in
+// A filled disc with a step number centred in bold, the marker in
 // front of each report instruction.
 class NumberCircle : public QLabel {
     Q_OBJECT

@@ -63,7 +63,7 @@ QString circleImage(int number, const QColor& fill) {
     font.setBold(true);
     font.setPixelSize(kCirclePixels / 2);
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(ReportColours::onCircle(fill));
     painter.drawText(image.rect(), Qt::AlignCenter, QString::number(number));
     painter.end();
     return pngDataUrl(image);

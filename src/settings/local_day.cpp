@@ -8,6 +8,10 @@ std::int64_t LocalDay::midnight(QDate date) {
     return QDateTime(date, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
 }
 
+std::int64_t LocalDay::midday(QDate date) {
+    return QDateTime(date, QTime(12, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
+}
+
 QDate LocalDay::of(std::int64_t microseconds) {
     // Floor, not truncate: -1 microsecond is the last instant of the day before.
     std::int64_t milliseconds = microseconds / 1000;

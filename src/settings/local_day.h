@@ -13,6 +13,9 @@ class LocalDay {
 public:
     // The instant `date` begins, local time.
     static std::int64_t midnight(QDate date);
+    // Noon of `date`, local time: a day counted from a midnight to it stays
+    // whole when a clock change shortens or lengthens a night between them.
+    static std::int64_t midday(QDate date);
     // The local day an instant falls on; instants before the epoch land on
     // their own day too.
     static QDate of(std::int64_t microseconds);

@@ -107,6 +107,8 @@ private:
     int pathAsked_ = 0;
     std::optional<int> recipeAnswer_;
     QStringList recipesOffered_;
+    QString offeredFrom_;
+    QString offeredUnit_;
     std::unique_ptr<Navigator> navigator_;
     Tavrin* screen_ = nullptr;
     std::optional<tavrin::ReportArguments> pushedReport_;
@@ -134,8 +136,12 @@ void TavrinScreenTest::init() {
             ++pathAsked_;
             done(pathToOpen_);
         },
-        [this](QWidget*, const QStringList& names, RecipeDialogs::RecipePicked done) {
-            recipesOffered_ = names;
+        [this](QWidget*, const RecipeDialogs::Choice& choice, RecipeDialogs::RecipePicked done) {
+            recipesOffered_.clear();
+            for (const Recipe& recipe : choice.recipes)
+                recipesOffered_ << recipe.name;
+            offeredFrom_ = choice.fileName;
+            offeredUnit_ = choice.batchVolUnit;
             done(recipeAnswer_);
         }};
     state_ = std::make_unique<TavrinState>([] { return kNow; },
@@ -413,6 +419,7 @@ void TavrinScreenTest::fieldsAreNamedForScreenReaders() {
     QCOMPARE(field("Batch Volume:")->accessibleDescription(), QStringLiteral("Liters"));
     QCOMPARE(field("Amount of DME to add:")->accessibleDescription(), QStringLiteral("Grams"));
     QCOMPARE(field<DateBox>("Production Date:")->accessibleDescription(), QStringLiteral("15/12/2026"));
+    QCOMPARE(field<DateBox>("Brew Day:")->accessibleDescription(), QStringLiteral("15/12/2026"));
     QCOMPARE(byName.value("Yeast Cells needed [billions]:"), QStringLiteral("200"));
     QCOMPARE(byName.value("3rd Step Method of Aeration:"), QStringLiteral("None C.White"));
     QCOMPARE(byName.value("Type of Fermentation:"), QStringLiteral("Ale"));
@@ -499,6 +506,9 @@ void TavrinScreenTest::severalRecipesAskWhichOne() {
     const QStringList before = calculatorInputs();
     screen_->openRecipeFile(fixture("several.xml"));
     QCOMPARE(recipesOffered_, (QStringList{"Stout", "Weizen", "Gruit"}));
+    // The chooser names the file and shows sizes in the calculator's unit.
+    QCOMPARE(offeredFrom_, QStringLiteral("several.xml"));
+    QCOMPARE(offeredUnit_, QStringLiteral("Liters"));
     QCoreApplication::processEvents();
     QCOMPARE(calculatorInputs(), before); // cancelled
 

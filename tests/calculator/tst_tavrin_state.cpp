@@ -231,9 +231,20 @@ void TavrinStateTest::viabilityFollowsTheProductionDate() {
     // The growth steps already start from the new viable cells.
     QCOMPARE(shown(state->_step1Result.inoculationRate, 1), QStringLiteral("38.0"));
 
+    // Made after the brew day (today, until one is chosen): refused, said,
+    // and the batch keeps its date.
+    QSignalSpy refused(state.get(), &TavrinState::dateRefused);
+    const std::int64_t production = state->_productionDate;
     picker.answer = LocalDay::of(kNow).addDays(20);
     state->_selectDate(nullptr);
-    QCOMPARE(state->_viability, 97); // a future date counts as today
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(state->_productionDate, production);
+    QCOMPARE(state->_viability, 76);
+    // A later brew day takes it, and counts to itself.
+    state->setBrewDay(LocalDay::of(kNow).addDays(27));
+    state->_selectDate(nullptr);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(state->_viability, 91); // 7 days
 }
 
 void TavrinStateTest::togglingKeepsOrReplacesTheViability() {

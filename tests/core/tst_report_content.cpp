@@ -46,7 +46,7 @@ struct Record {
             a.insert("aerationStartVol" + n, volume[i]);
             a.insert("aerationTotalCells" + n, total[i]);
         }
-        tavrin::appendBatchInputs(a, {20.0, "Liters", 1.05, "Ale", 100.0, 90.0, gravity});
+        tavrin::appendBatchInputs(a, {20.0, "Liters", 1.05, "Ale", 100.0, 90.0, gravity, {}});
         tavrin::appendStarterPreparation(a, between);
         return a;
     }

@@ -130,9 +130,10 @@ void TestReportPlainText::batchLines() {
              (std::vector<tavrin::LabelledValue>{{"Starter volume for the DME", "1.00 Liters"},
                                                  {"DME weight unit", "Grams"}}));
 
-    tavrin::appendBatchInputs(a, {5.5, "Gallons", 1.0548, "<Lager>", 100.0, 87.0, 1.04});
+    tavrin::appendBatchInputs(a, {5.5, "Gallons", 1.0548, "<Lager>", 100.0, 87.0, 1.04, "19/12/2026"});
     QCOMPARE(tavrin::batchInputLines(a),
-             (std::vector<tavrin::LabelledValue>{{"Batch volume", "5.5 Gallons"},
+             (std::vector<tavrin::LabelledValue>{{"Brew day", "19/12/2026"},
+                                                 {"Batch volume", "5.5 Gallons"},
                                                  {"Original gravity", "1.055"},
                                                  {"Type of fermentation", "<Lager>"},
                                                  {"Initial cell count", "100.0 billion"},

@@ -390,7 +390,7 @@ void StarterPlannerStateTest::aSourceIsDatedByTheDay_data() {
     const qint64 hour = 3'600'000'000;
     QTest::newRow("earlier today") << -2 * hour << "";
     QTest::newRow("later today") << 6 * hour << "";
-    QTest::newRow("tomorrow") << 14 * hour << "Cannot be in the future.";
+    QTest::newRow("tomorrow") << 14 * hour << "Cannot be after the brew day.";
 }
 
 void StarterPlannerStateTest::aSourceIsDatedByTheDay() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/form_kit.h"
 #include "platform/suffix_line_edit.h"
+#include "platform/theme.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,6 +51,19 @@ private Q_SLOTS:
         // Outside text stays text.
         FormKit::markProblem(field, line, "<b>bold</b>");
         QCOMPARE(line->textFormat(), Qt::PlainText);
+    }
+
+    // The line's red is the error red of whichever theme its window is in,
+    // also after the theme changes under it.
+    void aProblemLineFollowsTheTheme() {
+        QWidget page;
+        QLabel* line = FormKit::problemLine(&page);
+        for (bool dark : {true, false, true}) {
+            page.setPalette(Theme::palette(dark));
+            QCOMPARE(line->palette().color(QPalette::WindowText), Theme::error(Theme::palette(dark)));
+            // The rest of its palette still comes from the window.
+            QCOMPARE(line->palette().color(QPalette::Window), Theme::palette(dark).color(QPalette::Window));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/tavrin_style.h"
 #include "platform/theme.h"
 #include "platform/theme_animator.h"
+#include "report/report_colours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -139,7 +141,65 @@ private Q_SLOTS:
             row("error outline on page", Theme::error(p), page, 3.0);
             if (dark)
                 row("reached total against result", tinted, result, 3.0);
+            else {
+                // The faint light wash is told apart by its outline instead.
+                const QColor outline = over(Theme::tintOutline(Theme::targetTint(), 0.0), card);
+                row("reached total's outline on panel", outline, card, 3.0);
+                row("reached total's outline against result", outline, result, 3.0);
+                row("reached total's outline around its fill", outline, tinted, 3.0);
+            }
+
+            // Problems said in words under their field.
+            row("problem text on panel", Theme::error(p), card, 4.5);
+            row("problem text on page", Theme::error(p), page, 4.5);
+            // The small print under the panels, and placeholders.
+            const QColor quiet = p.color(QPalette::PlaceholderText);
+            row("small print on page", over(quiet, page), page, 4.5);
+            row("placeholder in input", over(quiet, p.color(QPalette::Base)), p.color(QPalette::Base), 4.5);
+            // The top bar, the side menu's header and their icons.
+            row("title and icons on amber", over(Theme::onAmber(), amber), amber, 4.5);
+            QColor chosen = amber;
+            chosen.setAlpha(60);
+            row("chosen side menu entry", text, over(chosen, page), 4.5);
+            // Focus rings and the box of a checkbox, ticked or not.
+            const QColor focus = Theme::mix(p.color(QPalette::Highlight), text, 0.4);
+            row("focus ring on panel", focus, card, 3.0);
+            row("focus ring around input", focus, p.color(QPalette::Base), 3.0);
+            row("unticked box on panel", Theme::mix(text, page, 0.3), card, 3.0);
+            row("tick on amber", over(p.color(QPalette::HighlightedText), amber), amber, 4.5);
+
+            // The report: numbered circles and the verdict banner, on the
+            // screen in this theme.
+            for (const auto& [what, fill] : {std::pair{"step", ReportColours::circle(false, false)},
+                                             std::pair{"enough", ReportColours::circle(true, true)},
+                                             std::pair{"shortfall", ReportColours::circle(true, false)}})
+                row(qPrintable(QStringLiteral("number on %1 circle").arg(QLatin1String(what))),
+                    ReportColours::onCircle(fill), fill, 4.5);
+            for (bool success : {true, false}) {
+                const QColor banner = dark ? ReportColours::bannerOnDark(success) : ReportColours::bannerLight(success);
+                row(success ? "verdict on enough banner" : "verdict on shortfall banner",
+                    ReportColours::bannerText(success), banner, 4.5);
+            }
+
+            // The planner's chart lines on the page. The chart module links
+            // no theme, so its two colours are repeated here.
+            row("chart cells line", dark ? QColor(0xFF, 0xC1, 0x07) : QColor(0xC6, 0x69, 0x00), page, 3.0);
+            row("chart target line", dark ? QColor(0x81, 0xC7, 0x84) : QColor(0x2E, 0x7D, 0x32), page, 3.0);
         }
+
+        // The printed and exported sheet is on white paper in either theme:
+        // light text, the circles and the light banners.
+        const QColor paper(Qt::white);
+        auto sheet = [&](const char* what, const QColor& front, const QColor& back, qreal minimum) {
+            QTest::addRow("sheet %s", what) << front << back << minimum;
+        };
+        sheet("text", Theme::palette(false).color(QPalette::Text), paper, 4.5);
+        for (bool success : {true, false})
+            sheet(success ? "verdict on enough banner" : "verdict on shortfall banner",
+                  ReportColours::bannerText(success), ReportColours::bannerLight(success), 4.5);
+        for (const QColor& fill : {ReportColours::circle(false, false), ReportColours::circle(true, true),
+                                   ReportColours::circle(true, false)})
+            sheet(qPrintable(QStringLiteral("number on %1").arg(fill.name())), ReportColours::onCircle(fill), fill, 4.5);
     }
 
     void contrast() {

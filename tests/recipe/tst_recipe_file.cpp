@@ -48,6 +48,8 @@ class RecipeFileTest : public QObject {
 private Q_SLOTS:
     void goodFiles_data();
     void goodFiles();
+    void stylesAreRead_data();
+    void stylesAreRead();
     void badContents_data();
     void badContents();
     void messagesAreOneShortLine_data();
@@ -175,6 +177,28 @@ void RecipeFileTest::goodFiles() {
     QTEST(inputs.fermentationType.value_or(QString()), "type");
     QTEST(inputs.line, "line");
     QTEST(recipe.note, "note");
+}
+
+void RecipeFileTest::stylesAreRead_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("styles");
+    // The style's own NAME is not the recipe's, wherever it stands in STYLE.
+    QTest::newRow("BeerXML") << "several.xml" << QStringList{"Irish Stout", "Weissbier", ""};
+    QTest::newRow("BeerXML beside other named parts") << "pale-ale.xml" << QStringList{"Helles"};
+    QTest::newRow("BeerJSON") << "recipes.json" << QStringList{"American IPA", "", ""};
+}
+
+void RecipeFileTest::stylesAreRead() {
+    QFETCH(QString, fixture);
+    const RecipeReadResult result = RecipeFile::read(QFINDTESTDATA(QStringLiteral("fixtures/") + fixture));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QStringList styles, names;
+    for (const Recipe& recipe : result.recipes) {
+        styles << recipe.style;
+        names << recipe.name;
+    }
+    QTEST(styles, "styles");
+    QVERIFY(!names.contains("Irish Stout") && !names.contains("Helles") && !names.contains("American IPA"));
 }
 
 void RecipeFileTest::badContents_data() {

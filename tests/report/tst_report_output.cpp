@@ -47,7 +47,7 @@ tavrin::ReportArguments record(bool enough, const std::string& volumeUnit = "Lit
         a.insert("aerationStartVol" + n, volumes[i]);
         a.insert("aerationTotalCells" + n, totals[i]);
     }
-    tavrin::appendBatchInputs(a, {5.5, "Gallons", 1.062, "Lager", 100.0, 87.0, 1.037});
+    tavrin::appendBatchInputs(a, {5.5, "Gallons", 1.062, "Lager", 100.0, 87.0, 1.037, "19/12/2026"});
     tavrin::appendStarterPreparation(a);
     return a;
 }
@@ -242,7 +242,7 @@ void TestReportOutput::exportWritesTheReport() {
         QVERIFY2(text.contains(flattened(fromStd(step.description))), step.description.c_str());
     }
     for (const char* expected : {"Yeast Starter Instructions", "Summary:", "Notes", "5.5 Gallons", "1.062", "Lager",
-                                 "87 %", "For high gravity beers"})
+                                 "87 %", "Brew day", "19/12/2026", "For high gravity beers"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     // The further part sits between the instructions and the notes.

@@ -295,7 +295,8 @@ void TestReportScreen::showsTheSheetsFurtherParts_data() {
 
     const QStringList carried{QStringLiteral("Starter volume for the DME=1.00 Liters"),
                               QStringLiteral("DME weight unit=Grams")};
-    const QStringList full = QStringList{QStringLiteral("Batch volume=5.5 Gallons"),
+    const QStringList full = QStringList{QStringLiteral("Brew day=<i>19/12/2026</i>"),
+                                         QStringLiteral("Batch volume=5.5 Gallons"),
                                          QStringLiteral("Original gravity=1.062"),
                                          QStringLiteral("Type of fermentation=<b>Lager</b>"),
                                          QStringLiteral("Initial cell count=100.0 billion"),
@@ -330,7 +331,7 @@ void TestReportScreen::showsTheSheetsFurtherParts() {
 
     tavrin::ReportArguments record = success().build();
     if (batchKeys)
-        tavrin::appendBatchInputs(record, {5.5, "Gallons", 1.062, "<b>Lager</b>", 100.0, 87.0, 1.037});
+        tavrin::appendBatchInputs(record, {5.5, "Gallons", 1.062, "<b>Lager</b>", 100.0, 87.0, 1.037, "<i>19/12/2026</i>"});
     QTemporaryDir folder;
     QImage image(60, 30, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);

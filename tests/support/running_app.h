@@ -4,6 +4,7 @@
 #include "app/tavrin_app.h"
 #include "calculator/tavrin.h"
 #include "planner/starter_planner.h"
+#include "platform/date_box.h"
 #include "platform/navigator.h"
 #include "platform/side_menu.h"
 #include "platform/suffix_line_edit.h"
@@ -22,6 +23,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace test_support {
 
@@ -38,6 +40,10 @@ public:
         TavrinApp::Options options;
         options.followSystemTheme = false;
         options.clock = [] { return now(); };
+        // The date dialog answers with the day a test chose, once.
+        options.datePicker = [this](QWidget*, QDate, QDate, QDate, const DatePicker::Picked& done) {
+            done(std::exchange(nextDate_, std::nullopt));
+        };
         options.recipeOnStart = std::move(recipe);
         options.reportSavePath = [this](QWidget*, const QString&, const ReportDialogs::PathPicked& done) {
             done(pdfPath());
@@ -92,6 +98,18 @@ public:
         QVERIFY2(found, qPrintable(button));
         found->click();
         settle();
+    }
+    // Opens the date box with this name and picks `date` in its dialog.
+    void pickDate(const QString& box, QDate date) {
+        auto* found = named<DateBox>(box);
+        QVERIFY2(found, qPrintable(box));
+        nextDate_ = date;
+        found->click();
+        settle();
+    }
+    QString dateShown(const QString& box) const {
+        const DateBox* found = named<DateBox>(box);
+        return found ? found->text() : QStringLiteral("<no %1>").arg(box);
     }
     // A label on the screen on top by its object name.
     QString label(const QString& objectName) const {
@@ -149,6 +167,7 @@ private:
     QString pdfPath() const { return folder_.filePath(QStringLiteral("report.pdf")); }
 
     QTemporaryDir folder_;
+    std::optional<QDate> nextDate_;
     std::unique_ptr<TavrinApp> app_;
 };
 

@@ -50,8 +50,9 @@ void CellsChart::paint() {
     const QPalette& colours = palette();
     const QColor text = colours.color(QPalette::WindowText);
     const bool dark = colours.color(QPalette::Window).lightness() < 128;
-    // Amber as the app's accent, deepened on white where plain amber fades.
-    const QColor cellsColour = dark ? QColor(0xFF, 0xC1, 0x07) : QColor(0xE6, 0x7E, 0x00);
+    // Amber as the app's accent, deepened on white where plain amber fades
+    // (3:1 on white, as a line that carries meaning must keep).
+    const QColor cellsColour = dark ? QColor(0xFF, 0xC1, 0x07) : QColor(0xC6, 0x69, 0x00);
     const QColor targetColour = dark ? QColor(0x81, 0xC7, 0x84) : QColor(0x2E, 0x7D, 0x32);
     QColor grid = text;
     grid.setAlphaF(0.18);
