@@ -380,13 +380,14 @@ void TavrinStateTest::reportRecordCopiesTheState() {
                                 "aerationMethod3", "aerationStartVol3", "aerationTotalCells3",
                                 // the batch, for a sheet that stands on its own
                                 "batchVol", "batchVolUnit", "originalGravity", "fermentationType",
-                                "initialCellCount", "viability", "starterGravity",
+                                "initialCellCount", "viability", "starterGravity", "brewDay",
                                 // each step's own DME and what becomes of a starter between steps
                                 "aerationDme1", "aerationDme2", "aerationDme3", "betweenSteps"}));
     QCOMPARE(record.number("dmeRequired"), state->_dmeRequired);
     QCOMPARE(record.number("batchYeastCellsNeeded"), state->_batchYeastCellsNeeded);
     QCOMPARE(record.number("starterVol"), 2.0);
     QCOMPARE(record.text("starterDmeUnit"), std::string("Grams"));
+    QCOMPARE(record.text("brewDay"), std::string("15/12/2026")); // today until one is chosen
     QCOMPARE(record.number("aerationStartVol1"), -1.0); // carried unchanged, never clamped
     QCOMPARE(record.number("aerationTotalCells1"), 0.0);
     QCOMPARE(record.text("aerationMethod2"), std::string("None C.White"));

@@ -178,7 +178,7 @@ void TestReportOutput::copyPutsTextAndHtml() {
         parts.push_back({"Starter <Plan>", "Enough & more\nStep\tVolume\n1st\t1.0 L"});
     // The report, then the batch and the plan as the screen shows them.
     QCOMPARE(data->text(), fromStd(tavrin::reportPlainText(content, tavrin::batchInputLines(arguments), parts)));
-    QVERIFY(data->text().contains(QStringLiteral("\nBatch\nBatch volume: 5.5 Gallons\n")));
+    QVERIFY(data->text().contains(QStringLiteral("\nBatch\nBrew day: 19/12/2026\nBatch volume: 5.5 Gallons\n")));
     QVERIFY(data->hasHtml());
     const QString html = data->html();
     QVERIFY(html.contains(QStringLiteral("Warning: Your starter will NOT produce enough yeast cells!")));
