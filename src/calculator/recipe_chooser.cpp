@@ -124,9 +124,9 @@ QSize RecipeChooser::sizeHint() const {
     QSize wanted = QDialog::sizeHint();
     const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
     wanted.setWidth(qMax(wanted.width(), width + margins.left() + margins.right() + 2 * table_->frameWidth() + 24));
-    wanted.setHeight(qMax(wanted.height(),
-                          wanted.height() - table_->sizeHint().height() + table_->header()->sizeHint().height() +
-                              rows * rowHeight + 2 * table_->frameWidth() + 8));
+    // The table's own hint is a fixed guess; its content replaces it.
+    wanted.setHeight(wanted.height() - table_->sizeHint().height() + table_->header()->sizeHint().height() +
+                     rows * rowHeight + 2 * table_->frameWidth() + 8);
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen)
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
