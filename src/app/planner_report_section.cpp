@@ -35,6 +35,7 @@ const QString kStepRule = QStringLiteral("border-bottom: 1px solid #e0e0e0");
 QString reachedFill() {
     return ReportColours::bannerLight(true).name(QColor::HexRgb);
 }
+QString reachedText() { return ReportColours::bannerText(true).name(QColor::HexRgb); }
 
 QString cell(const QString& html, const QString& attributes = {}) {
     return QStringLiteral("<td %1>%2</td>").arg(attributes, html);
@@ -71,7 +72,10 @@ QString stepTable(const StarterPlannerState& state) {
         }
         for (std::size_t c = 0; c < std::size_t(texts.size()); ++c) {
             const bool reached = c == StarterPlannerState::kTotalCellsColumn && state.stepReachesTarget(i);
-            html += cell(withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped(),
+            const QString shownText = withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped();
+            // The pale fill hardly stands off white paper, so the figure is
+            // also set in bold dark green.
+            html += cell(reached ? QStringLiteral("<b style=\"color:%1\">%2</b>").arg(reachedText(), shownText) : shownText,
                          ruled(kStepRule) +
                              (reached ? QStringLiteral(" bgcolor=\"%1\"").arg(reachedFill()) : QString()));
         }

@@ -195,7 +195,7 @@ private Q_SLOTS:
         };
         sheet("text", Theme::palette(false).color(QPalette::Text), paper, 4.5);
         for (bool success : {true, false})
-            sheet(success ? "verdict on enough banner" : "verdict on shortfall banner",
+            sheet(success ? "verdict and reached totals on enough fill" : "verdict on shortfall banner",
                   ReportColours::bannerText(success), ReportColours::bannerLight(success), 4.5);
         for (const QColor& fill : {ReportColours::circle(false, false), ReportColours::circle(true, true),
                                    ReportColours::circle(true, false)})
