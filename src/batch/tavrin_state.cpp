@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/report_content.h"
 #include "core/report_keys.h"
+#include "platform/date_box.h"
 #include "platform/uncaught_error_handler.h"
 #include "recipe/recipe_inputs.h"
 #include "settings/key_value_store.h"
@@ -62,6 +63,10 @@ TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* 
     _largestVesselController.setText(QString::fromStdString(batch_.planner.largestVessel));
     _volumeIncrementController.setText(QString::fromStdString(batch_.planner.volumeIncrement));
     syncSourceControllers();
+}
+
+QString TavrinState::shownDay(std::int64_t microseconds) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(LocalDay::of(microseconds), DateBox::displayFormat());
 }
 
 std::int64_t TavrinState::systemClock() {
@@ -323,9 +328,7 @@ QString TavrinState::datesProblem(const tavrin::Batch& candidate) const {
     const QDate brewDay = LocalDay::of(candidate.brewDay);
     if (!candidate.viabilityFromDate || LocalDay::of(candidate.productionDate) <= brewDay)
         return {};
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return tr("The production date cannot be after the brew day, %1.")
-        .arg(english.toString(brewDay, QStringLiteral("dd/MM/yyyy")));
+    return tr("The production date cannot be after the brew day, %1.").arg(shownDay(candidate.brewDay));
 }
 
 void TavrinState::applyChoice(std::string& field, const std::optional<QString>& value) {
@@ -568,10 +571,7 @@ tavrin::ReportArguments TavrinState::reportArguments() const {
     }
     tavrin::appendBatchInputs(record, {batch_.batchVolume, batch_.units.batchVolUnit, batch_.originalGravity,
                                        batch_.fermentationType, batch_.initialCellCount, double(batch_.viability),
-                                       batch_.starterGravity,
-                                       QLocale(QLocale::English, QLocale::UnitedStates)
-                                           .toString(LocalDay::of(batch_.brewDay), QStringLiteral("dd/MM/yyyy"))
-                                           .toStdString()});
+                                       batch_.starterGravity, shownDay(batch_.brewDay).toStdString()});
     tavrin::appendStarterPreparation(record, batch_.betweenSteps);
     return record;
 }

@@ -179,6 +179,8 @@ public:
     QHash<const TextController*, QString> _unreadInputs;
 
     static std::int64_t systemClock();
+    // The day an instant falls on, as every screen and the report show it.
+    static QString shownDay(std::int64_t microseconds);
 
 Q_SIGNALS:
     // Once per event-loop turn in which the state changed.

@@ -377,7 +377,7 @@ void Tavrin::_redraw() {
     // The name says what the box is; screen readers hear the date itself too.
     productionDate_->setAccessibleDescription(productionDate);
     productionDate_->setEnabled(s._calculateViabilityFromDate);
-    const QString brewDay = english.toString(LocalDay::of(s._brewDay), DateBox::displayFormat());
+    const QString brewDay = TavrinState::shownDay(s._brewDay);
     brewDay_->setText(brewDay);
     brewDay_->setAccessibleDescription(brewDay);
     // While the date decides, the viability is shown but cannot be reached.

@@ -280,6 +280,7 @@ QBrush lineEditFill(const QStyleOption* option, const QWidget* widget) {
         return Theme::tintFill(field->fill(), Theme::darkness(palette));
     return palette.brush(isReadOnly(option, widget) ? QPalette::AlternateBase : QPalette::Base);
 }
+
 // A tinted result says so by more than its faint fill (Theme::tintOutline);
 // focus and problems keep their own rings.
 void drawTintOutline(QPainter* painter, const QStyleOption* option, const QWidget* widget) {

@@ -45,7 +45,7 @@ void PlannerReportSectionTest::chartIsLightOnPaper() {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            deepAmber |= near(c, QColor(0xE6, 0x7E, 0x00));
+            deepAmber |= near(c, QColor(0xC6, 0x69, 0x00));
             brightAmber |= near(c, QColor(0xFF, 0xC1, 0x07));
             darkText |= c.lightness() < 60;
         }
