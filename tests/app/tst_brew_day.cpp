@@ -108,6 +108,9 @@ void BrewDayTest::aDateOutOfOrderIsRefused_data() {
     // Production date 10/12/2026 and brew day 20/12/2026 before each pick.
     QTest::newRow("production after the brew day")
         << "Production Date:" << QDate(2026, 12, 21) << "The production date cannot be after the brew day, 20/12/2026.";
+    // The calculator's pack dated on the planner is the same production date.
+    QTest::newRow("the planner's pack after the brew day")
+        << "planner" << QDate(2026, 12, 24) << "The production date cannot be after the brew day, 20/12/2026.";
     QTest::newRow("brew day before the production date")
         << "Brew Day:" << QDate(2026, 12, 9) << "The production date cannot be after the brew day, 09/12/2026.";
 }
@@ -122,7 +125,15 @@ void BrewDayTest::aDateOutOfOrderIsRefused() {
     QCOMPARE(run.text("Viability %:"), QStringLiteral("89"));
     const tavrin::Batch before = run.batch().batch();
 
-    run.pickDate(box, picked);
+    if (box == "planner") {
+        tavrin::YeastSource pack = tavrin::calculatorPack(run.batch().batch());
+        pack.viabilityFromDate = true; // as the planner shows the calculator's pack
+        pack.date = LocalDay::midnight(picked);
+        run.batch().setSource(0, pack);
+        run.settle();
+    } else {
+        run.pickDate(box, picked);
+    }
     QCOMPARE(run.app().message().text(), message);
     QVERIFY(run.batch().batch() == before);
     QCOMPARE(run.dateShown("Production Date:"), QStringLiteral("10/12/2026"));
