@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/translation.h"
+
 #include "core/report_arguments.h"
 
 #include <string>
@@ -22,8 +24,8 @@ struct BatchInputs {
     double starterGravity = 0.0;
 };
 
-inline constexpr std::string_view kBatchInputsHeading = "Batch";
-inline constexpr std::string_view kReportDateLabel = "Date:";
+inline constexpr std::string_view kBatchInputsHeading = TAVRIN_TEXT("Report", "Batch");
+inline constexpr std::string_view kReportDateLabel = TAVRIN_TEXT("Report", "Date:");
 
 // Adds the batch's keys behind whatever the record already holds.
 void appendBatchInputs(ReportArguments& record, const BatchInputs& inputs);
