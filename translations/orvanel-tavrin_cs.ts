@@ -323,6 +323,193 @@
     </message>
 </context>
 <context>
+    <name>RecipeFile</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>batch size</source>
+        <translation>objem várky</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litrech</translation>
+    </message>
+    <message>
+        <source>original gravity</source>
+        <translation>původní hustota</translation>
+    </message>
+    <message>
+        <source>yeast amount</source>
+        <translation>množství kvasnic</translation>
+    </message>
+    <message>
+        <source>packs</source>
+        <translation>balení</translation>
+    </message>
+    <message>
+        <source>batch size %1 of %2 is not a number with a unit</source>
+        <translation>objem várky %1 v %2 není číslo s jednotkou</translation>
+    </message>
+    <message>
+        <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
+        <translation>jednotka objemu várky „%1“ v %2 není l, ml, gal ani qt</translation>
+    </message>
+    <message>
+        <source>original gravity %1 of %2 is not a number with a unit</source>
+        <translation>původní hustota %1 v %2 není číslo s jednotkou</translation>
+    </message>
+    <message>
+        <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
+        <translation>původní hustota v %1 je v Brixech, což vyžaduje korekci refraktometru; exportujte ji jako hustotu (SG) nebo ve stupních Plato</translation>
+    </message>
+    <message>
+        <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
+        <translation>jednotka původní hustoty „%1“ v %2 není sg ani plato</translation>
+    </message>
+    <message>
+        <source>yeast amount %1 of %2 is not a number with a unit</source>
+        <translation>množství kvasnic %1 v %2 není číslo s jednotkou</translation>
+    </message>
+    <message>
+        <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
+        <translation>Množství kvasnic je v „%1“, jednotce, kterou kalkulačka nezná, a vynechává se.</translation>
+    </message>
+    <message>
+        <source>the file ends early; it may be cut short</source>
+        <translation>soubor končí předčasně; možná je useknutý</translation>
+    </message>
+    <message>
+        <source>not well-formed JSON (at byte %1: %2)</source>
+        <translation>chybný JSON (na bajtu %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a BeerJSON recipe file</source>
+        <translation>není to soubor receptu BeerJSON</translation>
+    </message>
+    <message>
+        <source>BeerJSON version %1 is not supported, only 1</source>
+        <translation>BeerJSON verze %1 není podporována, jen 1</translation>
+    </message>
+    <message>
+        <source>no recipe in the file</source>
+        <translation>soubor neobsahuje žádný recept</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>hustotě (SG)</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogramech</translation>
+    </message>
+    <message>
+        <source>Expected character data.</source>
+        <translation>Očekávána znaková data.</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which recipes never use</source>
+        <translation>soubor deklaruje entity XML, které recepty nikdy nepoužívají</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels</source>
+        <translation>prvky jsou vnořeny hlouběji než %1 úrovní</translation>
+    </message>
+    <message>
+        <source>not a BeerXML recipe file</source>
+        <translation>není to soubor receptu BeerXML</translation>
+    </message>
+    <message>
+        <source>the file uses XML entities, which recipes never use</source>
+        <translation>soubor používá entity XML, které recepty nikdy nepoužívají</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>chybné XML (řádek %1: %2)</translation>
+    </message>
+    <message>
+        <source>unnamed yeast</source>
+        <translation>nepojmenované kvasnice</translation>
+    </message>
+    <message>
+        <source>The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.</source>
+        <translation>Kvasnice jsou uvedeny jako %1; počítá se %2 balení, jedno na každých započatých %3 ml.</translation>
+    </message>
+    <message>
+        <source>The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.</source>
+        <translation>Sušené kvasnice jsou uvedeny jako %1; počítá se %2 g, %3 g na sáček.</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 nemá název</translation>
+    </message>
+    <message>
+        <source>recipe %1</source>
+        <translation>receptu %1</translation>
+    </message>
+    <message>
+        <source>recipe &quot;%1&quot;</source>
+        <translation>receptu „%1“</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>v %2 chybí %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not a number</source>
+        <translation>%1 „%2“ v %3 není číslo</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not in %4</source>
+        <translation>%1 „%2“ v %3 není v jednotce %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is outside %4</source>
+        <translation>%1 „%2“ v %3 je mimo rozsah %4</translation>
+    </message>
+    <message>
+        <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>
+        <translation>Recept uvádí více kvasnic (%1); použijí se první, „%2“.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>not a BeerXML or BeerJSON recipe file</source>
+        <translation>není to soubor receptu BeerXML ani BeerJSON</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>není to soubor</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a recipe</source>
+        <translation>soubor je větší než %1 MiB, na recept příliš velký</translation>
+    </message>
+    <message>
+        <source>the file is not valid %1 text</source>
+        <translation>soubor není platný text %1</translation>
+    </message>
+    <message>
+        <source>Recipe: %1, %2</source>
+        <translation>Recept: %1, %2</translation>
+    </message>
+    <message>
+        <source>no yeast</source>
+        <translation>bez kvasnic</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Batch volume</source>

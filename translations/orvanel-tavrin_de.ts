@@ -323,6 +323,193 @@
     </message>
 </context>
 <context>
+    <name>RecipeFile</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>batch size</source>
+        <translation>Sudmenge</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>original gravity</source>
+        <translation>Stammwürze</translation>
+    </message>
+    <message>
+        <source>yeast amount</source>
+        <translation>Hefemenge</translation>
+    </message>
+    <message>
+        <source>packs</source>
+        <translation>Packungen</translation>
+    </message>
+    <message>
+        <source>batch size %1 of %2 is not a number with a unit</source>
+        <translation>Sudmenge %1 in %2 ist keine Zahl mit Einheit</translation>
+    </message>
+    <message>
+        <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
+        <translation>Einheit der Sudmenge „%1“ in %2 ist keine von l, ml, gal und qt</translation>
+    </message>
+    <message>
+        <source>original gravity %1 of %2 is not a number with a unit</source>
+        <translation>Stammwürze %1 in %2 ist keine Zahl mit Einheit</translation>
+    </message>
+    <message>
+        <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
+        <translation>Die Stammwürze in %1 ist in Brix angegeben, was die Korrektur des Refraktometers braucht; exportiere sie als spezifisches Gewicht oder in Plato</translation>
+    </message>
+    <message>
+        <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
+        <translation>Einheit der Stammwürze „%1“ in %2 ist keine von sg und plato</translation>
+    </message>
+    <message>
+        <source>yeast amount %1 of %2 is not a number with a unit</source>
+        <translation>Hefemenge %1 in %2 ist keine Zahl mit Einheit</translation>
+    </message>
+    <message>
+        <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
+        <translation>Die Hefemenge ist in „%1“ angegeben, einer Einheit, die der Rechner nicht kennt, und bleibt unberücksichtigt.</translation>
+    </message>
+    <message>
+        <source>the file ends early; it may be cut short</source>
+        <translation>die Datei endet zu früh; sie ist vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>not well-formed JSON (at byte %1: %2)</source>
+        <translation>kein wohlgeformtes JSON (bei Byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a BeerJSON recipe file</source>
+        <translation>keine BeerJSON-Rezeptdatei</translation>
+    </message>
+    <message>
+        <source>BeerJSON version %1 is not supported, only 1</source>
+        <translation>BeerJSON-Version %1 wird nicht unterstützt, nur 1</translation>
+    </message>
+    <message>
+        <source>no recipe in the file</source>
+        <translation>kein Rezept in der Datei</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>spezifischem Gewicht</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Expected character data.</source>
+        <translation>Zeichendaten erwartet.</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which recipes never use</source>
+        <translation>die Datei deklariert XML-Entitäten, die Rezepte nie verwenden</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels</source>
+        <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>not a BeerXML recipe file</source>
+        <translation>keine BeerXML-Rezeptdatei</translation>
+    </message>
+    <message>
+        <source>the file uses XML entities, which recipes never use</source>
+        <translation>die Datei verwendet XML-Entitäten, die Rezepte nie verwenden</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>kein wohlgeformtes XML (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>unnamed yeast</source>
+        <translation>unbenannte Hefe</translation>
+    </message>
+    <message>
+        <source>The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.</source>
+        <translation>Die Hefe ist als %1 angegeben; sie zählt als %2 Packungen, eine je angefangene %3 ml.</translation>
+    </message>
+    <message>
+        <source>The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.</source>
+        <translation>Die Trockenhefe ist als %1 angegeben; sie zählt als %2 g, %3 g pro Tütchen.</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>recipe %1</source>
+        <translation>Rezept %1</translation>
+    </message>
+    <message>
+        <source>recipe &quot;%1&quot;</source>
+        <translation>Rezept „%1“</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>keine %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not a number</source>
+        <translation>%1 „%2“ in %3 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not in %4</source>
+        <translation>%1 „%2“ in %3 ist nicht in %4 angegeben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is outside %4</source>
+        <translation>%1 „%2“ in %3 liegt außerhalb von %4</translation>
+    </message>
+    <message>
+        <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>
+        <translation>Das Rezept nennt %1 Hefen; die erste, „%2“, wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a BeerXML or BeerJSON recipe file</source>
+        <translation>keine BeerXML- oder BeerJSON-Rezeptdatei</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a recipe</source>
+        <translation>die Datei ist größer als %1 MiB, zu groß für ein Rezept</translation>
+    </message>
+    <message>
+        <source>the file is not valid %1 text</source>
+        <translation>die Datei ist kein gültiger %1-Text</translation>
+    </message>
+    <message>
+        <source>Recipe: %1, %2</source>
+        <translation>Rezept: %1, %2</translation>
+    </message>
+    <message>
+        <source>no yeast</source>
+        <translation>keine Hefe</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Batch volume</source>

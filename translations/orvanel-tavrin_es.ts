@@ -323,6 +323,193 @@
     </message>
 </context>
 <context>
+    <name>RecipeFile</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>batch size</source>
+        <translation>volumen del lote</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>original gravity</source>
+        <translation>densidad original</translation>
+    </message>
+    <message>
+        <source>yeast amount</source>
+        <translation>cantidad de levadura</translation>
+    </message>
+    <message>
+        <source>packs</source>
+        <translation>paquetes</translation>
+    </message>
+    <message>
+        <source>batch size %1 of %2 is not a number with a unit</source>
+        <translation>el volumen del lote %1 de %2 no es un número con unidad</translation>
+    </message>
+    <message>
+        <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
+        <translation>la unidad del volumen del lote «%1» de %2 no es l, ml, gal ni qt</translation>
+    </message>
+    <message>
+        <source>original gravity %1 of %2 is not a number with a unit</source>
+        <translation>la densidad original %1 de %2 no es un número con unidad</translation>
+    </message>
+    <message>
+        <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
+        <translation>la densidad original de %1 está en Brix, que necesita la corrección del refractómetro; expórtala en densidad específica o en Plato</translation>
+    </message>
+    <message>
+        <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
+        <translation>la unidad de la densidad original «%1» de %2 no es sg ni plato</translation>
+    </message>
+    <message>
+        <source>yeast amount %1 of %2 is not a number with a unit</source>
+        <translation>la cantidad de levadura %1 de %2 no es un número con unidad</translation>
+    </message>
+    <message>
+        <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
+        <translation>La cantidad de levadura está en «%1», una unidad que la calculadora no conoce, y se omite.</translation>
+    </message>
+    <message>
+        <source>the file ends early; it may be cut short</source>
+        <translation>el archivo termina antes de tiempo; puede estar cortado</translation>
+    </message>
+    <message>
+        <source>not well-formed JSON (at byte %1: %2)</source>
+        <translation>JSON mal formado (en el byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a BeerJSON recipe file</source>
+        <translation>no es un archivo de receta BeerJSON</translation>
+    </message>
+    <message>
+        <source>BeerJSON version %1 is not supported, only 1</source>
+        <translation>La versión %1 de BeerJSON no es compatible, solo la 1</translation>
+    </message>
+    <message>
+        <source>no recipe in the file</source>
+        <translation>no hay ninguna receta en el archivo</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>densidad específica</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogramos</translation>
+    </message>
+    <message>
+        <source>Expected character data.</source>
+        <translation>Se esperaban datos de caracteres.</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which recipes never use</source>
+        <translation>el archivo declara entidades XML, que las recetas nunca usan</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels</source>
+        <translation>hay elementos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>not a BeerXML recipe file</source>
+        <translation>no es un archivo de receta BeerXML</translation>
+    </message>
+    <message>
+        <source>the file uses XML entities, which recipes never use</source>
+        <translation>el archivo usa entidades XML, que las recetas nunca usan</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML mal formado (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>unnamed yeast</source>
+        <translation>levadura sin nombre</translation>
+    </message>
+    <message>
+        <source>The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.</source>
+        <translation>La levadura figura como %1; cuenta como %2 paquetes, uno por cada %3 ml o fracción.</translation>
+    </message>
+    <message>
+        <source>The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.</source>
+        <translation>La levadura seca figura como %1; cuenta como %2 g, %3 g por sobre.</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 no tiene nombre</translation>
+    </message>
+    <message>
+        <source>recipe %1</source>
+        <translation>la receta %1</translation>
+    </message>
+    <message>
+        <source>recipe &quot;%1&quot;</source>
+        <translation>la receta «%1»</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>falta %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not a number</source>
+        <translation>%1 «%2» de %3 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not in %4</source>
+        <translation>%1 «%2» de %3 no está en %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is outside %4</source>
+        <translation>%1 «%2» de %3 está fuera de %4</translation>
+    </message>
+    <message>
+        <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>
+        <translation>La receta nombra %1 levaduras; se usa la primera, «%2».</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>No se pudo abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a BeerXML or BeerJSON recipe file</source>
+        <translation>no es un archivo de receta BeerXML ni BeerJSON</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a recipe</source>
+        <translation>el archivo ocupa más de %1 MiB, demasiado para una receta</translation>
+    </message>
+    <message>
+        <source>the file is not valid %1 text</source>
+        <translation>el archivo no es texto %1 válido</translation>
+    </message>
+    <message>
+        <source>Recipe: %1, %2</source>
+        <translation>Receta: %1, %2</translation>
+    </message>
+    <message>
+        <source>no yeast</source>
+        <translation>sin levadura</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Batch volume</source>

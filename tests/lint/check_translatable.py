@@ -27,9 +27,12 @@ MARKS = re.compile(r"\b(?:tr|translate|QT_TRANSLATE_NOOP3?|QT_TR_NOOP|coreText|t
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 LETTERS = re.compile(r"[A-Za-z]{2,}")
 
-# Names and codes that read the same in every language.
+# Names and codes that read the same in every language, and identifiers that
+# are stored and matched rather than shown (the aeration methods' ids; their
+# display texts are marked).
 ALLOWED = {
     "Orvanel Tavrin", "English (US)", "Deutsch", "\\u010Ce\\u0161tina", "Espa\\u00F1ol", "\\u00a9 2026 Orvanel",
+    "None C.White", "Intermittent Shaking (J.Zainasheff)", "Stirplate (J.Zainasheff)", "Stirplate (K. Troester)",
 }
 
 
