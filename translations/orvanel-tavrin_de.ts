@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>Growth Factor</source>
-        <translation>Wachstumsfaktor</translation>
+        <translation>Wachstums­faktor</translation>
     </message>
     <message>
         <source>Viable cells: none until the fields are right</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>None C.White</source>
-        <translation>Keine (C. White)</translation>
+        <translation>Keine (White)</translation>
     </message>
     <message>
         <source>no additional aeration. Simply let it ferment.</source>

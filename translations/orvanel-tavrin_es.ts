@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>None C.White</source>
-        <translation>Ninguna (C. White)</translation>
+        <translation>Ninguna (White)</translation>
     </message>
     <message>
         <source>no additional aeration. Simply let it ferment.</source>
