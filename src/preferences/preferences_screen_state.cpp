@@ -91,8 +91,11 @@ void PreferencesScreenState::_savePreferences() {
     KeyValueStore* store = openStore();
     if (!store)
         return;
-    const bool reached =
-        UnitPreferencesStore::write(*store, _units) && LanguagePreferenceStore::write(*store, _language);
+    // Both are written whatever became of the first, so the memory copy
+    // holds every choice even when the file took none.
+    const bool unitsReached = UnitPreferencesStore::write(*store, _units);
+    const bool languageReached = LanguagePreferenceStore::write(*store, _language);
+    const bool reached = unitsReached && languageReached;
     // A change the store refused outright (the file would outgrow what it
     // can read back) is not in effect either, so the screen stays with the
     // choices as they are; otherwise the values apply in memory and the
@@ -110,7 +113,9 @@ void PreferencesScreenState::_clearPreferences() {
     KeyValueStore* store = openStore();
     if (!store)
         return;
-    const bool reached = UnitPreferencesStore::clear(*store) && LanguagePreferenceStore::clear(*store);
+    const bool unitsCleared = UnitPreferencesStore::clear(*store);
+    const bool languageCleared = LanguagePreferenceStore::clear(*store);
+    const bool reached = unitsCleared && languageCleared;
     // The store may refuse even a removal when its rewrite of another
     // program's file comes out larger; the choices then stay as stored.
     if (!reached && (UnitPreferencesStore::read(*store) != tavrin::UnitPreferences{} ||
