@@ -11,6 +11,7 @@ namespace tavrin {
 namespace {
 
 constexpr const char* kBullet = "\u2022 ";
+
 // The titles of the steps, whole, since languages decline the ordinal with
 // its noun.
 constexpr std::array<std::string_view, 10> kStepTitles{
