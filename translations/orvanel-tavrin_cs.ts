@@ -350,27 +350,27 @@
     </message>
     <message>
         <source>batch size %1 of %2 is not a number with a unit</source>
-        <translation>objem várky %1 v %2 není číslo s jednotkou</translation>
+        <translation>objem várky %1 (%2) není číslo s jednotkou</translation>
     </message>
     <message>
         <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
-        <translation>jednotka objemu várky „%1“ v %2 není l, ml, gal ani qt</translation>
+        <translation>jednotka objemu várky „%1“ (%2) není l, ml, gal ani qt</translation>
     </message>
     <message>
         <source>original gravity %1 of %2 is not a number with a unit</source>
-        <translation>původní hustota %1 v %2 není číslo s jednotkou</translation>
+        <translation>původní hustota %1 (%2) není číslo s jednotkou</translation>
     </message>
     <message>
         <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
-        <translation>původní hustota v %1 je v Brixech, což vyžaduje korekci refraktometru; exportujte ji jako hustotu (SG) nebo ve stupních Plato</translation>
+        <translation>původní hustota (%1) je v Brixech, což vyžaduje korekci refraktometru; exportujte ji jako hustotu (SG) nebo ve stupních Plato</translation>
     </message>
     <message>
         <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
-        <translation>jednotka původní hustoty „%1“ v %2 není sg ani plato</translation>
+        <translation>jednotka původní hustoty „%1“ (%2) není sg ani plato</translation>
     </message>
     <message>
         <source>yeast amount %1 of %2 is not a number with a unit</source>
-        <translation>množství kvasnic %1 v %2 není číslo s jednotkou</translation>
+        <translation>množství kvasnic %1 (%2) není číslo s jednotkou</translation>
     </message>
     <message>
         <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
@@ -446,27 +446,27 @@
     </message>
     <message>
         <source>recipe %1</source>
-        <translation>receptu %1</translation>
+        <translation>recept %1</translation>
     </message>
     <message>
         <source>recipe &quot;%1&quot;</source>
-        <translation>receptu „%1“</translation>
+        <translation>recept „%1“</translation>
     </message>
     <message>
         <source>no %1 in %2</source>
-        <translation>v %2 chybí %1</translation>
+        <translation>chybí %1 (%2)</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of %3 is not a number</source>
-        <translation>%1 „%2“ v %3 není číslo</translation>
+        <translation>%1 „%2“ (%3) není číslo</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of %3 is not in %4</source>
-        <translation>%1 „%2“ v %3 není v jednotce %4</translation>
+        <translation>%1 „%2“ (%3) není v %4</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of %3 is outside %4</source>
-        <translation>%1 „%2“ v %3 je mimo rozsah %4</translation>
+        <translation>%1 „%2“ (%3) je mimo rozsah %4</translation>
     </message>
     <message>
         <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>

@@ -350,27 +350,27 @@
     </message>
     <message>
         <source>batch size %1 of %2 is not a number with a unit</source>
-        <translation>Sudmenge %1 in %2 ist keine Zahl mit Einheit</translation>
+        <translation>Sudmenge %1 (%2) ist keine Zahl mit Einheit</translation>
     </message>
     <message>
         <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
-        <translation>Einheit der Sudmenge „%1“ in %2 ist keine von l, ml, gal und qt</translation>
+        <translation>Einheit der Sudmenge „%1“ (%2) ist keine von l, ml, gal und qt</translation>
     </message>
     <message>
         <source>original gravity %1 of %2 is not a number with a unit</source>
-        <translation>Stammwürze %1 in %2 ist keine Zahl mit Einheit</translation>
+        <translation>Stammwürze %1 (%2) ist keine Zahl mit Einheit</translation>
     </message>
     <message>
         <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
-        <translation>Die Stammwürze in %1 ist in Brix angegeben, was die Korrektur des Refraktometers braucht; exportiere sie als spezifisches Gewicht oder in Plato</translation>
+        <translation>die Stammwürze (%1) ist in Brix angegeben, was die Korrektur des Refraktometers braucht; exportiere sie als spezifisches Gewicht oder in Plato</translation>
     </message>
     <message>
         <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
-        <translation>Einheit der Stammwürze „%1“ in %2 ist keine von sg und plato</translation>
+        <translation>Einheit der Stammwürze „%1“ (%2) ist keine von sg und plato</translation>
     </message>
     <message>
         <source>yeast amount %1 of %2 is not a number with a unit</source>
-        <translation>Hefemenge %1 in %2 ist keine Zahl mit Einheit</translation>
+        <translation>Hefemenge %1 (%2) ist keine Zahl mit Einheit</translation>
     </message>
     <message>
         <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
@@ -454,19 +454,19 @@
     </message>
     <message>
         <source>no %1 in %2</source>
-        <translation>keine %1 in %2</translation>
+        <translation>%1 fehlt (%2)</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of %3 is not a number</source>
-        <translation>%1 „%2“ in %3 ist keine Zahl</translation>
+        <translation>%1 „%2“ (%3) ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of %3 is not in %4</source>
-        <translation>%1 „%2“ in %3 ist nicht in %4 angegeben</translation>
+        <translation>%1 „%2“ (%3) ist nicht in %4 angegeben</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; of %3 is outside %4</source>
-        <translation>%1 „%2“ in %3 liegt außerhalb von %4</translation>
+        <translation>%1 „%2“ (%3) liegt außerhalb von %4</translation>
     </message>
     <message>
         <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>
