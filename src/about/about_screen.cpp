@@ -6,6 +6,7 @@
 #include "platform/screen_page.h"
 #include "platform/top_bar.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,34 +19,44 @@ struct Line {
     const char* text;
 };
 
-// Narrow literals hold UTF-8 and are read with QString::fromUtf8, so the
-// bullets and the copyright sign come through intact.
+// Narrow literals hold UTF-8, which translate() reads, so the bullets and
+// the copyright sign come through intact. The title and the copyright line
+// are names and stay as they are.
 constexpr Line kLines[] = {
     {Kind::Title, "Orvanel Tavrin"},
-    {Kind::Heading, "About this app"},
+    {Kind::Heading, QT_TRANSLATE_NOOP("AboutScreen", "About this app")},
     {Kind::Body,
-     "This application helps brewers calculate the optimal amount of yeast needed for fermentation and "
-     "provides step-by-step guidance for creating yeast starters. "},
+     QT_TRANSLATE_NOOP(
+         "AboutScreen",
+         "This application helps brewers calculate the optimal amount of yeast needed for fermentation and "
+         "provides step-by-step guidance for creating yeast starters. ")},
     {Kind::Body,
-     "It is designed to assist both novice and experienced brewers in achieving the best fermentation "
-     "results."},
+     QT_TRANSLATE_NOOP(
+         "AboutScreen",
+         "It is designed to assist both novice and experienced brewers in achieving the best fermentation "
+         "results.")},
     {Kind::Body,
-     "The app includes features for calculating DME requirements, viable yeast cells, and multi-step "
-     "starters."},
-    {Kind::Heading, "Features"},
-    {Kind::Body, "\u2022 Calculate DME requirements for starters"},
-    {Kind::Body, "\u2022 Calculate viable yeast cells"},
-    {Kind::Body, "\u2022 Plan multi-step starters for optimal growth"},
-    {Kind::Body, "\u2022 Generate step-by-step reports"},
-    {Kind::Heading, "Credits"},
-    {Kind::Body, "\u2022 Based on the yeast starter work of Chris White"},
-    {Kind::Body, "\u2022 Growth models by Chris White, Jamil Zainasheff and Kai Troester"},
+     QT_TRANSLATE_NOOP(
+         "AboutScreen",
+         "The app includes features for calculating DME requirements, viable yeast cells, and multi-step "
+         "starters.")},
+    {Kind::Heading, QT_TRANSLATE_NOOP("AboutScreen", "Features")},
+    {Kind::Body, QT_TRANSLATE_NOOP("AboutScreen", "\u2022 Calculate DME requirements for starters")},
+    {Kind::Body, QT_TRANSLATE_NOOP("AboutScreen", "\u2022 Calculate viable yeast cells")},
+    {Kind::Body, QT_TRANSLATE_NOOP("AboutScreen", "\u2022 Plan multi-step starters for optimal growth")},
+    {Kind::Body, QT_TRANSLATE_NOOP("AboutScreen", "\u2022 Generate step-by-step reports")},
+    {Kind::Heading, QT_TRANSLATE_NOOP("AboutScreen", "Credits")},
+    {Kind::Body, QT_TRANSLATE_NOOP("AboutScreen", "\u2022 Based on the yeast starter work of Chris White")},
+    {Kind::Body, QT_TRANSLATE_NOOP("AboutScreen",
+                                   "\u2022 Growth models by Chris White, Jamil Zainasheff and Kai Troester")},
     {Kind::Body,
-     "\u2022 Free software under the GNU General Public License, version 3 or later "
-     "(GPL-3.0-or-later)"},
-    {Kind::Heading, "Version and Updates"},
-    {Kind::Body, "Version: 0.1.0"},
-    {Kind::Body, "Documentation & Releases: https://orvanel.example/tavrin"},
+     QT_TRANSLATE_NOOP("AboutScreen",
+                       "\u2022 Free software under the GNU General Public License, version 3 or later "
+                       "(GPL-3.0-or-later)")},
+    {Kind::Heading, QT_TRANSLATE_NOOP("AboutScreen", "Version and Updates")},
+    {Kind::Body, QT_TRANSLATE_NOOP("AboutScreen", "Version: 0.1.0")},
+    {Kind::Body,
+     QT_TRANSLATE_NOOP("AboutScreen", "Documentation & Releases: https://orvanel.example/tavrin")},
     {Kind::Closing, "\u00a9 2026 Orvanel"},
 };
 
@@ -56,7 +67,7 @@ AboutScreen::AboutScreen(Navigator& navigator, QWidget* parent)
     setObjectName(QStringLiteral("aboutScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* topBar = new TopBar(QStringLiteral("About"), TopBar::Leading::Back);
+    auto* topBar = new TopBar(tr("About"), TopBar::Leading::Back);
     page_ = new ScreenPage(topBar, this);
     layout->addWidget(page_);
     connect(topBar, &TopBar::leadingTriggered, this, [this, &navigator] {
@@ -67,7 +78,7 @@ AboutScreen::AboutScreen(Navigator& navigator, QWidget* parent)
     Panel* panel = page_->addPanel();
     bool first = true;
     for (const Line& line : kLines) {
-        const QString text = QString::fromUtf8(line.text);
+        const QString text = QCoreApplication::translate("AboutScreen", line.text);
         QLabel* label = nullptr;
         switch (line.kind) {
         case Kind::Title:

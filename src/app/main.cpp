@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 #include "app/platform_plugins.h"
 #include "app/tavrin_app.h"
+#include "platform/translations.h"
+#include "settings/language_preference_store.h"
 
 #include <QApplication>
 
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
         return commandLine.exitCode();
     }
     PlatformPlugins::registerAll();
+    // The language is the run's: chosen before the first window shows a word.
+    Translations::install(application, LanguagePreferenceStore::readAtStart());
     TavrinApp::Options options;
     options.recipeOnStart = commandLine.recipePath();
     TavrinApp window(std::move(options));

@@ -42,7 +42,8 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     : QMainWindow(parent)
     , recipeOnStart_(options.recipeOnStart) {
     setWindowTitle(QLatin1String(kTitle));
-    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The language of the run (Translations::install), US English until then.
+    setLocale(QLocale());
 
     if (options.followSystemTheme) {
         // The watcher must look before our palette covers the platform's.

@@ -3,9 +3,10 @@
 
 #include "core/cell_margin.h"
 #include "core/number_text.h"
+#include "core/vocabulary.h"
 #include "platform/date_box.h"
-#include "platform/form_kit.h"
 #include "platform/elided_label.h"
+#include "platform/form_kit.h"
 #include "platform/icons.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
@@ -16,8 +17,9 @@
 #include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
-#include "platform/vocabulary_choices.h"
 #include "platform/transient_message.h"
+#include "platform/translations.h"
+#include "platform/vocabulary_choices.h"
 #include "recipe/recipe_file.h"
 #include "settings/local_day.h"
 
@@ -40,7 +42,10 @@ namespace {
 
 QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
 
-QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
+// A stored unit in the language in use; a unit typed by hand stays as typed.
+QString unitText(const std::string& unit) {
+    return Translations::coreText(tavrin::kVocabularyContext, unit);
+}
 
 } // namespace
 
@@ -140,8 +145,10 @@ void Tavrin::_buildWortPropertiesCard() {
     auto* customLayout = new QVBoxLayout(customRateBox_);
     customLayout->setContentsMargins(0, 0, 0, 0);
     const tavrin::PlannerFieldRow& custom = tavrin::plannerFieldRow(tavrin::PlannerField::CustomPitchRate);
-    customRate_ = FormKit::field(customRateBox_, customLayout, text(custom.label) + QLatin1Char(':'), text(custom.label), false);
-    customRate_->setToolTip(text(custom.tooltip));
+    const QString customLabel = Translations::coreText("PlannerFields", custom.label);
+    customRate_ =
+        FormKit::field(customRateBox_, customLayout, tr("%1:").arg(customLabel), customLabel, false);
+    customRate_->setToolTip(Translations::coreText("PlannerFields", custom.tooltip));
     // A rate that cannot be used leaves the need unknown; the line says why.
     customRateProblem_ = FormKit::problemLine(customRateBox_);
     customLayout->insertWidget(customLayout->count() - 1, customRateProblem_);
@@ -362,7 +369,7 @@ void Tavrin::_redraw() {
     for (const tavrin::FieldError& error : s.figures().targetCells.errors)
         rateProblem = QString::fromStdString(tavrin::fieldErrorText(error));
     FormKit::markProblem(customRate_, customRateProblem_, rateProblem);
-    batchVolume_->setSuffix(QString::fromStdString(s._batchVolUnit));
+    batchVolume_->setSuffix(unitText(s._batchVolUnit));
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
     cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded, 0));
 
@@ -399,8 +406,8 @@ void Tavrin::_redraw() {
     }
     yeastOnHand_->setVisible(!onePack);
 
-    starterVolume_->setSuffix(QString::fromStdString(s._starterVolUnit));
-    dmeRequired_->setSuffix(QString::fromStdString(s._starterDmeUnit));
+    starterVolume_->setSuffix(unitText(s._starterVolUnit));
+    dmeRequired_->setSuffix(unitText(s._starterDmeUnit));
     dmeRequired_->setTextKeepingCursor(shown(s._dmeRequired, 2));
 
     for (std::size_t i = 0; i < growth_.size(); ++i)
@@ -411,7 +418,7 @@ void Tavrin::_drawGrowthStep(GrowthColumn& column, const std::string& aerationMe
                              const tavrin::GrowthResult& result) {
     FormKit::select(column.method, QString::fromStdString(aerationMethod));
     const TavrinState& s = *state_;
-    column.volume->setSuffix(QString::fromStdString(s._starterVolUnit));
+    column.volume->setSuffix(unitText(s._starterVolUnit));
     column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));
     column.newCells->setTextKeepingCursor(shown(result.newCells, 0));
     column.totalCells->setTextKeepingCursor(shown(result.totalCells, 0));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/translation.h"
+
 #include "core/report_arguments.h"
 
 #include <string>
@@ -25,8 +27,8 @@ struct BatchInputs {
     std::string brewDay;
 };
 
-inline constexpr std::string_view kBatchInputsHeading = "Batch";
-inline constexpr std::string_view kReportDateLabel = "Date:";
+inline constexpr std::string_view kBatchInputsHeading = TAVRIN_TEXT("Report", "Batch");
+inline constexpr std::string_view kReportDateLabel = TAVRIN_TEXT("Report", "Date:");
 
 // Adds the batch's keys behind whatever the record already holds.
 void appendBatchInputs(ReportArguments& record, const BatchInputs& inputs);

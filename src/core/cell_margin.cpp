@@ -2,6 +2,7 @@
 #include "core/cell_margin.h"
 
 #include "core/number_text.h"
+#include "core/translation.h"
 
 #include <cmath>
 
@@ -13,8 +14,11 @@ std::string cellMarginText(double totalCells, double cellsNeeded) {
         return {};
     const std::string billions = displayText(std::fabs(margin), 0);
     if (margin >= 0)
-        return billions == "0" ? "exactly enough" : billions + " billion cells to spare";
-    return billions == "0" ? "short by less than 1 billion cells" : "short by " + billions + " billion cells";
+        return billions == "0"
+                   ? translated("CellMargin", "exactly enough")
+                   : withArguments(translated("CellMargin", "%1 billion cells to spare"), {billions});
+    return billions == "0" ? translated("CellMargin", "short by less than 1 billion cells")
+                           : withArguments(translated("CellMargin", "short by %1 billion cells"), {billions});
 }
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 
 #include "core/planner_fields.h"
+#include "core/translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -180,7 +181,8 @@ std::string unreadNumberNote(std::string_view text, std::string_view calculatedA
     const FieldProblem problem = trimmed(text).empty()      ? FieldProblem::Empty
                                  : kind == NumberKind::Whole ? FieldProblem::NotWhole
                                                              : FieldProblem::NotANumber;
-    return std::string(fieldProblemText(problem)) + " Calculated as " + std::string(calculatedAs) + ".";
+    return translated("PlannerFields", fieldProblemText(problem)) +
+           withArguments(translated("PlannerFields", " Calculated as %1."), {calculatedAs});
 }
 
 std::string inputText(double value) {

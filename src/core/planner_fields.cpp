@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/planner_fields.h"
 
+#include "core/translation.h"
+
 #include <algorithm>
 
 namespace tavrin {
@@ -17,10 +19,10 @@ std::string_view fieldProblemText(FieldProblem problem) {
 }
 
 std::string fieldErrorText(const FieldError& error) {
-    std::string text(fieldProblemText(error.problem));
     if (error.problem == FieldProblem::OutOfRange)
-        text.append(plannerFieldRow(error.field).rangeText).append(".");
-    return text;
+        return withArguments(translated("PlannerFields", "Must be %1."),
+                             {translated("PlannerFields", plannerFieldRow(error.field).rangeText)});
+    return translated("PlannerFields", fieldProblemText(error.problem));
 }
 
 } // namespace tavrin

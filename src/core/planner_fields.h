@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/translation.h"
+
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -45,38 +47,60 @@ struct PlannerFieldRow {
 };
 
 inline constexpr std::array<PlannerFieldRow, 11> kPlannerFields{{
-    {PlannerField::CustomPitchRate, "Pitch rate (million cells per ml per degree Plato)",
-     "The rate to plan for, from 0.1 to 3.0.", "from 0.1 to 3.0"},
-    {PlannerField::PackCount, "Packs", "How many packs of this yeast you have.", "", {true}},
-    {PlannerField::CellsPerPack, "Cells per pack (billions)",
-     "Cells in one pack on the day it was made; makers of liquid yeast fill a standard pack with about "
-     "100 billion.",
+    {PlannerField::CustomPitchRate,
+     TAVRIN_TEXT("PlannerFields", "Pitch rate (million cells per ml per degree Plato)"),
+     TAVRIN_TEXT("PlannerFields", "The rate to plan for, from 0.1 to 3.0."),
+     TAVRIN_TEXT("PlannerFields", "from 0.1 to 3.0")},
+    {PlannerField::PackCount,
+     TAVRIN_TEXT("PlannerFields", "Packs"),
+     TAVRIN_TEXT("PlannerFields", "How many packs of this yeast you have."),
+     "",
+     {true}},
+    {PlannerField::CellsPerPack, TAVRIN_TEXT("PlannerFields", "Cells per pack (billions)"),
+     TAVRIN_TEXT(
+         "PlannerFields",
+         "Cells in one pack on the day it was made; makers of liquid yeast fill a standard pack with about "
+         "100 billion."),
      ""},
-    {PlannerField::ProductionDate, "Production date",
-     "The date printed on the pack: viability is 97 % on that day and falls by the factor e^-0.008 "
-     "(about 0.8 %) each day after it.",
+    {PlannerField::ProductionDate, TAVRIN_TEXT("PlannerFields", "Production date"),
+     TAVRIN_TEXT(
+         "PlannerFields",
+         "The date printed on the pack: viability is 97 % on that day and falls by the factor e^-0.008 "
+         "(about 0.8 %) each day after it."),
      ""},
-    {PlannerField::Viability, "Viability (%)", "The share of the cells still alive, from 0 to 100.",
-     "from 0 to 100", {false, 100.0, false}},
-    {PlannerField::DryGrams, "Dry yeast (grams)", "The weight of dry yeast; a standard sachet holds 11.5 grams.", ""},
-    {PlannerField::CellsPerGram, "Viable cells per gram (billions)",
-     "5 billion by default, the least that makers guarantee on their sachets (at least 5 billion living "
-     "cells per gram); fresh sachets are counted at about 6 to 20, so the default is deliberately low, "
-     "and being a count of living cells it needs no viability.",
+    {PlannerField::Viability,
+     TAVRIN_TEXT("PlannerFields", "Viability (%)"),
+     TAVRIN_TEXT("PlannerFields", "The share of the cells still alive, from 0 to 100."),
+     TAVRIN_TEXT("PlannerFields", "from 0 to 100"),
+     {false, 100.0, false}},
+    {PlannerField::DryGrams, TAVRIN_TEXT("PlannerFields", "Dry yeast (grams)"),
+     TAVRIN_TEXT("PlannerFields", "The weight of dry yeast; a standard sachet holds 11.5 grams."), ""},
+    {PlannerField::CellsPerGram, TAVRIN_TEXT("PlannerFields", "Viable cells per gram (billions)"),
+     TAVRIN_TEXT(
+         "PlannerFields",
+         "5 billion by default, the least that makers guarantee on their sachets (at least 5 billion living "
+         "cells per gram); fresh sachets are counted at about 6 to 20, so the default is deliberately low, "
+         "and being a count of living cells it needs no viability."),
      ""},
-    {PlannerField::SlurryVolume, "Slurry (ml)", "The volume of harvested slurry, in milliliters whatever the units.",
+    {PlannerField::SlurryVolume, TAVRIN_TEXT("PlannerFields", "Slurry (ml)"),
+     TAVRIN_TEXT("PlannerFields", "The volume of harvested slurry, in milliliters whatever the units."), ""},
+    {PlannerField::CellDensity, TAVRIN_TEXT("PlannerFields", "Cell density (billions per ml)"),
+     TAVRIN_TEXT("PlannerFields", "1.0 by default, the low end of thick, settled slurry, which holds roughly "
+                                  "1 to 2 billion cells per ml; "
+                                  "thinner slurry holds about 0.5 to 1."),
      ""},
-    {PlannerField::CellDensity, "Cell density (billions per ml)",
-     "1.0 by default, the low end of thick, settled slurry, which holds roughly 1 to 2 billion cells per ml; "
-     "thinner slurry holds about 0.5 to 1.",
-     ""},
-    {PlannerField::TrubShare, "Trub (% of the slurry)",
-     "The share of the slurry that is not yeast (hop matter, proteins, dead cells), 25 % by default; "
-     "from near 0 for washed yeast to about 60 % for the first cake of a hoppy beer.",
-     "below 100", {false, 100.0, true}},
-    {PlannerField::HarvestDate, "Harvest date",
-     "Viability follows from it as for a pack: 97 % on the day of harvest, then about 0.8 % less each day "
-     "in the fridge.",
+    {PlannerField::TrubShare,
+     TAVRIN_TEXT("PlannerFields", "Trub (% of the slurry)"),
+     TAVRIN_TEXT(
+         "PlannerFields",
+         "The share of the slurry that is not yeast (hop matter, proteins, dead cells), 25 % by default; "
+         "from near 0 for washed yeast to about 60 % for the first cake of a hoppy beer."),
+     TAVRIN_TEXT("PlannerFields", "below 100"),
+     {false, 100.0, true}},
+    {PlannerField::HarvestDate, TAVRIN_TEXT("PlannerFields", "Harvest date"),
+     TAVRIN_TEXT("PlannerFields", "Viability follows from it as for a pack: 97 % on the day of harvest, then "
+                                  "about 0.8 % less each day "
+                                  "in the fridge."),
      ""},
 }};
 
@@ -86,9 +110,9 @@ enum class FieldProblem {
     Empty,      // nothing typed, or no date picked
     NotANumber, // text that does not read as a finite number
     Negative,
-    NotWhole,   // a count with a fractional part
-    OutOfRange, // beyond the field's rangeText
-    InFuture,   // a date after the brew day, which viability is counted to
+    NotWhole,         // a count with a fractional part
+    OutOfRange,       // beyond the field's rangeText
+    InFuture,         // a date after the brew day, which viability is counted to
     NotAboveZero,     // a size that must be more than nothing
     LargerThanVessel, // an increment no step can hold
 };
@@ -100,14 +124,15 @@ struct FieldProblemRow {
 
 // One wording for each mistake, on every screen.
 inline constexpr std::array<FieldProblemRow, 8> kFieldProblems{{
-    {FieldProblem::Empty, "Required."},
-    {FieldProblem::NotANumber, "Not a number."},
-    {FieldProblem::Negative, "Cannot be negative."},
-    {FieldProblem::NotWhole, "Must be a whole number."},
-    {FieldProblem::OutOfRange, "Must be "},
-    {FieldProblem::InFuture, "Cannot be after the brew day."},
-    {FieldProblem::NotAboveZero, "Must be more than 0."},
-    {FieldProblem::LargerThanVessel, "Must be no larger than the largest vessel."},
+    {FieldProblem::Empty, TAVRIN_TEXT("PlannerFields", "Required.")},
+    {FieldProblem::NotANumber, TAVRIN_TEXT("PlannerFields", "Not a number.")},
+    {FieldProblem::Negative, TAVRIN_TEXT("PlannerFields", "Cannot be negative.")},
+    {FieldProblem::NotWhole, TAVRIN_TEXT("PlannerFields", "Must be a whole number.")},
+    {FieldProblem::OutOfRange, TAVRIN_TEXT("PlannerFields", "Must be ")},
+    {FieldProblem::InFuture, TAVRIN_TEXT("PlannerFields", "Cannot be after the brew day.")},
+    {FieldProblem::NotAboveZero, TAVRIN_TEXT("PlannerFields", "Must be more than 0.")},
+    {FieldProblem::LargerThanVessel,
+     TAVRIN_TEXT("PlannerFields", "Must be no larger than the largest vessel.")},
 }};
 
 // The sentence for a mistake on its own, whatever the field.

@@ -46,11 +46,15 @@ bool withinRecipeRange(RecipeQuantity quantity, double value) {
 
 std::string recipeRangeText(RecipeQuantity quantity) {
     const RecipeRange& range = recipeRange(quantity);
-    std::string text = boundText(range.lowest, range.decimals) + " to " +
-                       boundText(range.highest, range.decimals) + " " + std::string(range.unit);
+    const std::string to = translated("RecipeFile", "%1 to %2");
+    std::string text = withArguments(to, {boundText(range.lowest, range.decimals),
+                                          boundText(range.highest, range.decimals)}) +
+                       " " + translated("RecipeFile", range.unit);
     if (quantity == RecipeQuantity::OriginalGravity)
-        text += " (" + displayText(platoFromGravity(range.lowest), 1) + " to " +
-                displayText(platoFromGravity(range.highest), 1) + " \u00B0P)";
+        text += " (" +
+                withArguments(to, {displayText(platoFromGravity(range.lowest), 1),
+                                   displayText(platoFromGravity(range.highest), 1)}) +
+                " \u00B0P)";
     return text;
 }
 

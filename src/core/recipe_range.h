@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/translation.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -33,11 +35,13 @@ struct RecipeRange {
 // the strongest worts brewed. Yeast amounts follow the same scale: up to
 // 100 kg of dry yeast, 1,000 litres of slurry or 10,000 packs.
 inline constexpr std::array<RecipeRange, 5> kRecipeRanges{{
-    {RecipeQuantity::BatchSize, "batch size", 0.1, 100'000.0, "litres", 0},
-    {RecipeQuantity::OriginalGravity, "original gravity", 1.000, 1.200, "SG", 3},
-    {RecipeQuantity::YeastWeight, "yeast amount", 0.1, 100'000.0, "g", 0},
-    {RecipeQuantity::YeastVolume, "yeast amount", 0.1, 1'000'000.0, "ml", 0},
-    {RecipeQuantity::YeastCount, "yeast amount", 0.1, 10'000.0, "packs", 0},
+    {RecipeQuantity::BatchSize, TAVRIN_TEXT("RecipeFile", "batch size"), 0.1, 100'000.0,
+     TAVRIN_TEXT("RecipeFile", "litres"), 0},
+    {RecipeQuantity::OriginalGravity, TAVRIN_TEXT("RecipeFile", "original gravity"), 1.000, 1.200, "SG", 3},
+    {RecipeQuantity::YeastWeight, TAVRIN_TEXT("RecipeFile", "yeast amount"), 0.1, 100'000.0, "g", 0},
+    {RecipeQuantity::YeastVolume, TAVRIN_TEXT("RecipeFile", "yeast amount"), 0.1, 1'000'000.0, "ml", 0},
+    {RecipeQuantity::YeastCount, TAVRIN_TEXT("RecipeFile", "yeast amount"), 0.1, 10'000.0,
+     TAVRIN_TEXT("RecipeFile", "packs"), 0},
 }};
 
 const RecipeRange& recipeRange(RecipeQuantity quantity);

@@ -4,6 +4,7 @@
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "core/report_keys.h"
+#include "core/translation.h"
 #include "core/vocabulary.h"
 
 namespace tavrin {
@@ -11,19 +12,24 @@ namespace {
 
 constexpr const char* kBullet = "\u2022 ";
 
-std::string capitalised(std::string_view word) {
-    std::string text(word);
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
-}
+// The titles of the steps, whole, since languages decline the ordinal with
+// its noun.
+constexpr std::array<std::string_view, 10> kStepTitles{
+    TAVRIN_TEXT("Report", "First Starter"),   TAVRIN_TEXT("Report", "Second Starter"),
+    TAVRIN_TEXT("Report", "Third Starter"),   TAVRIN_TEXT("Report", "Fourth Starter"),
+    TAVRIN_TEXT("Report", "Fifth Starter"),   TAVRIN_TEXT("Report", "Sixth Starter"),
+    TAVRIN_TEXT("Report", "Seventh Starter"), TAVRIN_TEXT("Report", "Eighth Starter"),
+    TAVRIN_TEXT("Report", "Ninth Starter"),   TAVRIN_TEXT("Report", "Tenth Starter"),
+};
+static_assert(kStepTitles.size() == kStepWords.size());
 
 std::array<std::string, 4> notes() {
     return {
-        std::string(kBullet) + "Always use sanitized equipment to prevent contamination.",
-        std::string(kBullet) + "Keep starter at appropriate temperature for your yeast strain.",
-        std::string(kBullet) + "A stirplate will yield better results than intermittent shaking.",
-        std::string(kBullet) + "For high gravity beers (OG > 1.070), consider using even more yeast.",
+        kBullet + translated("Report", "Always use sanitized equipment to prevent contamination."),
+        kBullet + translated("Report", "Keep starter at appropriate temperature for your yeast strain."),
+        kBullet + translated("Report", "A stirplate will yield better results than intermittent shaking."),
+        kBullet +
+            translated("Report", "For high gravity beers (OG > 1.070), consider using even more yeast."),
     };
 }
 
@@ -36,15 +42,20 @@ struct ActiveStep {
 // How the starter before a step goes into that step's wort; `previous` names
 // that starter ("first").
 std::string carriedStarter(BetweenSteps choice, std::string_view previous, const std::string& newWort) {
-    const std::string starter(previous);
+    const std::string starter = translated("Report", previous);
     switch (choice) {
     case BetweenSteps::AddWholeStarter:
-        return "After the " + starter + " starter is complete, prepare " + newWort +
-               ". Add the entire " + starter + " starter to this new wort. ";
+        return withArguments(
+            translated("Report",
+                       "After the %1 starter is complete, prepare %2. Add the entire %1 starter to this "
+                       "new wort. "),
+            {starter, newWort});
     case BetweenSteps::Decant:
-        return "After the " + starter +
-               " starter is complete, chill it until the yeast settles and pour off the spent wort. Prepare " +
-               newWort + " and add the yeast slurry to this new wort. ";
+        return withArguments(translated("Report",
+                                        "After the %1 starter is complete, chill it until the yeast "
+                                        "settles and pour off the spent wort. Prepare %2 and add the yeast "
+                                        "slurry to this new wort. "),
+                             {starter, newWort});
     }
     return {};
 }
@@ -53,7 +64,7 @@ std::string carriedStarter(BetweenSteps choice, std::string_view previous, const
 
 std::string aerationInstructions(const std::string& aerationMethod) {
     const AerationMethodRow* row = findAerationMethod(aerationMethod);
-    return std::string(row ? row->reportAdvice : kUnknownAerationAdvice);
+    return translated(kVocabularyContext, row ? row->reportAdvice : kUnknownAerationAdvice);
 }
 
 ReportContent buildReportContent(const ReportArguments& arguments) {
@@ -68,7 +79,8 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
     std::vector<ActiveStep> active;
     for (std::size_t i = 0; i < kGrowthStepCount; ++i) {
         ActiveStep step{arguments.text(stepKey(StepKey::AerationMethod, i)),
-                        arguments.number(stepKey(StepKey::StartVolume, i)), arguments.number(stepKey(StepKey::Dme, i))};
+                        arguments.number(stepKey(StepKey::StartVolume, i)),
+                        arguments.number(stepKey(StepKey::Dme, i))};
         const double total = arguments.number(stepKey(StepKey::TotalCells, i));
         // Written as a comparison so that a volume that is not a number
         // leaves its step out, like zero or a negative volume.
@@ -87,31 +99,48 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
         content.finalTotalCells = viableCells;
     content.success = content.finalTotalCells >= cellsNeeded;
     if (starter)
-        content.verdict = content.success ? "Your starter will produce enough yeast cells!"
-                                          : "Warning: Your starter will NOT produce enough yeast cells!";
+        content.verdict =
+            content.success
+                ? translated("Report", "Your starter will produce enough yeast cells!")
+                : translated("Report", "Warning: Your starter will NOT produce enough yeast cells!");
     else
-        content.verdict = content.success ? "Your yeast on hand is enough without a starter!"
-                                          : "Warning: Your yeast on hand is NOT enough without a starter!";
+        content.verdict =
+            content.success
+                ? translated("Report", "Your yeast on hand is enough without a starter!")
+                : translated("Report", "Warning: Your yeast on hand is NOT enough without a starter!");
 
     const std::string neededText = displayText(cellsNeeded, 0);
     const std::string viableText = displayText(viableCells, 1);
     const std::string finalText = displayText(content.finalTotalCells, 0);
 
-    content.summaryLines.push_back(kBullet + ("You need " + neededText + " billion cells for your batch."));
-    content.summaryLines.push_back(kBullet + ("Starting with " + viableText + " billion viable cells."));
+    content.summaryLines.push_back(
+        kBullet +
+        withArguments(translated("Report", "You need %1 billion cells for your batch."), {neededText}));
+    content.summaryLines.push_back(
+        kBullet +
+        withArguments(translated("Report", "Starting with %1 billion viable cells."), {viableText}));
     if (starter)
-        content.summaryLines.push_back(kBullet + ("You will have " + finalText + " billion cells after " +
-                                                  std::to_string(content.activeSteps) +
-                                                  (content.activeSteps == 1 ? " step." : " steps.")));
+        content.summaryLines.push_back(
+            kBullet +
+            withArguments(content.activeSteps == 1
+                              ? translated("Report", "You will have %1 billion cells after %2 step.")
+                              : translated("Report", "You will have %1 billion cells after %2 steps."),
+                          {finalText, std::to_string(content.activeSteps)}));
 
     int number = 1;
     if (!starter) {
         content.instructions.push_back(
-            {number, "Pitch Your Yeast",
-             content.success ? "No starter is needed: pitch your yeast with " + viableText +
-                                   " billion viable cells directly into your main batch."
-                             : "Your yeast on hand has only " + viableText + " billion viable cells out of " +
-                                   neededText + " billion needed. Make a starter, or add more yeast, before you pitch.",
+            {number, translated("Report", "Pitch Your Yeast"),
+             content.success
+                 ? withArguments(translated("Report",
+                                            "No starter is needed: pitch your yeast with %1 billion viable "
+                                            "cells directly into your main batch."),
+                                 {viableText})
+                 : withArguments(translated("Report",
+                                            "Your yeast on hand has only %1 billion viable cells out of %2 "
+                                            "billion needed. Make a starter, or add more yeast, before you "
+                                            "pitch."),
+                                 {viableText, neededText}),
              true, content.success});
         content.notes = notes();
         return content;
@@ -120,30 +149,44 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
     // The first active step weighs out its DME here and takes the yeast;
     // each later one is named by its place among the active steps and takes
     // the starter before it.
-    const auto volumeText = [&](const ActiveStep& step) { return displayText(step.volume, 2) + " " + volumeUnit; };
-    content.instructions.push_back(
-        {number++, "Prepare DME", "Weigh out " + displayText(active.front().dme, 1) + " " + dmeUnit + " of DME.",
-         false, true});
+    const std::string shownVolumeUnit = translated(kVocabularyContext, volumeUnit);
+    const std::string shownDmeUnit = translated(kVocabularyContext, dmeUnit);
+    const auto volumeText = [&](const ActiveStep& step) {
+        return displayText(step.volume, 2) + " " + shownVolumeUnit;
+    };
+    content.instructions.push_back({number++, translated("Report", "Prepare DME"),
+                                    withArguments(translated("Report", "Weigh out %1 of DME."),
+                                                  {displayText(active.front().dme, 1) + " " + shownDmeUnit}),
+                                    false, true});
     for (std::size_t k = 0; k < active.size(); ++k) {
         const ActiveStep& step = active[k];
         const std::string description =
-            k == 0 ? "Add the DME to " + volumeText(step) +
-                         " of water. Boil for 10 minutes, then cool to room temperature. Add your yeast with " +
-                         viableText + " billion viable cells. "
-                   : carriedStarter(between, kStepWords[k - 1],
-                                    volumeText(step) + " of wort with the same gravity from " +
-                                        displayText(step.dme, 1) + " " + dmeUnit + " of DME");
-        content.instructions.push_back({number++, capitalised(kStepWords[k]) + " Starter",
-                                        description + "Use " + aerationInstructions(step.method), false, true});
+            k == 0
+                ? withArguments(translated("Report",
+                                           "Add the DME to %1 of water. Boil for 10 minutes, then cool "
+                                           "to room temperature. Add your yeast with %2 billion viable "
+                                           "cells. "),
+                                {volumeText(step), viableText})
+                : carriedStarter(
+                      between, kStepWords[k - 1],
+                      withArguments(translated("Report", "%1 of wort with the same gravity from %2 of DME"),
+                                    {volumeText(step), displayText(step.dme, 1) + " " + shownDmeUnit}));
+        content.instructions.push_back(
+            {number++, translated("Report", kStepTitles[k]),
+             description + withArguments(translated("Report", "Use %1"), {aerationInstructions(step.method)}),
+             false, true});
     }
 
     content.instructions.push_back(
-        {number, "Pitch Your Yeast",
+        {number, translated("Report", "Pitch Your Yeast"),
          content.success
-             ? std::string("Let the starter settle, decant most of the liquid, and pitch the yeast "
-                           "into your main batch.")
-             : "Your starter will produce only " + finalText + " billion cells out of " + neededText +
-                   " billion needed. Consider using more starters or a larger volume.",
+             ? translated("Report",
+                          "Let the starter settle, decant most of the liquid, and pitch the yeast into "
+                          "your main batch.")
+             : withArguments(translated("Report",
+                                        "Your starter will produce only %1 billion cells out of %2 billion "
+                                        "needed. Consider using more starters or a larger volume."),
+                             {finalText, neededText}),
          true, content.success});
     content.notes = notes();
     return content;

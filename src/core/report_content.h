@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/report_arguments.h"
+#include "core/translation.h"
 #include "core/vocabulary.h"
 
 #include <array>
@@ -11,10 +12,12 @@
 
 namespace tavrin {
 
-inline constexpr std::string_view kReportHeading = "Yeast Starter Instructions";
-inline constexpr std::string_view kSummaryHeading = "Summary:";
-inline constexpr std::string_view kInstructionsHeading = "Step-by-Step Instructions:";
-inline constexpr std::string_view kNotesHeading = "Notes";
+// The headings, shown translated in the "Report" context.
+
+inline constexpr std::string_view kReportHeading = TAVRIN_TEXT("Report", "Yeast Starter Instructions");
+inline constexpr std::string_view kSummaryHeading = TAVRIN_TEXT("Report", "Summary:");
+inline constexpr std::string_view kInstructionsHeading = TAVRIN_TEXT("Report", "Step-by-Step Instructions:");
+inline constexpr std::string_view kNotesHeading = TAVRIN_TEXT("Report", "Notes");
 
 // One numbered line of the brewer's plan.
 struct ReportInstruction {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/report_plain_text.h"
 
+#include "core/translation.h"
+
 namespace tavrin {
 
 std::string reportPlainText(const ReportContent& content, const std::vector<LabelledValue>& batch,
@@ -10,26 +12,26 @@ std::string reportPlainText(const ReportContent& content, const std::vector<Labe
         text.append(part);
         text += '\n';
     };
-    line(kReportHeading);
+    line(translated("Report", kReportHeading));
     line("");
     line(content.verdict);
     line("");
-    line(kSummaryHeading);
+    line(translated("Report", kSummaryHeading));
     for (const std::string& summary : content.summaryLines)
         line(summary);
     line("");
-    line(kInstructionsHeading);
+    line(translated("Report", kInstructionsHeading));
     for (const ReportInstruction& step : content.instructions) {
         line(std::to_string(step.number) + ". " + step.title);
         line("   " + step.description);
     }
     line("");
-    line(kNotesHeading);
+    line(translated("Report", kNotesHeading));
     for (const std::string& note : content.notes)
         line(note);
     if (!batch.empty()) {
         line("");
-        line(kBatchInputsHeading);
+        line(translated("Report", kBatchInputsHeading));
         for (const LabelledValue& input : batch)
             line(input.label + ": " + input.value);
     }

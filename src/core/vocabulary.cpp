@@ -86,16 +86,23 @@ const BetweenStepsRow& betweenSteps(std::string_view id) {
 
 std::string stepOrdinal(std::size_t index) {
     const std::size_t number = index + 1;
-    const char* suffix = "th";
+    //: An ordinal number, as in "1st Step"; languages that write "1." use that for all four.
+    std::string_view form = TAVRIN_TEXT("Vocabulary", "%1th");
     if (number % 100 < 11 || number % 100 > 13) {
         switch (number % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
+        case 1:
+            form = TAVRIN_TEXT("Vocabulary", "%1st");
+            break;
+        case 2:
+            form = TAVRIN_TEXT("Vocabulary", "%1nd");
+            break;
+        case 3:
+            form = TAVRIN_TEXT("Vocabulary", "%1rd");
+            break;
         default: break;
         }
     }
-    return std::to_string(number) + suffix;
+    return withArguments(translated(kVocabularyContext, form), {std::to_string(number)});
 }
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/planner_fields.h"
+#include "core/translation.h"
 
 #include <array>
 #include <cstddef>
@@ -19,6 +20,9 @@
 // new row can go anywhere without changing how unknown texts compute.
 
 namespace tavrin {
+
+// The context the tables' texts are translated in, wherever they are shown.
+inline constexpr std::string_view kVocabularyContext = "Vocabulary";
 
 // ---- Volume units -------------------------------------------------------
 
@@ -40,10 +44,14 @@ struct VolumeUnitRow {
 // Each model keeps the factors its authors published, hence two gallon
 // factors per unit.
 inline constexpr std::array<VolumeUnitRow, 4> kVolumeUnits{{
-    {VolumeUnit::Liters, "Liters", 1.0, 0.264172, 0.264, true, 1000.0, 20.0, 2.0, 0.1},
-    {VolumeUnit::Millilitres, "ml", 0.001, 0.000264172, 0.000264, false, 0.0, 0.0, 2000.0, 100.0},
-    {VolumeUnit::Gallons, "Gallons", 3.78541, 1.0, 1.0, true, 3785.4, 5.5, 0.5, 0.05},
-    {VolumeUnit::Quarts, "Quarts", 0.946353, 0.25, 0.25, false, 0.0, 0.0, 2.0, 0.1},
+    {VolumeUnit::Liters, TAVRIN_TEXT("Vocabulary", "Liters"), 1.0, 0.264172, 0.264, true, 1000.0, 20.0, 2.0,
+     0.1},
+    {VolumeUnit::Millilitres, TAVRIN_TEXT("Vocabulary", "ml"), 0.001, 0.000264172, 0.000264, false, 0.0, 0.0,
+     2000.0, 100.0},
+    {VolumeUnit::Gallons, TAVRIN_TEXT("Vocabulary", "Gallons"), 3.78541, 1.0, 1.0, true, 3785.4, 5.5, 0.5,
+     0.05},
+    {VolumeUnit::Quarts, TAVRIN_TEXT("Vocabulary", "Quarts"), 0.946353, 0.25, 0.25, false, 0.0, 0.0, 2.0,
+     0.1},
 }};
 
 // What an unknown starter unit computes as.
@@ -70,8 +78,8 @@ struct WeightUnitRow {
 };
 
 inline constexpr std::array<WeightUnitRow, 2> kWeightUnits{{
-    {WeightUnit::Grams, "Grams", 0.0022},
-    {WeightUnit::Ounces, "Ounces", 0.0625},
+    {WeightUnit::Grams, TAVRIN_TEXT("Vocabulary", "Grams"), 0.0022},
+    {WeightUnit::Ounces, TAVRIN_TEXT("Vocabulary", "Ounces"), 0.0625},
 }};
 
 inline constexpr WeightUnit kFallbackWeightUnit = WeightUnit::Ounces;
@@ -92,9 +100,9 @@ struct FermentationTypeRow {
 };
 
 inline constexpr std::array<FermentationTypeRow, 3> kFermentationTypes{{
-    {FermentationType::Ale, "Ale", 750'000.0},
-    {FermentationType::Hybrid, "Hybrid", 1'000'000.0},
-    {FermentationType::Lager, "Lager", 1'500'000.0},
+    {FermentationType::Ale, TAVRIN_TEXT("Vocabulary", "Ale"), 750'000.0},
+    {FermentationType::Hybrid, TAVRIN_TEXT("Vocabulary", "Hybrid"), 1'000'000.0},
+    {FermentationType::Lager, TAVRIN_TEXT("Vocabulary", "Lager"), 1'500'000.0},
 }};
 
 inline constexpr FermentationType kFallbackFermentationType = FermentationType::Lager;
@@ -122,25 +130,27 @@ struct PitchRatePresetRow {
 };
 
 inline constexpr std::array<PitchRatePresetRow, 5> kPitchRatePresets{{
-    {PitchRatePreset::Calculator, "calculator", "Calculator's rate",
-     "The calculator's rate for its fermentation type (0.75 for an ale, 1.0 for a hybrid, 1.5 for a lager), "
-     "the usual rates for worts of ordinary strength.",
+    {PitchRatePreset::Calculator, "calculator", TAVRIN_TEXT("Vocabulary", "Calculator's rate"),
+     TAVRIN_TEXT("Vocabulary", "The calculator's rate for its fermentation type (0.75 for an ale, 1.0 for a "
+                               "hybrid, 1.5 for a lager), the usual rates for worts of ordinary strength."),
      std::nullopt},
-    {PitchRatePreset::HighGravityAle, "highGravityAle", "High-gravity ale (1.0)",
-     "Brewers raise an ale's rate to 1.0 for worts above about 1.060 (15 degrees Plato), "
-     "where more sugar and then more alcohol stress the yeast.",
+    {PitchRatePreset::HighGravityAle, "highGravityAle", TAVRIN_TEXT("Vocabulary", "High-gravity ale (1.0)"),
+     TAVRIN_TEXT("Vocabulary", "Brewers raise an ale's rate to 1.0 for worts above about 1.060 (15 degrees "
+                               "Plato), where more sugar and then more alcohol stress the yeast."),
      1.0},
-    {PitchRatePreset::HighGravityLager, "highGravityLager", "High-gravity lager (2.0)",
-     "Brewers pitch 2.0 into lagers above about 1.060 (15 degrees Plato), "
-     "since cold and strong wort together slow the yeast the most.",
+    {PitchRatePreset::HighGravityLager, "highGravityLager",
+     TAVRIN_TEXT("Vocabulary", "High-gravity lager (2.0)"),
+     TAVRIN_TEXT("Vocabulary", "Brewers pitch 2.0 into lagers above about 1.060 (15 degrees Plato), since "
+                               "cold and strong wort together slow the yeast the most."),
      2.0},
-    {PitchRatePreset::PackMaker, "packMaker", "Pack maker's rate (0.35)",
-     "About what yeast makers print on their packs for one pack in 5 gallons (19 liters) of wort up to 1.060 "
-     "with no starter, the low end that brewers accept at the cost of a longer lag.",
+    {PitchRatePreset::PackMaker, "packMaker", TAVRIN_TEXT("Vocabulary", "Pack maker's rate (0.35)"),
+     TAVRIN_TEXT("Vocabulary",
+                 "About what yeast makers print on their packs for one pack in 5 gallons (19 liters) of wort "
+                 "up to 1.060 with no starter, the low end that brewers accept at the cost of a longer lag."),
      0.35},
-    {PitchRatePreset::Custom, "custom", "Custom",
-     "A rate of your own from 0.1 to 3.0 million cells per ml per degree Plato, "
-     "for a strain's own advice or a brewery's house rate.",
+    {PitchRatePreset::Custom, "custom", TAVRIN_TEXT("Vocabulary", "Custom"),
+     TAVRIN_TEXT("Vocabulary", "A rate of your own from 0.1 to 3.0 million cells per ml per degree Plato, "
+                               "for a strain's own advice or a brewery's house rate."),
      std::nullopt},
 }};
 
@@ -170,12 +180,21 @@ struct YeastSourceKindRow {
 };
 
 inline constexpr std::array<YeastSourceKindRow, 3> kYeastSourceKinds{{
-    {YeastSourceKind::LiquidPack, "liquidPack", "Liquid pack",
-     {PlannerField::PackCount, PlannerField::CellsPerPack, std::nullopt}, PlannerField::ProductionDate},
-    {YeastSourceKind::DryYeast, "dryYeast", "Dry yeast", {PlannerField::DryGrams, PlannerField::CellsPerGram, std::nullopt},
+    {YeastSourceKind::LiquidPack,
+     "liquidPack",
+     TAVRIN_TEXT("Vocabulary", "Liquid pack"),
+     {PlannerField::PackCount, PlannerField::CellsPerPack, std::nullopt},
+     PlannerField::ProductionDate},
+    {YeastSourceKind::DryYeast,
+     "dryYeast",
+     TAVRIN_TEXT("Vocabulary", "Dry yeast"),
+     {PlannerField::DryGrams, PlannerField::CellsPerGram, std::nullopt},
      std::nullopt},
-    {YeastSourceKind::Slurry, "slurry", "Slurry",
-     {PlannerField::SlurryVolume, PlannerField::CellDensity, PlannerField::TrubShare}, PlannerField::HarvestDate},
+    {YeastSourceKind::Slurry,
+     "slurry",
+     TAVRIN_TEXT("Vocabulary", "Slurry"),
+     {PlannerField::SlurryVolume, PlannerField::CellDensity, PlannerField::TrubShare},
+     PlannerField::HarvestDate},
 }};
 
 // Whether a source of this kind is described by `field`; the viability is
@@ -204,25 +223,36 @@ struct AerationMethodRow {
 };
 
 inline constexpr std::array<AerationMethodRow, 4> kAerationMethods{{
-    {AerationMethod::None, "None C.White", "None C.White", GrowthModel::Power, 1.0,
-     "no additional aeration. Simply let it ferment.",
-     "No aeration after pitching; growth by Chris White's power model of the inoculation rate."},
-    {AerationMethod::IntermittentShaking, "Intermittent Shaking (J.Zainasheff)", "Intermittent Shaking",
-     GrowthModel::Power, 1.25,
-     "intermittent shaking throughout the day. Shake the vessel gently every few hours during the day.",
-     "Shaking the vessel every few hours; Chris White's power model with Jamil Zainasheff's factor of 1.25."},
-    {AerationMethod::StirplateZainasheff, "Stirplate (J.Zainasheff)", "Stirplate (J.Zainasheff)", GrowthModel::Power,
-     1.5, "a stir plate set to a moderate speed. Ensure a constant vortex without splashing.",
-     "A stir plate; Chris White's power model with Jamil Zainasheff's factor of 1.5."},
-    {AerationMethod::StirplateTroester, "Stirplate (K. Troester)", "Stirplate (K. Troester)", GrowthModel::Extract,
-     2.0, "a stir plate set to create a deep vortex without splashing.",
-     "A stir plate; Kai Troester's extract model, growth limited by the sugar in the starter wort."},
+    {AerationMethod::None, "None C.White", TAVRIN_TEXT("Vocabulary", "None C.White"), GrowthModel::Power, 1.0,
+     TAVRIN_TEXT("Vocabulary", "no additional aeration. Simply let it ferment."),
+     TAVRIN_TEXT("Vocabulary",
+                 "No aeration after pitching; growth by Chris White's power model of the inoculation rate.")},
+    {AerationMethod::IntermittentShaking, "Intermittent Shaking (J.Zainasheff)",
+     TAVRIN_TEXT("Vocabulary", "Intermittent Shaking"), GrowthModel::Power, 1.25,
+     TAVRIN_TEXT(
+         "Vocabulary",
+         "intermittent shaking throughout the day. Shake the vessel gently every few hours during the day."),
+     TAVRIN_TEXT("Vocabulary", "Shaking the vessel every few hours; Chris White's power model with Jamil "
+                               "Zainasheff's factor of 1.25.")},
+    {AerationMethod::StirplateZainasheff, "Stirplate (J.Zainasheff)",
+     TAVRIN_TEXT("Vocabulary", "Stirplate (J.Zainasheff)"), GrowthModel::Power, 1.5,
+     TAVRIN_TEXT("Vocabulary",
+                 "a stir plate set to a moderate speed. Ensure a constant vortex without splashing."),
+     TAVRIN_TEXT("Vocabulary",
+                 "A stir plate; Chris White's power model with Jamil Zainasheff's factor of 1.5.")},
+    {AerationMethod::StirplateTroester, "Stirplate (K. Troester)",
+     TAVRIN_TEXT("Vocabulary", "Stirplate (K. Troester)"), GrowthModel::Extract, 2.0,
+     TAVRIN_TEXT("Vocabulary", "a stir plate set to create a deep vortex without splashing."),
+     TAVRIN_TEXT(
+         "Vocabulary",
+         "A stir plate; Kai Troester's extract model, growth limited by the sugar in the starter wort.")},
 }};
 
 // An identifier outside the table computes like this method and is reported
 // with the advice below.
 inline constexpr AerationMethod kFallbackAerationMethod = AerationMethod::None;
-inline constexpr std::string_view kUnknownAerationAdvice = "standard aeration procedures.";
+inline constexpr std::string_view kUnknownAerationAdvice =
+    TAVRIN_TEXT("Vocabulary", "standard aeration procedures.");
 
 const AerationMethodRow& aerationMethodRow(AerationMethod method);
 const AerationMethodRow* findAerationMethod(std::string_view id);
@@ -240,7 +270,10 @@ std::string stepOrdinal(std::size_t index);
 
 // The ordinal words the report's sentences name steps by ("the first starter").
 inline constexpr std::array<std::string_view, 10> kStepWords{
-    "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth",
+    TAVRIN_TEXT("Report", "first"),   TAVRIN_TEXT("Report", "second"), TAVRIN_TEXT("Report", "third"),
+    TAVRIN_TEXT("Report", "fourth"),  TAVRIN_TEXT("Report", "fifth"),  TAVRIN_TEXT("Report", "sixth"),
+    TAVRIN_TEXT("Report", "seventh"), TAVRIN_TEXT("Report", "eighth"), TAVRIN_TEXT("Report", "ninth"),
+    TAVRIN_TEXT("Report", "tenth"),
 };
 static_assert(kGrowthStepCount <= kStepWords.size(), "every step needs a word the report can name it by");
 
@@ -260,12 +293,13 @@ struct BetweenStepsRow {
 };
 
 inline constexpr std::array<BetweenStepsRow, 2> kBetweenStepsChoices{{
-    {BetweenSteps::AddWholeStarter, "addWholeStarter", "Add the whole starter",
-     "Pour each finished starter, wort and all, into the next step's wort: "
-     "the vessel must hold every step's wort together."},
-    {BetweenSteps::Decant, "decant", "Decant",
-     "Chill each finished starter, let the yeast settle and pour off the spent wort, then add the yeast "
-     "to the next step's wort: the vessel holds one step's wort at a time."},
+    {BetweenSteps::AddWholeStarter, "addWholeStarter", TAVRIN_TEXT("Vocabulary", "Add the whole starter"),
+     TAVRIN_TEXT("Vocabulary", "Pour each finished starter, wort and all, into the next step's wort: the "
+                               "vessel must hold every step's wort together.")},
+    {BetweenSteps::Decant, "decant", TAVRIN_TEXT("Vocabulary", "Decant"),
+     TAVRIN_TEXT("Vocabulary",
+                 "Chill each finished starter, let the yeast settle and pour off the spent wort, then add "
+                 "the yeast to the next step's wort: the vessel holds one step's wort at a time.")},
 }};
 
 // The choice a new batch starts with and an unknown identifier reads as.

@@ -3,6 +3,7 @@
 
 #include "core/cell_margin.h"
 #include "core/number_text.h"
+#include "core/vocabulary.h"
 #include "planner/planner_chart_loader.h"
 #include "planner/planner_chart_view.h"
 #include "platform/date_box.h"
@@ -14,6 +15,7 @@
 #include "platform/text_binding.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/translations.h"
 #include "platform/vocabulary_choices.h"
 #include "settings/local_day.h"
 
@@ -29,8 +31,9 @@
 
 namespace {
 
-QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
-QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
+QString shown(double value, int decimals) {
+    return QString::fromStdString(tavrin::displayText(value, decimals));
+}
 
 bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
     // A typed viability only while the date does not decide it.
@@ -115,8 +118,9 @@ void StarterPlanner::_buildPitchRateCard() {
     customRateBox_ = new QWidget(panel);
     auto* box = new QVBoxLayout(customRateBox_);
     box->setContentsMargins(0, 0, 0, 0);
-    customRate_ = FormKit::field(customRateBox_, box, text(custom.label), text(custom.label), false);
-    customRate_->setToolTip(text(custom.tooltip));
+    customRate_ = FormKit::field(customRateBox_, box, Translations::coreText("PlannerFields", custom.label),
+                                 Translations::coreText("PlannerFields", custom.label), false);
+    customRate_->setToolTip(Translations::coreText("PlannerFields", custom.tooltip));
     customRateProblem_ = FormKit::problemLine(customRateBox_);
     box->addWidget(customRateProblem_);
     panel->body()->addWidget(customRateBox_);
@@ -169,10 +173,11 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
         edit.box = new QWidget(row.box);
         auto* box = new QVBoxLayout(edit.box);
         box->setContentsMargins(0, 0, 0, 0);
-        auto* caption = FormKit::caption(text(about.label), edit.box);
+        auto* caption = FormKit::caption(Translations::coreText("PlannerFields", about.label), edit.box);
         edit.edit = new SuffixLineEdit(edit.box);
-        edit.edit->setAccessibleName(text(about.label) + QLatin1Char(' ') + tr("of %1 source").arg(ordinal));
-        edit.edit->setToolTip(text(about.tooltip));
+        edit.edit->setAccessibleName(Translations::coreText("PlannerFields", about.label) + QLatin1Char(' ') +
+                                     tr("of %1 source").arg(ordinal));
+        edit.edit->setToolTip(Translations::coreText("PlannerFields", about.tooltip));
         edit.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         caption->setBuddy(edit.edit);
         edit.problem = FormKit::problemLine(edit.box);
@@ -283,9 +288,9 @@ void StarterPlanner::_drawSources() {
         row.dateBox->setVisible(dated && source.viabilityFromDate);
         const tavrin::PlannerField dateField = kind.dateField.value_or(tavrin::PlannerField::ProductionDate);
         const tavrin::PlannerFieldRow& about = tavrin::plannerFieldRow(dateField);
-        row.dateCaption->setText(text(about.label));
-        row.date->setToolTip(text(about.tooltip));
-        row.date->setAccessibleName(text(about.label) + QLatin1Char(' ') +
+        row.dateCaption->setText(Translations::coreText("PlannerFields", about.label));
+        row.date->setToolTip(Translations::coreText("PlannerFields", about.tooltip));
+        row.date->setAccessibleName(Translations::coreText("PlannerFields", about.label) + QLatin1Char(' ') +
                                     tr("of %1 source").arg(QString::fromStdString(tavrin::stepOrdinal(i))));
         {
             const QSignalBlocker quiet(row.date);
@@ -304,7 +309,7 @@ void StarterPlanner::_buildLimitsCard() {
     panel->setObjectName(QStringLiteral("plannerLimits"));
     panel->addHeading(tr("Limits"));
     using Field = StarterPlannerState::Field;
-    const QString unit = QString::fromStdString(state_->inputs().starterVolUnit);
+    const QString unit = Translations::coreText(tavrin::kVocabularyContext, state_->inputs().starterVolUnit);
     inputs_[0] = addInput(panel, tr("Extra Cells to Harvest [billions]:"), Field::HarvestCells, {});
     inputs_[1] = addInput(panel, tr("Largest Vessel:"), Field::LargestVessel, unit);
     inputs_[2] = addInput(panel, tr("Volume Increment:"), Field::VolumeIncrement, unit);
@@ -409,7 +414,8 @@ void StarterPlanner::_buildMethodsCard() {
     panel->addHeading(tr("Methods of Aeration Compared"));
     methodsVolumes_ = panel->addText(QString());
     for (std::size_t m = 0; m < methods_.size(); ++m) {
-        const QString name = text(tavrin::kAerationMethods[m].displayText);
+        const QString name =
+            Translations::coreText(tavrin::kVocabularyContext, tavrin::kAerationMethods[m].displayText);
         methods_[m].total = addResult(panel, name + QLatin1Char(' ') + tr("Total cells at Finish [billions]:"));
     }
 }
@@ -486,10 +492,11 @@ void StarterPlanner::_redraw() {
     QStringList volumes;
     for (const tavrin::PlannedStep& step : planSteps)
         volumes << StarterPlannerState::volumeText(step.volume);
-    methodsVolumes_->setText(planned ? tr("The plan's volumes, %1 %2, under each method:")
-                                           .arg(volumes.join(QStringLiteral(" + ")),
-                                                QString::fromStdString(s.inputs().starterVolUnit))
-                                     : tr("No plan to compare."));
+    methodsVolumes_->setText(
+        planned ? tr("The plan's volumes, %1 %2, under each method:")
+                      .arg(volumes.join(QStringLiteral(" + ")),
+                           Translations::coreText(tavrin::kVocabularyContext, s.inputs().starterVolUnit))
+                : tr("No plan to compare."));
     methodsVolumes_->setAccessibleName(methodsVolumes_->text());
     for (std::size_t m = 0; m < methods_.size(); ++m) {
         const tavrin::MethodComparison* compared =

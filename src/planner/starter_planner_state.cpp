@@ -3,6 +3,8 @@
 
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
+#include "core/vocabulary.h"
+#include "platform/translations.h"
 #include "settings/local_day.h"
 
 #include <QDate>
@@ -156,8 +158,7 @@ bool StarterPlannerState::unreadable(Field field) const {
 
 QString StarterPlannerState::problem(Field field) const {
     const auto said = [](tavrin::FieldProblem problem) {
-        const std::string_view text = tavrin::fieldProblemText(problem);
-        return tr(QByteArray(text.data(), qsizetype(text.size())).constData());
+        return Translations::coreText("PlannerFields", tavrin::fieldProblemText(problem));
     };
     if (unreadable(field))
         return said(controller(field).text().trimmed().isEmpty()
@@ -179,7 +180,7 @@ QString StarterPlannerState::problem(Field field) const {
         return tr("At most %1 volumes per step: choose %2 %3 or less.")
             .arg(tavrin::kMaxPlannerVolumesPerStep)
             .arg(numberText(tavrin::largestPlannerVessel(_inputs.volumeIncrement)),
-                 QString::fromStdString(_inputs.starterVolUnit));
+                 Translations::coreText(tavrin::kVocabularyContext, _inputs.starterVolUnit));
     case Field::VolumeIncrement:
         if (_result.invalidInput != PlannerInput::VolumeIncrement)
             return {};
@@ -190,7 +191,7 @@ QString StarterPlannerState::problem(Field field) const {
         return tr("At most %1 volumes per step: choose %2 %3 or more.")
             .arg(tavrin::kMaxPlannerVolumesPerStep)
             .arg(numberText(tavrin::smallestPlannerIncrement(_inputs.largestVessel)),
-                 QString::fromStdString(_inputs.starterVolUnit));
+                 Translations::coreText(tavrin::kVocabularyContext, _inputs.starterVolUnit));
     }
     return {};
 }
@@ -243,8 +244,7 @@ QString StarterPlannerState::verdict() const {
     for (const tavrin::FieldError& error : figures.cellsOnHand.errors) {
         const tavrin::PlannerFieldRow& field = tavrin::plannerFieldRow(error.field);
         return tr("No plan: %1 has \"%2\" not right: %3")
-            .arg(sourceName(error.source.value_or(0)),
-                 QString::fromUtf8(field.label.data(), qsizetype(field.label.size())),
+            .arg(sourceName(error.source.value_or(0)), Translations::coreText("PlannerFields", field.label),
                  QString::fromStdString(tavrin::fieldErrorText(error)));
     }
     switch (_result.invalidInput) {
@@ -295,8 +295,8 @@ QStringList StarterPlannerState::alternatives() const {
     QStringList lines;
     const tavrin::PlannerResult& _result = result();
     const tavrin::PlannerInputs& _inputs = inputs();
-    const QString unit = QString::fromStdString(_inputs.starterVolUnit);
-    const QString dmeUnit = QString::fromStdString(_inputs.dmeUnit);
+    const QString unit = Translations::coreText(tavrin::kVocabularyContext, _inputs.starterVolUnit);
+    const QString dmeUnit = Translations::coreText(tavrin::kVocabularyContext, _inputs.dmeUnit);
     for (const tavrin::StarterPlan& plan : _result.alternatives) {
         QStringList volumes;
         for (const tavrin::PlannedStep& step : plan.steps)
@@ -328,9 +328,9 @@ QString StarterPlannerState::stepColumnUnit(std::size_t column) const {
     const tavrin::PlannerInputs& _inputs = inputs();
     switch (column) {
     case 0:
-        return QString::fromStdString(_inputs.starterVolUnit);
+        return Translations::coreText(tavrin::kVocabularyContext, _inputs.starterVolUnit);
     case 1:
-        return QString::fromStdString(_inputs.dmeUnit);
+        return Translations::coreText(tavrin::kVocabularyContext, _inputs.dmeUnit);
     default:
         return {};
     }

@@ -2,10 +2,16 @@
 #include "platform/vocabulary_choices.h"
 
 #include "core/vocabulary.h"
+#include "platform/translations.h"
 
 namespace {
 
 QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
+
+// What an entry shows: a table text in the language in use.
+QString shown(std::string_view word) {
+    return Translations::coreText(tavrin::kVocabularyContext, word);
+}
 
 // One entry per row of a vocabulary table, in the table's order.
 template <typename Rows, typename Entry>
@@ -20,31 +26,31 @@ QList<FormKit::Choice> listOf(const Rows& rows, Entry entry) {
 
 QList<FormKit::Choice> VocabularyChoices::fermentationTypes() {
     return listOf(tavrin::kFermentationTypes, [](const auto& row) -> FormKit::Choice {
-        return {text(row.text), text(row.text), {}};
+        return {shown(row.text), text(row.text), {}};
     });
 }
 
 QList<FormKit::Choice> VocabularyChoices::pitchRates() {
     return listOf(tavrin::kPitchRatePresets, [](const auto& row) -> FormKit::Choice {
-        return {text(row.displayText), text(row.id), text(row.tooltip)};
+        return {shown(row.displayText), text(row.id), shown(row.tooltip)};
     });
 }
 
 QList<FormKit::Choice> VocabularyChoices::aerationMethods() {
     return listOf(tavrin::kAerationMethods, [](const auto& row) -> FormKit::Choice {
-        return {text(row.displayText), text(row.id), text(row.description)};
+        return {shown(row.displayText), text(row.id), shown(row.description)};
     });
 }
 
 QList<FormKit::Choice> VocabularyChoices::betweenSteps() {
     return listOf(tavrin::kBetweenStepsChoices, [](const auto& row) -> FormKit::Choice {
-        return {text(row.displayText), int(row.choice), text(row.tooltip)};
+        return {shown(row.displayText), int(row.choice), shown(row.tooltip)};
     });
 }
 
 QList<FormKit::Choice> VocabularyChoices::yeastSourceKinds() {
     return listOf(tavrin::kYeastSourceKinds, [](const auto& row) -> FormKit::Choice {
-        return {text(row.displayText), int(row.kind), {}};
+        return {shown(row.displayText), int(row.kind), {}};
     });
 }
 

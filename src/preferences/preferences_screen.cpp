@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preferences/preferences_screen.h"
 
+#include "core/vocabulary.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
 #include "platform/top_bar.h"
 #include "platform/transient_message.h"
+#include "platform/translations.h"
 #include "preferences/preferences_screen_state.h"
 
 #include <QComboBox>
@@ -42,9 +44,19 @@ void fill(QComboBox* list, const QStringList& choices, const QString& current) {
     if (shown != choices) {
         list->clear();
         for (const QString& choice : choices)
-            list->addItem(choice, choice);
+            list->addItem(Translations::coreText(tavrin::kVocabularyContext, choice.toStdString()), choice);
     }
     list->setCurrentIndex(list->findData(current));
+}
+
+// The languages by their own names, with `current` selected.
+void fillLanguages(QComboBox* list, const QString& current) {
+    const QSignalBlocker blocker(list);
+    if (list->count() == 0)
+        for (const Translations::Language& language : Translations::languages())
+            list->addItem(language.name, language.code);
+    const int index = list->findData(current);
+    list->setCurrentIndex(index >= 0 ? index : 0);
 }
 
 std::optional<QString> chosen(const QComboBox* list, int index) {
@@ -63,18 +75,21 @@ PreferencesScreen::PreferencesScreen(Navigator& navigator, TransientMessage& mes
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* topBar = new TopBar(QStringLiteral("Preferences"), TopBar::Leading::Back);
+    auto* topBar = new TopBar(tr("Preferences"), TopBar::Leading::Back);
     page_ = new ScreenPage(topBar, this);
     layout->addWidget(page_);
 
     Panel* panel = page_->addPanel();
-    panel->addHeading(QStringLiteral("Preferences"), 18);
-    batchVolList_ = addList(panel, QStringLiteral("Batch Volume Units:"));
-    starterVolList_ = addList(panel, QStringLiteral("Starter Volume Units:"));
-    starterDmeList_ = addList(panel, QStringLiteral("DME Weight Units:"));
+    panel->addHeading(tr("Preferences"), 18);
+    batchVolList_ = addList(panel, tr("Batch Volume Units:"));
+    starterVolList_ = addList(panel, tr("Starter Volume Units:"));
+    starterDmeList_ = addList(panel, tr("DME Weight Units:"));
+    languageList_ = addList(panel, tr("Language:"));
+    auto* restartNote = panel->addText(tr("A new language applies after a restart of the app."));
+    restartNote->setObjectName(QStringLiteral("languageRestartNote"));
 
-    saveButton_ = new QPushButton(QStringLiteral("Save"), panel);
-    clearButton_ = new QPushButton(QStringLiteral("Clear"), panel);
+    saveButton_ = new QPushButton(tr("Save"), panel);
+    clearButton_ = new QPushButton(tr("Clear"), panel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(saveButton_);
@@ -90,6 +105,8 @@ PreferencesScreen::PreferencesScreen(Navigator& navigator, TransientMessage& mes
             [this](int index) { state_->_onStarterVolUnitChanged(chosen(starterVolList_, index)); });
     connect(starterDmeList_, &QComboBox::activated, state_,
             [this](int index) { state_->_onStarterDmeUnitChanged(chosen(starterDmeList_, index)); });
+    connect(languageList_, &QComboBox::activated, state_,
+            [this](int index) { state_->_onLanguageChanged(chosen(languageList_, index)); });
     // A click still on its way when Save has closed the screen must not
     // save again or confirm twice.
     connect(saveButton_, &QPushButton::clicked, state_, [this] {
@@ -119,4 +136,5 @@ void PreferencesScreen::_redraw() {
     fill(batchVolList_, state_->batchVolChoices(), state_->batchVolUnit());
     fill(starterVolList_, state_->starterVolChoices(), state_->starterVolUnit());
     fill(starterDmeList_, state_->starterDmeChoices(), state_->starterDmeUnit());
+    fillLanguages(languageList_, state_->language());
 }

@@ -22,6 +22,7 @@ public:
     QComboBox* batchVolList() const { return batchVolList_; }
     QComboBox* starterVolList() const { return starterVolList_; }
     QComboBox* starterDmeList() const { return starterDmeList_; }
+    QComboBox* languageList() const { return languageList_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* clearButton() const { return clearButton_; }
 
@@ -36,6 +37,7 @@ private:
     ScreenPage* page_;
     QComboBox* batchVolList_;
     QComboBox* starterVolList_;
+    QComboBox* languageList_ = nullptr;
     QComboBox* starterDmeList_;
     QPushButton* saveButton_;
     QPushButton* clearButton_;

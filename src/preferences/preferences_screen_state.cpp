@@ -4,8 +4,10 @@
 #include "core/vocabulary.h"
 #include "platform/uncaught_error_handler.h"
 #include "settings/key_value_store.h"
+#include "settings/language_preference_store.h"
 #include "settings/unit_preferences_store.h"
 
+#include <QCoreApplication>
 
 namespace {
 
@@ -30,14 +32,22 @@ KeyValueStore* openStore() {
     return store;
 }
 
+// A message in the language in use; the constants hold the source texts.
+QString shown(const QString& message) {
+    return QCoreApplication::translate("PreferencesScreenState", message.toUtf8().constData());
+}
+
 } // namespace
 
-const QString PreferencesScreenState::kSavedMessage = QStringLiteral("Preferences saved successfully!");
-const QString PreferencesScreenState::kClearedMessage = QStringLiteral("Preferences cleared successfully!");
-const QString PreferencesScreenState::kNotWrittenMessage =
-    QStringLiteral("Preferences could not be written to disk. They apply until you close the app.");
-const QString PreferencesScreenState::kRefusedMessage =
-    QStringLiteral("Preferences not saved: the preferences file is too large to hold them.");
+const QString PreferencesScreenState::kSavedMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("PreferencesScreenState", "Preferences saved successfully!"));
+const QString PreferencesScreenState::kClearedMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("PreferencesScreenState", "Preferences cleared successfully!"));
+const QString PreferencesScreenState::kNotWrittenMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("PreferencesScreenState",
+                      "Preferences could not be written to disk. They apply until you close the app."));
+const QString PreferencesScreenState::kRefusedMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+    "PreferencesScreenState", "Preferences not saved: the preferences file is too large to hold them."));
 
 PreferencesScreenState::PreferencesScreenState(QObject* parent)
     : QObject(parent) {
@@ -71,6 +81,7 @@ void PreferencesScreenState::_loadPreferences() {
         this,
         [this](KeyValueStore& store) {
             _units = UnitPreferencesStore::read(store);
+            _language = LanguagePreferenceStore::read(store);
             _markChanged();
         },
         &UncaughtErrorHandler::report);
@@ -80,16 +91,21 @@ void PreferencesScreenState::_savePreferences() {
     KeyValueStore* store = openStore();
     if (!store)
         return;
-    const bool reached = UnitPreferencesStore::write(*store, _units);
+    // Both are written whatever became of the first, so the memory copy
+    // holds every choice even when the file took none.
+    const bool unitsReached = UnitPreferencesStore::write(*store, _units);
+    const bool languageReached = LanguagePreferenceStore::write(*store, _language);
+    const bool reached = unitsReached && languageReached;
     // A change the store refused outright (the file would outgrow what it
     // can read back) is not in effect either, so the screen stays with the
     // choices as they are; otherwise the values apply in memory and the
     // screen closes, just without claiming they were saved.
-    if (!reached && UnitPreferencesStore::read(*store) != _units) {
-        Q_EMIT messageShown(kRefusedMessage);
+    if (!reached && (UnitPreferencesStore::read(*store) != _units ||
+                     LanguagePreferenceStore::read(*store) != _language)) {
+        Q_EMIT messageShown(shown(kRefusedMessage));
         return;
     }
-    Q_EMIT messageShown(reached ? kSavedMessage : kNotWrittenMessage);
+    Q_EMIT messageShown(shown(reached ? kSavedMessage : kNotWrittenMessage));
     Q_EMIT closeRequested();
 }
 
@@ -97,16 +113,20 @@ void PreferencesScreenState::_clearPreferences() {
     KeyValueStore* store = openStore();
     if (!store)
         return;
-    const bool reached = UnitPreferencesStore::clear(*store);
+    const bool unitsCleared = UnitPreferencesStore::clear(*store);
+    const bool languageCleared = LanguagePreferenceStore::clear(*store);
+    const bool reached = unitsCleared && languageCleared;
     // The store may refuse even a removal when its rewrite of another
     // program's file comes out larger; the choices then stay as stored.
-    if (!reached && UnitPreferencesStore::read(*store) != tavrin::UnitPreferences{}) {
-        Q_EMIT messageShown(kRefusedMessage);
+    if (!reached && (UnitPreferencesStore::read(*store) != tavrin::UnitPreferences{} ||
+                     !LanguagePreferenceStore::read(*store).isEmpty())) {
+        Q_EMIT messageShown(shown(kRefusedMessage));
         return;
     }
     _units = tavrin::UnitPreferences{};
+    _language.clear();
     _markChanged();
-    Q_EMIT messageShown(reached ? kClearedMessage : kNotWrittenMessage);
+    Q_EMIT messageShown(shown(reached ? kClearedMessage : kNotWrittenMessage));
 }
 
 void PreferencesScreenState::_onBatchVolUnitChanged(const std::optional<QString>& value) {
@@ -119,6 +139,13 @@ void PreferencesScreenState::_onStarterVolUnitChanged(const std::optional<QStrin
 
 void PreferencesScreenState::_onStarterDmeUnitChanged(const std::optional<QString>& value) {
     _setUnit(&tavrin::UnitPreferences::starterDmeUnit, value);
+}
+
+void PreferencesScreenState::_onLanguageChanged(const std::optional<QString>& value) {
+    if (!value)
+        return;
+    _language = *value;
+    _markChanged();
 }
 
 void PreferencesScreenState::_setUnit(std::string tavrin::UnitPreferences::*field,

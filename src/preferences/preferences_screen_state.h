@@ -27,6 +27,9 @@ public:
     QString batchVolUnit() const { return QString::fromStdString(_units.batchVolUnit); }
     QString starterVolUnit() const { return QString::fromStdString(_units.starterVolUnit); }
     QString starterDmeUnit() const { return QString::fromStdString(_units.starterDmeUnit); }
+    // The stored language code, empty for the desktop's; it takes effect at
+    // the next start.
+    QString language() const { return _language; }
 
     // What each list offers: the regular choices, then the current value when
     // it is none of them (a text put in the store from outside), so that the
@@ -47,6 +50,7 @@ public:
     void _onBatchVolUnitChanged(const std::optional<QString>& value);
     void _onStarterVolUnitChanged(const std::optional<QString>& value);
     void _onStarterDmeUnitChanged(const std::optional<QString>& value);
+    void _onLanguageChanged(const std::optional<QString>& value);
 
 Q_SIGNALS:
     // At most once per event-loop turn, however many changes happened in it.
@@ -62,4 +66,5 @@ private:
 
     ChangeBatcher changes_{this};
     tavrin::UnitPreferences _units;
+    QString _language;
 };

@@ -5,6 +5,7 @@
 #include "recipe/recipe_fields.h"
 #include "recipe/recipe_text.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,8 +61,9 @@ std::optional<double> batchSizeLitres(const QJsonObject& recipe, RecipeFields& f
     }
     const auto quantity = quantityOf(json);
     if (!quantity) {
-        fields.fail(QStringLiteral("batch size %1 of %2 is not a number with a unit")
-                        .arg(shownQuantity(json), fields.label()));
+        fields.fail(
+            QCoreApplication::translate("RecipeFile", "batch size %1 of %2 is not a number with a unit")
+                .arg(shownQuantity(json), fields.label()));
         return std::nullopt;
     }
     for (const FormatVolume& volume : kFormatVolumes) {
@@ -70,7 +72,8 @@ std::optional<double> batchSizeLitres(const QJsonObject& recipe, RecipeFields& f
                                   quantity->value * tavrin::volumeUnitRow(volume.unit).litres,
                                   quantity->shown());
     }
-    fields.fail(QStringLiteral("batch size unit \"%1\" of %2 is not one of l, ml, gal and qt")
+    fields.fail(QCoreApplication::translate("RecipeFile",
+                                            "batch size unit \"%1\" of %2 is not one of l, ml, gal and qt")
                     .arg(quantity->unit, fields.label()));
     return std::nullopt;
 }
@@ -83,8 +86,9 @@ std::optional<double> originalGravity(const QJsonObject& recipe, RecipeFields& f
     }
     const auto quantity = quantityOf(json);
     if (!quantity) {
-        fields.fail(QStringLiteral("original gravity %1 of %2 is not a number with a unit")
-                        .arg(shownQuantity(json), fields.label()));
+        fields.fail(
+            QCoreApplication::translate("RecipeFile", "original gravity %1 of %2 is not a number with a unit")
+                .arg(shownQuantity(json), fields.label()));
         return std::nullopt;
     }
     if (quantity->unit == QLatin1String("sg"))
@@ -92,13 +96,15 @@ std::optional<double> originalGravity(const QJsonObject& recipe, RecipeFields& f
     if (quantity->unit == QLatin1String("plato"))
         return fields.gravityFromPlato(quantity->value, quantity->shown());
     if (quantity->unit == QLatin1String("brix")) {
-        fields.fail(
-            QStringLiteral("original gravity of %1 is in Brix, which needs the refractometer's correction; "
-                           "export it in specific gravity or Plato")
-                .arg(fields.label()));
+        fields.fail(QCoreApplication::translate(
+                        "RecipeFile",
+                        "original gravity of %1 is in Brix, which needs the refractometer's correction; "
+                        "export it in specific gravity or Plato")
+                        .arg(fields.label()));
         return std::nullopt;
     }
-    fields.fail(QStringLiteral("original gravity unit \"%1\" of %2 is not one of sg and plato")
+    fields.fail(QCoreApplication::translate("RecipeFile",
+                                            "original gravity unit \"%1\" of %2 is not one of sg and plato")
                     .arg(quantity->unit, fields.label()));
     return std::nullopt;
 }
@@ -155,8 +161,9 @@ QString readAmount(const QJsonValue& json, Recipe::Yeast& yeast, RecipeFields& f
         return {};
     const auto quantity = quantityOf(json);
     if (!quantity) {
-        fields.fail(QStringLiteral("yeast amount %1 of %2 is not a number with a unit")
-                        .arg(shownQuantity(json), fields.label()));
+        fields.fail(
+            QCoreApplication::translate("RecipeFile", "yeast amount %1 of %2 is not a number with a unit")
+                .arg(shownQuantity(json), fields.label()));
         return {};
     }
     for (const CultureUnit& unit : kCultureUnits) {
@@ -168,7 +175,9 @@ QString readAmount(const QJsonValue& json, Recipe::Yeast& yeast, RecipeFields& f
         yeast.amount = fields.checked(rangeOf(unit.measure), quantity->value * unit.scale, quantity->shown());
         return {};
     }
-    return QStringLiteral("The yeast's amount is in \"%1\", a unit the calculator does not know, and is left out.")
+    return QCoreApplication::translate(
+               "RecipeFile",
+               "The yeast's amount is in \"%1\", a unit the calculator does not know, and is left out.")
         .arg(quantity->unit);
 }
 
@@ -201,19 +210,23 @@ RecipeReadResult BeerJsonReader::read(const QByteArray& document) {
     case QJsonParseError::UnterminatedObject:
     case QJsonParseError::UnterminatedArray:
     case QJsonParseError::UnterminatedString:
-        return RecipeReadResult::failure(QStringLiteral("the file ends early; it may be cut short"));
+        return RecipeReadResult::failure(
+            QCoreApplication::translate("RecipeFile", "the file ends early; it may be cut short"));
     default:
-        return RecipeReadResult::failure(QStringLiteral("not well-formed JSON (at byte %1: %2)")
-                                             .arg(parseError.offset)
-                                             .arg(parseError.errorString()));
+        return RecipeReadResult::failure(
+            QCoreApplication::translate("RecipeFile", "not well-formed JSON (at byte %1: %2)")
+                .arg(parseError.offset)
+                .arg(parseError.errorString()));
     }
     const QJsonValue root = json.object().value(QLatin1String("beerjson"));
     if (!root.isObject())
-        return RecipeReadResult::failure(QStringLiteral("not a BeerJSON recipe file"));
+        return RecipeReadResult::failure(
+            QCoreApplication::translate("RecipeFile", "not a BeerJSON recipe file"));
     const QJsonValue version = root.toObject().value(QLatin1String("version"));
     if (version.isDouble() && std::floor(version.toDouble()) != 1.0)
-        return RecipeReadResult::failure(QStringLiteral("BeerJSON version %1 is not supported, only 1")
-                                             .arg(QLocale::c().toString(version.toDouble())));
+        return RecipeReadResult::failure(
+            QCoreApplication::translate("RecipeFile", "BeerJSON version %1 is not supported, only 1")
+                .arg(QLocale::c().toString(version.toDouble())));
 
     const QJsonArray recipes = root.toObject().value(QLatin1String("recipes")).toArray();
     RecipeReadResult result;
@@ -233,6 +246,6 @@ RecipeReadResult BeerJsonReader::read(const QByteArray& document) {
         result.recipes << read;
     }
     if (result.recipes.isEmpty())
-        return RecipeReadResult::failure(QStringLiteral("no recipe in the file"));
+        return RecipeReadResult::failure(QCoreApplication::translate("RecipeFile", "no recipe in the file"));
     return result;
 }

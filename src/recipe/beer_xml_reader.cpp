@@ -4,6 +4,7 @@
 #include "recipe/recipe_fields.h"
 #include "recipe/recipe_text.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -30,10 +31,14 @@ void keep(QString& field, const QString& text) {
         field = text.trimmed();
 }
 
-const RecipeFields::FormatUnit kLitres{QLatin1String("l"), 1.0, QLatin1String("litres")};
-const RecipeFields::FormatUnit kGravity{QLatin1String("sg"), 1.0, QLatin1String("specific gravity")};
-const RecipeFields::FormatUnit kYeastLitres{QLatin1String("l"), 1000.0, QLatin1String("litres")};
-const RecipeFields::FormatUnit kYeastKilograms{QLatin1String("kg"), 1000.0, QLatin1String("kilograms")};
+const RecipeFields::FormatUnit kLitres{QLatin1String("l"), 1.0,
+                                       QLatin1String(QT_TRANSLATE_NOOP("RecipeFile", "litres"))};
+const RecipeFields::FormatUnit kGravity{QLatin1String("sg"), 1.0,
+                                        QLatin1String(QT_TRANSLATE_NOOP("RecipeFile", "specific gravity"))};
+const RecipeFields::FormatUnit kYeastLitres{QLatin1String("l"), 1000.0,
+                                            QLatin1String(QT_TRANSLATE_NOOP("RecipeFile", "litres"))};
+const RecipeFields::FormatUnit kYeastKilograms{QLatin1String("kg"), 1000.0,
+                                               QLatin1String(QT_TRANSLATE_NOOP("RecipeFile", "kilograms"))};
 
 // The format gives a yeast's amount in litres unless AMOUNT_IS_WEIGHT says
 // kilograms; recipe programs write dry yeast in kilograms without it, so a
@@ -81,7 +86,7 @@ RecipeReadResult toRecipes(const QList<RawRecipe>& raws) {
         result.recipes << recipe;
     }
     if (result.recipes.isEmpty())
-        return RecipeReadResult::failure(QStringLiteral("no recipe in the file"));
+        return RecipeReadResult::failure(QCoreApplication::translate("RecipeFile", "no recipe in the file"));
     return result;
 }
 
@@ -101,7 +106,7 @@ bool elementText(QXmlStreamReader& xml, QString& text, bool& usesEntities) {
             usesEntities = true;
             return false;
         case QXmlStreamReader::StartElement:
-            xml.raiseError(QStringLiteral("Expected character data."));
+            xml.raiseError(QCoreApplication::translate("RecipeFile", "Expected character data."));
             return false;
         case QXmlStreamReader::Invalid:
             return false;
@@ -150,8 +155,8 @@ RecipeReadResult BeerXmlReader::read(QXmlStreamReader& xml) {
         case QXmlStreamReader::DTD:
             if (!xml.entityDeclarations().isEmpty() ||
                 xml.text().contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
-                return RecipeReadResult::failure(
-                    QStringLiteral("the file declares XML entities, which recipes never use"));
+                return RecipeReadResult::failure(QCoreApplication::translate(
+                    "RecipeFile", "the file declares XML entities, which recipes never use"));
             break;
         case QXmlStreamReader::EntityReference:
             usesEntities = true;
@@ -160,10 +165,12 @@ RecipeReadResult BeerXmlReader::read(QXmlStreamReader& xml) {
             ++depth;
             if (depth > kMaxDepth)
                 return RecipeReadResult::failure(
-                    QStringLiteral("elements are nested deeper than %1 levels").arg(kMaxDepth));
+                    QCoreApplication::translate("RecipeFile", "elements are nested deeper than %1 levels")
+                        .arg(kMaxDepth));
             const QStringView name = xml.name();
             if (depth == 1 && !is(name, QLatin1String("RECIPES")) && !is(name, QLatin1String("RECIPE")))
-                return RecipeReadResult::failure(QStringLiteral("not a BeerXML recipe file"));
+                return RecipeReadResult::failure(
+                    QCoreApplication::translate("RecipeFile", "not a BeerXML recipe file"));
             // A recipe is the root or a child of the root RECIPES.
             if (!recipe && depth <= 2 && is(name, QLatin1String("RECIPE"))) {
                 recipes.append(RawRecipe{});
@@ -225,17 +232,19 @@ RecipeReadResult BeerXmlReader::read(QXmlStreamReader& xml) {
     }
 
     if (usesEntities)
-        return RecipeReadResult::failure(QStringLiteral("the file uses XML entities, which recipes never use"));
+        return RecipeReadResult::failure(
+            QCoreApplication::translate("RecipeFile", "the file uses XML entities, which recipes never use"));
     switch (xml.error()) {
     case QXmlStreamReader::NoError:
         break;
     case QXmlStreamReader::PrematureEndOfDocumentError:
-        return RecipeReadResult::failure(recipes.isEmpty() && depth == 0
-                                             ? QStringLiteral("not a BeerXML recipe file")
-                                             : QStringLiteral("the file ends early; it may be cut short"));
+        return RecipeReadResult::failure(
+            recipes.isEmpty() && depth == 0
+                ? QCoreApplication::translate("RecipeFile", "not a BeerXML recipe file")
+                : QCoreApplication::translate("RecipeFile", "the file ends early; it may be cut short"));
     default:
         return RecipeReadResult::failure(
-            QStringLiteral("not well-formed XML (line %1: %2)")
+            QCoreApplication::translate("RecipeFile", "not well-formed XML (line %1: %2)")
                 .arg(xml.lineNumber())
                 .arg(RecipeText::oneLine(xml.errorString(), kMaxParserMessage)));
     }

@@ -3,6 +3,7 @@
 
 #include "core/number_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -69,7 +70,8 @@ QString Recipe::Yeast::displayText() const {
     if (amount)
         details << amountText(*amount, measure);
     // A file may name no yeast and still describe one.
-    const QString shownName = name.isEmpty() ? QStringLiteral("unnamed yeast") : name;
+    const QString shownName =
+        name.isEmpty() ? QCoreApplication::translate("RecipeFile", "unnamed yeast") : name;
     if (details.isEmpty())
         return shownName;
     return QStringLiteral("%1 (%2)").arg(shownName, details.join(QLatin1String(", ")));
@@ -83,13 +85,16 @@ QString Recipe::Yeast::amountNote() const {
     if (*kind == tavrin::YeastSourceKind::LiquidPack && measure == Measure::Millilitres &&
         wholePacks(*this) > 1) {
         const std::int64_t packs = wholePacks(*this);
-        return QStringLiteral("The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.")
+        return QCoreApplication::translate(
+                   "RecipeFile",
+                   "The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.")
             .arg(amountText(*amount, measure))
             .arg(packs)
             .arg(number(kLiquidPackMillilitres));
     }
     if (*kind == tavrin::YeastSourceKind::DryYeast && measure == Measure::Packs)
-        return QStringLiteral("The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.")
+        return QCoreApplication::translate("RecipeFile",
+                                           "The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.")
             .arg(amountText(*amount, measure), number(*amount * tavrin::kDefaultDryGrams),
                  number(tavrin::kDefaultDryGrams));
     return {};

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "recipe/recipe_text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -14,18 +15,18 @@ RecipeFields::RecipeFields(const QString& name, qsizetype index)
     : name_(RecipeText::shown(name))
     , index_(index) {
     if (name_.isEmpty())
-        fail(QStringLiteral("%1 has no name").arg(label()));
+        fail(QCoreApplication::translate("RecipeFile", "%1 has no name").arg(label()));
 }
 
 QString RecipeFields::label() const {
     if (name_.isEmpty())
-        return QStringLiteral("recipe %1").arg(index_ + 1);
-    return QStringLiteral("recipe \"%1\"").arg(RecipeText::quoted(name_));
+        return QCoreApplication::translate("RecipeFile", "recipe %1").arg(index_ + 1);
+    return QCoreApplication::translate("RecipeFile", "recipe \"%1\"").arg(RecipeText::quoted(name_));
 }
 
 QString RecipeFields::words(Quantity quantity) {
-    return QString::fromUtf8(tavrin::recipeRange(quantity).words.data(),
-                             static_cast<qsizetype>(tavrin::recipeRange(quantity).words.size()));
+    // The table's words are whole literals, so their data ends in a NUL.
+    return QCoreApplication::translate("RecipeFile", tavrin::recipeRange(quantity).words.data());
 }
 
 void RecipeFields::fail(const QString& problem) {
@@ -34,7 +35,7 @@ void RecipeFields::fail(const QString& problem) {
 }
 
 void RecipeFields::missing(Quantity quantity) {
-    fail(QStringLiteral("no %1 in %2").arg(words(quantity), label()));
+    fail(QCoreApplication::translate("RecipeFile", "no %1 in %2").arg(words(quantity), label()));
 }
 
 std::optional<double> RecipeFields::read(Quantity quantity, const QString& text, const FormatUnit& unit) {
@@ -47,12 +48,15 @@ std::optional<double> RecipeFields::read(Quantity quantity, const QString& text,
         QStringLiteral("^([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)(?:\\s*([^\\d\\s.,+-].*))?$"));
     const QRegularExpressionMatch match = pattern.match(shown);
     if (shown.endsWith(QChar(0x2026)) || !match.hasMatch()) {
-        fail(QStringLiteral("%1 \"%2\" of %3 is not a number").arg(words(quantity), shown, label()));
+        fail(QCoreApplication::translate("RecipeFile", "%1 \"%2\" of %3 is not a number")
+                 .arg(words(quantity), shown, label()));
         return std::nullopt;
     }
     const QString code = match.captured(2).trimmed().toLower();
     if (!code.isEmpty() && code != unit.code) {
-        fail(QStringLiteral("%1 \"%2\" of %3 is not in %4").arg(words(quantity), shown, label(), unit.words));
+        fail(QCoreApplication::translate("RecipeFile", "%1 \"%2\" of %3 is not in %4")
+                 .arg(words(quantity), shown, label(),
+                      QCoreApplication::translate("RecipeFile", unit.words.data())));
         return std::nullopt;
     }
     // Beyond the double range the number reads as infinite, which no
@@ -82,7 +86,7 @@ std::optional<double> RecipeFields::optionalQuantity(Quantity quantity, const QS
 std::optional<double> RecipeFields::checked(Quantity quantity, double value, const QString& shown) {
     if (tavrin::withinRecipeRange(quantity, value))
         return value;
-    fail(QStringLiteral("%1 \"%2\" of %3 is outside %4")
+    fail(QCoreApplication::translate("RecipeFile", "%1 \"%2\" of %3 is outside %4")
              .arg(words(quantity), RecipeText::quoted(shown), label(),
                   QString::fromStdString(tavrin::recipeRangeText(quantity))));
     return std::nullopt;
@@ -111,7 +115,8 @@ tavrin::FermentationType RecipeFields::fermentationType(const QString& yeastType
 QString RecipeFields::severalYeastsNote(qsizetype yeastCount, const QString& firstName) {
     if (yeastCount < 2)
         return {};
-    return QStringLiteral("The recipe names %1 yeasts; the first, \"%2\", is used.")
+    return QCoreApplication::translate("RecipeFile",
+                                       "The recipe names %1 yeasts; the first, \"%2\", is used.")
         .arg(yeastCount)
         .arg(firstName);
 }

@@ -6,6 +6,7 @@
 #include "recipe/recipe_encoding.h"
 #include "recipe/recipe_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,13 +24,14 @@ constexpr qsizetype kMaxFileName = 80;
 RecipeReadResult named(const RecipeReadResult& result, const QString& fileName) {
     if (result.ok())
         return result;
-    return RecipeReadResult::failure(QStringLiteral("Could not open \"%1\": %2")
+    return RecipeReadResult::failure(QCoreApplication::translate("RecipeFile", "Could not open \"%1\": %2")
                                          .arg(RecipeText::oneLine(fileName, kMaxFileName), result.error));
 }
 
 RecipeReadResult notARecipe(bool empty) {
-    return RecipeReadResult::failure(empty ? QStringLiteral("the file is empty")
-                                           : QStringLiteral("not a BeerXML or BeerJSON recipe file"));
+    return RecipeReadResult::failure(
+        empty ? QCoreApplication::translate("RecipeFile", "the file is empty")
+              : QCoreApplication::translate("RecipeFile", "not a BeerXML or BeerJSON recipe file"));
 }
 
 QString systemError(int error) {
@@ -57,12 +59,13 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* problem)
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) {
-        *problem =
-            S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a file");
+        *problem = S_ISDIR(status.st_mode) ? QCoreApplication::translate("RecipeFile", "it is a folder")
+                                           : QCoreApplication::translate("RecipeFile", "it is not a file");
         return std::nullopt;
     }
     if (status.st_size > RecipeFile::kMaxBytes) {
-        *problem = QStringLiteral("the file is larger than %1 MiB, too large for a recipe")
+        *problem = QCoreApplication::translate("RecipeFile",
+                                               "the file is larger than %1 MiB, too large for a recipe")
                        .arg(RecipeFile::kMaxBytes / (1024 * 1024));
         return std::nullopt;
     }
@@ -73,7 +76,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* problem)
         return std::nullopt;
     }
     if (contents.size() > RecipeFile::kMaxBytes) {
-        *problem = QStringLiteral("the file is larger than %1 MiB, too large for a recipe")
+        *problem = QCoreApplication::translate("RecipeFile",
+                                               "the file is larger than %1 MiB, too large for a recipe")
                        .arg(RecipeFile::kMaxBytes / (1024 * 1024));
         return std::nullopt;
     }
@@ -96,7 +100,9 @@ RecipeReadResult RecipeFile::parse(const QByteArray& contents, const QString& fi
     if (encoding.wide()) {
         const auto text = encoding.decode(contents);
         if (!text)
-            return named(RecipeReadResult::failure(QStringLiteral("the file is not valid %1 text").arg(encoding.name())),
+            return named(RecipeReadResult::failure(
+                             QCoreApplication::translate("RecipeFile", "the file is not valid %1 text")
+                                 .arg(encoding.name())),
                          fileName);
         // The readers take their formats' own encoding: JSON as UTF-8, XML
         // decoded already, its declaration's encoding then moot.

@@ -3,6 +3,7 @@
 
 #include "core/number_text.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 RecipeInputs RecipeInputs::from(const Recipe& recipe, const QString& batchVolUnit) {
@@ -14,8 +15,8 @@ RecipeInputs RecipeInputs::from(const Recipe& recipe, const QString& batchVolUni
     if (recipe.fermentationType)
         inputs.fermentationType =
             QString::fromUtf8(tavrin::fermentationTypeRow(*recipe.fermentationType).text);
-    inputs.line =
-        QStringLiteral("Recipe: %1, %2")
-            .arg(recipe.name, recipe.yeast ? recipe.yeast->displayText() : QStringLiteral("no yeast"));
+    inputs.line = QCoreApplication::translate("RecipeFile", "Recipe: %1, %2")
+                      .arg(recipe.name, recipe.yeast ? recipe.yeast->displayText()
+                                                     : QCoreApplication::translate("RecipeFile", "no yeast"));
     return inputs;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/date_box.h"
 #include "platform/theme.h"
+#include "platform/translations.h"
 #include "report/own_images_document.h"
 #include "report/report_colours.h"
 
@@ -33,6 +34,11 @@ constexpr int kStepTitlePoints = 12;
 // stays round and crisp at printer resolution.
 constexpr int kCircleSide = 22;
 constexpr int kCirclePixels = 128;
+
+// A heading of the report in the language in use, ready for the HTML.
+QString translatedHeading(std::string_view source) {
+    return Translations::coreText("Report", source).toHtmlEscaped();
+}
 
 QString escaped(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped();
@@ -113,7 +119,7 @@ QString batchTable(const std::vector<tavrin::LabelledValue>& inputs) {
 QString batchHtml(const std::vector<tavrin::LabelledValue>& inputs) {
     if (inputs.empty())
         return {};
-    return heading(escaped(tavrin::kBatchInputsHeading), kHeadingPoints) + batchTable(inputs);
+    return heading(translatedHeading(tavrin::kBatchInputsHeading), kHeadingPoints) + batchTable(inputs);
 }
 
 QString sectionHtml(const QString& title, const QString& body) {
@@ -174,17 +180,17 @@ QString page(const QString& body) {
 // sheet's own additions after the heading, the verdict and the instructions.
 QString reportBody(const tavrin::ReportContent& content, const QString& afterHeading, const QString& afterVerdict,
                    const QString& afterInstructions) {
-    QString html = heading(escaped(tavrin::kReportHeading), kTitlePoints);
+    QString html = heading(translatedHeading(tavrin::kReportHeading), kTitlePoints);
     html += afterHeading;
     html += verdictBanner(content);
     html += afterVerdict;
-    html += heading(escaped(tavrin::kSummaryHeading), kHeadingPoints);
+    html += heading(translatedHeading(tavrin::kSummaryHeading), kHeadingPoints);
     for (const std::string& line : content.summaryLines)
         html += paragraph(escaped(line));
-    html += heading(escaped(tavrin::kInstructionsHeading), kHeadingPoints);
+    html += heading(translatedHeading(tavrin::kInstructionsHeading), kHeadingPoints);
     html += instructions(content);
     html += afterInstructions;
-    html += heading(escaped(tavrin::kNotesHeading), kHeadingPoints);
+    html += heading(translatedHeading(tavrin::kNotesHeading), kHeadingPoints);
     for (const std::string& note : content.notes)
         html += paragraph(escaped(note));
     return html;
@@ -221,7 +227,7 @@ QString ReportDocument::plainText(const Section& section) {
 }
 
 QString ReportDocument::html() const {
-    const QString date = paragraph(escaped(tavrin::kReportDateLabel) + QLatin1Char(' ') +
+    const QString date = paragraph(translatedHeading(tavrin::kReportDateLabel) + QLatin1Char(' ') +
                                    date_.toString(DateBox::displayFormat()));
     QString extra;
     for (const Section& section : extraSections_)
@@ -250,7 +256,7 @@ std::optional<QString> ReportDocument::writePdf(const QString& path, const QPage
         writer.setPageSize(pageSize);
         // The document keeps its own margins on the page.
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QString::fromUtf8(tavrin::kReportHeading.data(), qsizetype(tavrin::kReportHeading.size())));
+        writer.setTitle(Translations::coreText("Report", tavrin::kReportHeading));
         writer.setCreator(QGuiApplication::applicationDisplayName());
         build()->print(&writer);
     }

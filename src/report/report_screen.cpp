@@ -4,12 +4,13 @@
 #include "core/batch_inputs.h"
 #include "core/report_content.h"
 #include "platform/icons.h"
-#include "platform/transient_message.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/transient_message.h"
+#include "platform/translations.h"
 #include "report/number_circle.h"
 #include "report/report_colours.h"
 #include "report/section_view.h"
@@ -40,6 +41,10 @@ QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString heading(std::string_view source) {
+    return Translations::coreText("Report", source);
+}
+
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -59,7 +64,7 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
     setObjectName(QStringLiteral("reportScreen"));
     const tavrin::ReportContent content = tavrin::buildReportContent(arguments_);
 
-    auto* topBar = new TopBar(QStringLiteral("Yeast Starter Report"), TopBar::Leading::Back);
+    auto* topBar = new TopBar(tr("Yeast Starter Report"), TopBar::Leading::Back);
     _buildOutputActions(*topBar);
     auto* page = new ScreenPage(topBar, this);
     auto* layout = new QVBoxLayout(this);
@@ -68,25 +73,25 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
     connect(topBar, &TopBar::leadingTriggered, &navigator, &Navigator::pop);
 
     Panel* plan = page->addPanel();
-    plan->addHeading(fromStd(tavrin::kReportHeading), 20);
+    plan->addHeading(heading(tavrin::kReportHeading), 20);
     plan->body()->addSpacing(6);
     auto* banner = new VerdictBanner(fromStd(content.verdict), content.success, plan);
     banner->setAccessibleName(banner->text());
     plan->body()->addWidget(banner);
 
     plan->body()->addSpacing(10);
-    plan->addHeading(fromStd(tavrin::kSummaryHeading), 18);
+    plan->addHeading(heading(tavrin::kSummaryHeading), 18);
     for (const std::string& line : content.summaryLines)
         plan->addText(fromStd(line));
 
     plan->body()->addSpacing(10);
-    plan->addHeading(fromStd(tavrin::kInstructionsHeading), 18);
+    plan->addHeading(heading(tavrin::kInstructionsHeading), 18);
     for (const tavrin::ReportInstruction& step : content.instructions)
         plan->body()->addWidget(_buildInstructionStep(
             step.number, fromStd(step.title), fromStd(step.description), step.finalStep, step.isSuccess));
 
     Panel* notes = page->addPanel();
-    notes->addHeading(fromStd(tavrin::kNotesHeading), 18);
+    notes->addHeading(heading(tavrin::kNotesHeading), 18);
     for (const std::string& line : content.notes)
         notes->addText(fromStd(line));
 
@@ -99,7 +104,7 @@ void ReportScreen::_buildBatch(ScreenPage& page) {
     if (inputs.empty())
         return;
     Panel* batch = page.addPanel();
-    batch->addHeading(fromStd(tavrin::kBatchInputsHeading), 18);
+    batch->addHeading(heading(tavrin::kBatchInputsHeading), 18);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setColumnStretch(1, 1);
@@ -246,7 +251,7 @@ QWidget* ReportScreen::_buildInstructionStep(int number, const QString& title, c
 
     const QColor fill = ReportColours::circle(finalStep, isSuccess);
     auto* circle = new NumberCircle(number, fill, row);
-    circle->setAccessibleName(QStringLiteral("Step %1").arg(number));
+    circle->setAccessibleName(tr("Step %1").arg(number));
     layout->addWidget(circle, 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;

@@ -8,20 +8,22 @@
 #include "preferences/preferences_screen_state.h"
 #include "settings/folder_locator.h"
 #include "settings/key_value_store.h"
+#include "settings/language_preference_store.h"
 #include "settings/store_back_end.h"
 
+#include "support/file_size_limit.h"
+#include "support/sandbox.h"
 #include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include "support/file_size_limit.h"
-#include "support/sandbox.h"
 
 #include <QtTest>
 
@@ -158,6 +160,8 @@ private Q_SLOTS:
 
     void screenShowsOddStoredTextAndSavesAChoice();
     void backArrowStoresNothing();
+    void languageIsChosenByItsOwnNameSavedAndCleared_data();
+    void languageIsChosenByItsOwnNameSavedAndCleared();
 
 private:
     QStringList errors_;
@@ -546,6 +550,54 @@ void TestPreferencesScreen::backArrowStoresNothing() {
 
     screen = window.open();
     QTRY_COMPARE_WITH_TIMEOUT(screen->starterDmeList()->currentText(), QStringLiteral("Ounces"), 1000);
+}
+
+void TestPreferencesScreen::languageIsChosenByItsOwnNameSavedAndCleared_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("de");
+    QTest::newRow("Czech") << QStringLiteral("\u010Ce\u0161tina") << QStringLiteral("cs");
+    QTest::newRow("Spanish") << QStringLiteral("Espa\u00F1ol") << QStringLiteral("es");
+    QTest::newRow("US English") << QStringLiteral("English (US)") << QStringLiteral("en_US");
+}
+
+void TestPreferencesScreen::languageIsChosenByItsOwnNameSavedAndCleared() {
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    writeStoreFile(unitsJson("Gallons", "Quarts", "Ounces"));
+    Window window;
+    PreferencesScreen* screen = window.open();
+    QComboBox* languages = screen->languageList();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->starterDmeList()->currentText(), QStringLiteral("Ounces"), 1000);
+    // Nothing stored follows the desktop; the screen says when a choice applies.
+    QCOMPARE(languages->currentText(), QStringLiteral("System"));
+    QCOMPARE(languages->count(), 5);
+    QCOMPARE(languages->accessibleName(), QStringLiteral("Language:"));
+    auto* note = screen->findChild<QLabel*>(QStringLiteral("languageRestartNote"));
+    QVERIFY(note);
+    QCOMPARE(note->text(), QStringLiteral("A new language applies after a restart of the app."));
+
+    const int index = languages->findText(name);
+    QVERIFY(index > 0);
+    languages->setCurrentIndex(index);
+    Q_EMIT languages->activated(index);
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window.navigator->depth(), 1, 1000);
+    QJsonObject expected =
+        units(QStringLiteral("Gallons"), QStringLiteral("Quarts"), QStringLiteral("Ounces"));
+    expected.insert(QStringLiteral("language"), code);
+    QCOMPARE(ourEntries(), expected);
+
+    // Read afresh, as at the next start, and shown again by its name.
+    KeyValueStore::resetForTesting();
+    QCOMPARE(LanguagePreferenceStore::readAtStart(), code);
+    screen = window.open();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->languageList()->currentText(), name, 1000);
+
+    // Clear goes back to the desktop's language with the units.
+    QTest::mouseClick(screen->clearButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ourEntries().isEmpty(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(screen->languageList()->currentText(), QStringLiteral("System"), 1000);
 }
 
 QTEST_MAIN(TestPreferencesScreen)

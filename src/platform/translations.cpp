@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/translations.h"
+
+#include "core/translation.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// The translations shipped, by their file suffix.
+const QStringList kTranslated{QStringLiteral("de"), QStringLiteral("cs"), QStringLiteral("es")};
+
+std::string coreTranslator(std::string_view context, std::string_view source) {
+    // translate() needs NUL-terminated keys; the views may point into longer text.
+    const std::string contextKey(context);
+    const std::string sourceKey(source);
+    return QCoreApplication::translate(contextKey.c_str(), sourceKey.c_str()).toStdString();
+}
+
+// The shipped translation a language tag asks for, if any: "de-AT" and
+// "de_DE.UTF-8" are German.
+QString translatedFor(const QString& tag) {
+    const QString language = QLocale(tag).name().section(QLatin1Char('_'), 0, 0);
+    return kTranslated.contains(language) ? language : QString();
+}
+
+} // namespace
+
+QList<Translations::Language> Translations::languages() {
+    return {
+        {QLatin1String(kSystem), QCoreApplication::translate("Translations", "System")},
+        {QLatin1String(kEnglish), QStringLiteral("English (US)")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("cs"), QStringLiteral("\u010Ce\u0161tina")},
+        {QStringLiteral("es"), QStringLiteral("Espa\u00F1ol")},
+    };
+}
+
+QLocale Translations::languageFor(const QString& preference, const QStringList& uiLanguages) {
+    if (preference == QLatin1String(kEnglish))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (kTranslated.contains(preference))
+        return QLocale(preference);
+    for (const QString& tag : uiLanguages) {
+        // The first language the desktop names that we speak; English in any
+        // form is ours already.
+        if (QLocale(tag).language() == QLocale::English)
+            break;
+        const QString translated = translatedFor(tag);
+        if (!translated.isEmpty()) {
+            // Keep the desktop's country when it names one for this language,
+            // so that an Austrian gets Austrian dates.
+            const QLocale locale(tag);
+            return locale.language() == QLocale(translated).language() ? locale : QLocale(translated);
+        }
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void Translations::install(QCoreApplication& application, const QString& preference) {
+    const QLocale locale = languageFor(preference, QLocale::system().uiLanguages());
+    QLocale::setDefault(locale);
+    if (locale.language() != QLocale::English) {
+        // Parented to the application, so they live as long as it does.
+        auto* qt = new QTranslator(&application);
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        auto* app = new QTranslator(&application);
+        if (app->load(locale, QStringLiteral("orvanel-tavrin"), QStringLiteral("_"), folder()))
+            QCoreApplication::installTranslator(app);
+        else
+            qWarning().noquote() << "No translation for" << locale.name() << "in" << folder();
+    }
+    tavrin::installTranslator(&coreTranslator);
+}
+
+QString Translations::coreText(std::string_view context, std::string_view source) {
+    if (source.empty())
+        return {};
+    const std::string contextKey(context);
+    const std::string sourceKey(source);
+    return QCoreApplication::translate(contextKey.c_str(), sourceKey.c_str());
+}
+
+QString Translations::folder() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/orvanel-tavrin/translations"));
+}

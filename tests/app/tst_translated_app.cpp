@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/routes.h"
+#include "platform/translations.h"
+#include "support/running_app.h"
+#include "support/temporary_storage.h"
+
+#include <QTest>
+
+using test_support::RunningApp;
+
+// The whole app in a brewer's own language, as the desktop starts it: the
+// calculator, the planner, the report, its copy and its PDF, and About all
+// speak it, words the core composes included.
+class TranslatedAppTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        storage_ = std::make_unique<TemporaryStorage>();
+        TavrinApp::configure(*qApp);
+    }
+    void init() { storage_->reset(); }
+    void cleanupTestCase() { tavrin::installTranslator(nullptr); }
+
+    void everyScreenSpeaksTheLanguage_data();
+    void everyScreenSpeaksTheLanguage();
+
+private:
+    std::unique_ptr<TemporaryStorage> storage_;
+};
+
+void TranslatedAppTest::everyScreenSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("batchVolume"); // the calculator's field, by its accessible name
+    QTest::addColumn<QString>("report");      // the side menu's entry
+    QTest::addColumn<QString>("planner");
+    QTest::addColumn<QStringList>("reportWords"); // heading, a composed step, a unit, a table word
+    QTest::addColumn<QString>("about");
+    // Each language's translations add to those before, so each row stands
+    // on its own only because the newest translator is asked first.
+    QTest::newRow("German") << "de"
+                            << "Sudmenge:"
+                            << "Bericht"
+                            << "Starterplaner"
+                            << QStringList{"Anleitung f\u00fcr den Hefestarter", "Spr\u00fchmalz abwiegen",
+                                           "Gramm Spr\u00fchmalz ab.", "G\u00e4rtyp"}
+                            << QString::fromUtf8("\u00dcber diese App");
+    QTest::newRow("Czech") << "cs"
+                           << "Objem v\u00e1rky:"
+                           << "Zpr\u00e1va"
+                           << "Pl\u00e1nova\u010d start\u00e9ru"
+                           << QStringList{"N\u00e1vod na kvasnicov\u00fd start\u00e9r",
+                                          "Nav\u00e1\u017een\u00ed extraktu",
+                                          "g su\u0161en\u00e9ho sladov\u00e9ho extraktu.",
+                                          "Typ kva\u0161en\u00ed"}
+                           << "O aplikaci";
+    QTest::newRow("Spanish") << "es"
+                             << "Volumen del lote:"
+                             << "Informe"
+                             << "Planificador de starter"
+                             << QStringList{"Instrucciones del starter de levadura",
+                                            "Prepara el extracto seco", "gramos de extracto seco de malta.",
+                                            "Tipo de fermentaci\u00f3n"}
+                             << "Acerca de esta aplicaci\u00f3n";
+}
+
+void TranslatedAppTest::everyScreenSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, batchVolume);
+    QFETCH(QString, report);
+    QFETCH(QString, planner);
+    QFETCH(QStringList, reportWords);
+    QFETCH(QString, about);
+    Translations::install(*qApp, language);
+    QCOMPARE(QLocale().name().left(2), language);
+
+    RunningApp run;
+    QVERIFY2(run.named(batchVolume), qPrintable(batchVolume));
+
+    run.openFromMenu(planner);
+    QCOMPARE(run.app().navigator().topRoute(), Routes::planner());
+    run.back();
+
+    // 0 "1st Step" volume would leave no starter; the default batch has one.
+    run.openFromMenu(report);
+    QCOMPARE(run.app().navigator().topRoute(), Routes::report());
+    const QString shown = run.reportTexts().join(QLatin1Char('|'));
+    const QString copied = run.copiedReport();
+    const QString pdf = test_support::havePoppler() ? run.pdfReport() : copied;
+    for (const QString& text : {shown, copied, pdf})
+        for (const QString& word : reportWords)
+            QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
+    // The English texts are gone, not shown beside the translation.
+    QVERIFY2(!copied.contains(QStringLiteral("Yeast Starter Instructions")), qPrintable(copied));
+    QVERIFY2(!copied.contains(QStringLiteral("Weigh out")), qPrintable(copied));
+    run.back();
+
+    run.app().navigator().push(Routes::about());
+    QVERIFY2(run.reportTexts().contains(about), qPrintable(run.reportTexts().join(QLatin1Char('|'))));
+}
+
+QTEST_MAIN(TranslatedAppTest)
+#include "tst_translated_app.moc"

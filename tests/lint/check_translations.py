@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Every language ships complete and in step with the source texts.
+
+Fails when a translations/*.ts file is missing for a shipped language, when an
+entry is unfinished, obsolete or vanished, empty, or has other placeholders
+(%1 ... %9) than its source, and when tools/update-translations, run into a
+copy, would add a text the .ts lacks or drop one it holds. Arguments: the
+source root, then the lupdate program.
+"""
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+LANGUAGES = ("de", "cs", "es")
+PLACEHOLDER = re.compile(r"%\d")
+
+
+def entries(path):
+    tree = ET.parse(path)
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            yield name, message
+
+
+def check(path):
+    problems = []
+    for context, message in entries(path):
+        source = message.findtext("source") or ""
+        translation = message.find("translation")
+        kind = translation.get("type") if translation is not None else "missing"
+        where = f"{path.name}: {context}: {source!r}"
+        if kind:
+            problems.append(f"{where}: {kind}")
+            continue
+        text = translation.text or ""
+        if message.get("numerus") == "yes":
+            forms = [form.text or "" for form in translation.iter("numerusform")]
+        else:
+            forms = [text]
+        for form in forms:
+            if not form.strip():
+                problems.append(f"{where}: empty translation")
+            elif sorted(set(PLACEHOLDER.findall(form))) != sorted(set(PLACEHOLDER.findall(source))):
+                problems.append(f"{where}: placeholders differ in {form!r}")
+    return problems
+
+
+def keys(path):
+    return {(context, message.findtext("source")) for context, message in entries(path)}
+
+
+def main(root, lupdate):
+    root = pathlib.Path(root)
+    problems = []
+    files = [root / "translations" / f"orvanel-tavrin_{language}.ts" for language in LANGUAGES]
+    for path in files:
+        if not path.is_file():
+            problems.append(f"{path}: missing")
+        else:
+            problems += check(path)
+    with tempfile.TemporaryDirectory() as copy:
+        environment = dict(os.environ, LUPDATE=lupdate)
+        subprocess.run([str(root / "tools" / "update-translations"), "--into", copy], check=True, env=environment)
+        for path in files:
+            if not path.is_file():
+                continue
+            now, updated = keys(path), keys(pathlib.Path(copy) / path.name)
+            for context, source in sorted(updated - now):
+                problems.append(f"{path.name}: {context}: {source!r}: new in src/, not in the .ts "
+                                "(run tools/update-translations and translate it)")
+            for context, source in sorted(now - updated):
+                problems.append(f"{path.name}: {context}: {source!r}: no longer in src/ "
+                                "(run tools/update-translations)")
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "/usr/lib/qt6/bin/lupdate"))

@@ -1,0 +1,1495 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About this app</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>This application helps brewers calculate the optimal amount of yeast needed for fermentation and provides step-by-step guidance for creating yeast starters. </source>
+        <translation>Aplikace pomáhá sládkům spočítat optimální množství kvasnic pro kvašení a krok za krokem provede přípravou kvasnicových startérů. </translation>
+    </message>
+    <message>
+        <source>It is designed to assist both novice and experienced brewers in achieving the best fermentation results.</source>
+        <translation>Je určena začínajícím i zkušeným sládkům, aby dosáhli co nejlepšího kvašení.</translation>
+    </message>
+    <message>
+        <source>The app includes features for calculating DME requirements, viable yeast cells, and multi-step starters.</source>
+        <translation>Aplikace počítá potřebu sušeného sladového extraktu, životaschopné kvasinkové buňky a vícestupňové startéry.</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funkce</translation>
+    </message>
+    <message>
+        <source>• Calculate DME requirements for starters</source>
+        <translation>• Výpočet sušeného extraktu pro startéry</translation>
+    </message>
+    <message>
+        <source>• Calculate viable yeast cells</source>
+        <translation>• Výpočet životaschopných kvasinkových buněk</translation>
+    </message>
+    <message>
+        <source>• Plan multi-step starters for optimal growth</source>
+        <translation>• Plánování vícestupňových startérů pro optimální růst</translation>
+    </message>
+    <message>
+        <source>• Generate step-by-step reports</source>
+        <translation>• Návody krok za krokem</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Poděkování</translation>
+    </message>
+    <message>
+        <source>• Based on the yeast starter work of Chris White</source>
+        <translation>• Vychází z práce Chrise Whitea o kvasnicových startérech</translation>
+    </message>
+    <message>
+        <source>• Growth models by Chris White, Jamil Zainasheff and Kai Troester</source>
+        <translation>• Modely růstu podle Chrise Whitea, Jamila Zainasheffa a Kaie Troestera</translation>
+    </message>
+    <message>
+        <source>• Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>• Svobodný software pod licencí GNU General Public License, verze 3 nebo novější (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>Version and Updates</source>
+        <translation>Verze a aktualizace</translation>
+    </message>
+    <message>
+        <source>Version: 0.1.0</source>
+        <translation>Verze: 0.1.0</translation>
+    </message>
+    <message>
+        <source>Documentation &amp; Releases: https://orvanel.example/tavrin</source>
+        <translation>Dokumentace a vydání: https://orvanel.example/tavrin</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+</context>
+<context>
+    <name>CellMargin</name>
+    <message>
+        <source>exactly enough</source>
+        <translation>přesně akorát</translation>
+    </message>
+    <message>
+        <source>%1 billion cells to spare</source>
+        <translation>rezerva %1 mld. buněk</translation>
+    </message>
+    <message>
+        <source>short by less than 1 billion cells</source>
+        <translation>chybí méně než 1 mld. buněk</translation>
+    </message>
+    <message>
+        <source>short by %1 billion cells</source>
+        <translation>chybí %1 mld. buněk</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerFields</name>
+    <message>
+        <source> Calculated as %1.</source>
+        <translation> Počítá se s hodnotou %1.</translation>
+    </message>
+    <message>
+        <source>Must be %1.</source>
+        <translation>Musí být %1.</translation>
+    </message>
+    <message>
+        <source>Pitch rate (million cells per ml per degree Plato)</source>
+        <translation>Dávka kvasnic (mil. buněk na ml a °P)</translation>
+    </message>
+    <message>
+        <source>The rate to plan for, from 0.1 to 3.0.</source>
+        <translation>Dávka kvasnic pro plán, od 0,1 do 3,0.</translation>
+    </message>
+    <message>
+        <source>from 0.1 to 3.0</source>
+        <translation>od 0,1 do 3,0</translation>
+    </message>
+    <message>
+        <source>Packs</source>
+        <translation>Balení</translation>
+    </message>
+    <message>
+        <source>How many packs of this yeast you have.</source>
+        <translation>Kolik balení těchto kvasnic máte.</translation>
+    </message>
+    <message>
+        <source>Cells per pack (billions)</source>
+        <translation>Buněk v balení (mld.)</translation>
+    </message>
+    <message>
+        <source>Cells in one pack on the day it was made; makers of liquid yeast fill a standard pack with about 100 billion.</source>
+        <translation>Buňky v jednom balení v den výroby; výrobci tekutých kvasnic plní standardní balení asi 100 mld.</translation>
+    </message>
+    <message>
+        <source>Production date</source>
+        <translation>Datum výroby</translation>
+    </message>
+    <message>
+        <source>The date printed on the pack: viability is 97 % on that day and falls by the factor e^-0.008 (about 0.8 %) each day after it.</source>
+        <translation>Datum vytištěné na balení: v ten den je životaschopnost 97 % a každý další den klesá faktorem e^-0,008 (asi o 0,8 %).</translation>
+    </message>
+    <message>
+        <source>Viability (%)</source>
+        <translation>Životaschopnost (%)</translation>
+    </message>
+    <message>
+        <source>The share of the cells still alive, from 0 to 100.</source>
+        <translation>Podíl buněk, které jsou ještě živé, od 0 do 100.</translation>
+    </message>
+    <message>
+        <source>from 0 to 100</source>
+        <translation>od 0 do 100</translation>
+    </message>
+    <message>
+        <source>Dry yeast (grams)</source>
+        <translation>Sušené kvasnice (gramy)</translation>
+    </message>
+    <message>
+        <source>The weight of dry yeast; a standard sachet holds 11.5 grams.</source>
+        <translation>Hmotnost sušených kvasnic; standardní sáček obsahuje 11,5 gramu.</translation>
+    </message>
+    <message>
+        <source>Viable cells per gram (billions)</source>
+        <translation>Živé buňky na gram (mld.)</translation>
+    </message>
+    <message>
+        <source>5 billion by default, the least that makers guarantee on their sachets (at least 5 billion living cells per gram); fresh sachets are counted at about 6 to 20, so the default is deliberately low, and being a count of living cells it needs no viability.</source>
+        <translation>Výchozí hodnota 5 mld. je minimum, které výrobci na sáčcích zaručují (nejméně 5 mld. živých buněk na gram); v čerstvých sáčcích se napočítá asi 6 až 20, výchozí hodnota je tedy záměrně nízká, a protože jde o počet živých buněk, nepotřebuje životaschopnost.</translation>
+    </message>
+    <message>
+        <source>Slurry (ml)</source>
+        <translation>Kvasnicová kaše (ml)</translation>
+    </message>
+    <message>
+        <source>The volume of harvested slurry, in milliliters whatever the units.</source>
+        <translation>Objem odebrané kvasnicové kaše v mililitrech, ať jsou zvolené jednotky jakékoli.</translation>
+    </message>
+    <message>
+        <source>Cell density (billions per ml)</source>
+        <translation>Hustota buněk (mld. na ml)</translation>
+    </message>
+    <message>
+        <source>1.0 by default, the low end of thick, settled slurry, which holds roughly 1 to 2 billion cells per ml; thinner slurry holds about 0.5 to 1.</source>
+        <translation>Výchozí hodnota 1,0 je spodní hranice husté, usazené kvasnicové kaše, která má zhruba 1 až 2 mld. buněk na ml; řidší kaše má asi 0,5 až 1.</translation>
+    </message>
+    <message>
+        <source>Trub (% of the slurry)</source>
+        <translation>Kal (% kvasnicové kaše)</translation>
+    </message>
+    <message>
+        <source>The share of the slurry that is not yeast (hop matter, proteins, dead cells), 25 % by default; from near 0 for washed yeast to about 60 % for the first cake of a hoppy beer.</source>
+        <translation>Podíl kaše, který nejsou kvasnice (zbytky chmele, bílkoviny, mrtvé buňky), výchozí 25 %; od téměř 0 u praných kvasnic po asi 60 % u prvního sedimentu chmelového piva.</translation>
+    </message>
+    <message>
+        <source>below 100</source>
+        <translation>pod 100</translation>
+    </message>
+    <message>
+        <source>Harvest date</source>
+        <translation>Datum odběru</translation>
+    </message>
+    <message>
+        <source>Viability follows from it as for a pack: 97 % on the day of harvest, then about 0.8 % less each day in the fridge.</source>
+        <translation>Životaschopnost se z něj určí jako u balení: 97 % v den odběru, pak asi o 0,8 % méně za každý den v lednici.</translation>
+    </message>
+    <message>
+        <source>Required.</source>
+        <translation>Povinné.</translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <translation>Není číslo.</translation>
+    </message>
+    <message>
+        <source>Cannot be negative.</source>
+        <translation>Nesmí být záporné.</translation>
+    </message>
+    <message>
+        <source>Must be a whole number.</source>
+        <translation>Musí být celé číslo.</translation>
+    </message>
+    <message>
+        <source>Must be </source>
+        <translation>Musí být </translation>
+    </message>
+    <message>
+        <source>Cannot be in the future.</source>
+        <translation>Nesmí být v budoucnosti.</translation>
+    </message>
+    <message>
+        <source>Must be more than 0.</source>
+        <translation>Musí být větší než 0.</translation>
+    </message>
+    <message>
+        <source>Must be no larger than the largest vessel.</source>
+        <translation>Nesmí být větší než největší nádoba.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerReportSection</name>
+    <message>
+        <source>Starter Plan</source>
+        <translation>Plán startéru</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Předvolby</translation>
+    </message>
+    <message>
+        <source>Batch Volume Units:</source>
+        <translation>Jednotky objemu várky:</translation>
+    </message>
+    <message>
+        <source>Starter Volume Units:</source>
+        <translation>Jednotky objemu startéru:</translation>
+    </message>
+    <message>
+        <source>DME Weight Units:</source>
+        <translation>Jednotky hmotnosti extraktu:</translation>
+    </message>
+    <message>
+        <source>A new language applies after a restart of the app.</source>
+        <translation>Nový jazyk se použije po restartu aplikace.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Jazyk:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreenState</name>
+    <message>
+        <source>Preferences saved successfully!</source>
+        <translation>Předvolby byly uloženy!</translation>
+    </message>
+    <message>
+        <source>Preferences cleared successfully!</source>
+        <translation>Předvolby byly vymazány!</translation>
+    </message>
+    <message>
+        <source>Preferences could not be written to disk. They apply until you close the app.</source>
+        <translation>Předvolby se nepodařilo zapsat na disk. Platí, dokud aplikaci nezavřete.</translation>
+    </message>
+    <message>
+        <source>Preferences not saved: the preferences file is too large to hold them.</source>
+        <translation>Předvolby nebyly uloženy: soubor předvoleb je příliš velký, aby je pojal.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Recipe</source>
+        <translation>Otevřít recept</translation>
+    </message>
+    <message>
+        <source>The file holds several recipes. Which one?</source>
+        <translation>Soubor obsahuje více receptů. Který?</translation>
+    </message>
+    <message>
+        <source>Recipes in the file</source>
+        <translation>Recepty v souboru</translation>
+    </message>
+    <message>
+        <source>Production Date</source>
+        <translation>Datum výroby</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Export do PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>batch size</source>
+        <translation>objem várky</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litrech</translation>
+    </message>
+    <message>
+        <source>original gravity</source>
+        <translation>původní hustota</translation>
+    </message>
+    <message>
+        <source>yeast amount</source>
+        <translation>množství kvasnic</translation>
+    </message>
+    <message>
+        <source>packs</source>
+        <translation>balení</translation>
+    </message>
+    <message>
+        <source>batch size %1 of %2 is not a number with a unit</source>
+        <translation>objem várky %1 (%2) není číslo s jednotkou</translation>
+    </message>
+    <message>
+        <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
+        <translation>jednotka objemu várky „%1“ (%2) není l, ml, gal ani qt</translation>
+    </message>
+    <message>
+        <source>original gravity %1 of %2 is not a number with a unit</source>
+        <translation>původní hustota %1 (%2) není číslo s jednotkou</translation>
+    </message>
+    <message>
+        <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
+        <translation>původní hustota (%1) je v Brixech, což vyžaduje korekci refraktometru; exportujte ji jako hustotu (SG) nebo ve stupních Plato</translation>
+    </message>
+    <message>
+        <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
+        <translation>jednotka původní hustoty „%1“ (%2) není sg ani plato</translation>
+    </message>
+    <message>
+        <source>yeast amount %1 of %2 is not a number with a unit</source>
+        <translation>množství kvasnic %1 (%2) není číslo s jednotkou</translation>
+    </message>
+    <message>
+        <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
+        <translation>Množství kvasnic je v „%1“, jednotce, kterou kalkulačka nezná, a vynechává se.</translation>
+    </message>
+    <message>
+        <source>the file ends early; it may be cut short</source>
+        <translation>soubor končí předčasně; možná je useknutý</translation>
+    </message>
+    <message>
+        <source>not well-formed JSON (at byte %1: %2)</source>
+        <translation>chybný JSON (na bajtu %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a BeerJSON recipe file</source>
+        <translation>není to soubor receptu BeerJSON</translation>
+    </message>
+    <message>
+        <source>BeerJSON version %1 is not supported, only 1</source>
+        <translation>BeerJSON verze %1 není podporována, jen 1</translation>
+    </message>
+    <message>
+        <source>no recipe in the file</source>
+        <translation>soubor neobsahuje žádný recept</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>hustotě (SG)</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogramech</translation>
+    </message>
+    <message>
+        <source>Expected character data.</source>
+        <translation>Očekávána znaková data.</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which recipes never use</source>
+        <translation>soubor deklaruje entity XML, které recepty nikdy nepoužívají</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels</source>
+        <translation>prvky jsou vnořeny hlouběji než %1 úrovní</translation>
+    </message>
+    <message>
+        <source>not a BeerXML recipe file</source>
+        <translation>není to soubor receptu BeerXML</translation>
+    </message>
+    <message>
+        <source>the file uses XML entities, which recipes never use</source>
+        <translation>soubor používá entity XML, které recepty nikdy nepoužívají</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>chybné XML (řádek %1: %2)</translation>
+    </message>
+    <message>
+        <source>unnamed yeast</source>
+        <translation>nepojmenované kvasnice</translation>
+    </message>
+    <message>
+        <source>The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.</source>
+        <translation>Kvasnice jsou uvedeny jako %1; počítá se %2 balení, jedno na každých započatých %3 ml.</translation>
+    </message>
+    <message>
+        <source>The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.</source>
+        <translation>Sušené kvasnice jsou uvedeny jako %1; počítá se %2 g, %3 g na sáček.</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 nemá název</translation>
+    </message>
+    <message>
+        <source>recipe %1</source>
+        <translation>recept %1</translation>
+    </message>
+    <message>
+        <source>recipe &quot;%1&quot;</source>
+        <translation>recept „%1“</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>chybí %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not a number</source>
+        <translation>%1 „%2“ (%3) není číslo</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not in %4</source>
+        <translation>%1 „%2“ (%3) není v %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is outside %4</source>
+        <translation>%1 „%2“ (%3) je mimo rozsah %4</translation>
+    </message>
+    <message>
+        <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>
+        <translation>Recept uvádí více kvasnic (%1); použijí se první, „%2“.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>not a BeerXML or BeerJSON recipe file</source>
+        <translation>není to soubor receptu BeerXML ani BeerJSON</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>není to soubor</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a recipe</source>
+        <translation>soubor je větší než %1 MiB, na recept příliš velký</translation>
+    </message>
+    <message>
+        <source>the file is not valid %1 text</source>
+        <translation>soubor není platný text %1</translation>
+    </message>
+    <message>
+        <source>Recipe: %1, %2</source>
+        <translation>Recept: %1, %2</translation>
+    </message>
+    <message>
+        <source>no yeast</source>
+        <translation>bez kvasnic</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Batch volume</source>
+        <translation>Objem várky</translation>
+    </message>
+    <message>
+        <source>Original gravity</source>
+        <translation>Původní hustota mladiny</translation>
+    </message>
+    <message>
+        <source>Type of fermentation</source>
+        <translation>Typ kvašení</translation>
+    </message>
+    <message>
+        <source>Initial cell count</source>
+        <translation>Počáteční počet buněk</translation>
+    </message>
+    <message>
+        <source> billion</source>
+        <translation> mld.</translation>
+    </message>
+    <message>
+        <source>Viability</source>
+        <translation>Životaschopnost</translation>
+    </message>
+    <message>
+        <source>Starter gravity</source>
+        <translation>Hustota startéru</translation>
+    </message>
+    <message>
+        <source>Starter volume for the DME</source>
+        <translation>Objem startéru pro extrakt</translation>
+    </message>
+    <message>
+        <source>DME weight unit</source>
+        <translation>Jednotka hmotnosti extraktu</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Várka</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>First Starter</source>
+        <translation>První startér</translation>
+    </message>
+    <message>
+        <source>Second Starter</source>
+        <translation>Druhý startér</translation>
+    </message>
+    <message>
+        <source>Third Starter</source>
+        <translation>Třetí startér</translation>
+    </message>
+    <message>
+        <source>Fourth Starter</source>
+        <translation>Čtvrtý startér</translation>
+    </message>
+    <message>
+        <source>Fifth Starter</source>
+        <translation>Pátý startér</translation>
+    </message>
+    <message>
+        <source>Sixth Starter</source>
+        <translation>Šestý startér</translation>
+    </message>
+    <message>
+        <source>Seventh Starter</source>
+        <translation>Sedmý startér</translation>
+    </message>
+    <message>
+        <source>Eighth Starter</source>
+        <translation>Osmý startér</translation>
+    </message>
+    <message>
+        <source>Ninth Starter</source>
+        <translation>Devátý startér</translation>
+    </message>
+    <message>
+        <source>Tenth Starter</source>
+        <translation>Desátý startér</translation>
+    </message>
+    <message>
+        <source>Always use sanitized equipment to prevent contamination.</source>
+        <translation>Vždy používejte sanitované vybavení, abyste zabránili infekci.</translation>
+    </message>
+    <message>
+        <source>Keep starter at appropriate temperature for your yeast strain.</source>
+        <translation>Udržujte startér při teplotě vhodné pro váš kmen kvasnic.</translation>
+    </message>
+    <message>
+        <source>A stirplate will yield better results than intermittent shaking.</source>
+        <translation>Magnetická míchačka dá lepší výsledky než občasné protřepávání.</translation>
+    </message>
+    <message>
+        <source>For high gravity beers (OG &gt; 1.070), consider using even more yeast.</source>
+        <translation>U silných piv (OG &gt; 1,070) zvažte ještě více kvasnic.</translation>
+    </message>
+    <message>
+        <source>After the %1 starter is complete, prepare %2. Add the entire %1 starter to this new wort. </source>
+        <translation>Až bude %1 startér hotový, připravte %2. Celý startér přidejte do této nové mladiny. </translation>
+    </message>
+    <message>
+        <source>After the %1 starter is complete, chill it until the yeast settles and pour off the spent wort. Prepare %2 and add the yeast slurry to this new wort. </source>
+        <translation>Až bude %1 startér hotový, zchlaďte ho, dokud se kvasnice neusadí, a slijte vyčerpanou mladinu. Připravte %2 a kvasnicovou kaši přidejte do této nové mladiny. </translation>
+    </message>
+    <message>
+        <source>Your starter will produce enough yeast cells!</source>
+        <translation>Váš startér vytvoří dost kvasinkových buněk!</translation>
+    </message>
+    <message>
+        <source>Warning: Your starter will NOT produce enough yeast cells!</source>
+        <translation>Pozor: Váš startér NEVYTVOŘÍ dost kvasinkových buněk!</translation>
+    </message>
+    <message>
+        <source>Your yeast on hand is enough without a starter!</source>
+        <translation>Vaše kvasnice stačí i bez startéru!</translation>
+    </message>
+    <message>
+        <source>Warning: Your yeast on hand is NOT enough without a starter!</source>
+        <translation>Pozor: Vaše kvasnice bez startéru NESTAČÍ!</translation>
+    </message>
+    <message>
+        <source>You need %1 billion cells for your batch.</source>
+        <translation>Pro várku potřebujete %1 mld. buněk.</translation>
+    </message>
+    <message>
+        <source>Starting with %1 billion viable cells.</source>
+        <translation>Začínáte s %1 mld. živých buněk.</translation>
+    </message>
+    <message>
+        <source>You will have %1 billion cells after %2 step.</source>
+        <translation>Po %2 kroku budete mít %1 mld. buněk.</translation>
+    </message>
+    <message>
+        <source>You will have %1 billion cells after %2 steps.</source>
+        <translation>Po %2 krocích budete mít %1 mld. buněk.</translation>
+    </message>
+    <message>
+        <source>Pitch Your Yeast</source>
+        <translation>Zakvašení</translation>
+    </message>
+    <message>
+        <source>No starter is needed: pitch your yeast with %1 billion viable cells directly into your main batch.</source>
+        <translation>Startér není potřeba: zakvaste kvasnicemi s %1 mld. živých buněk přímo celou várku.</translation>
+    </message>
+    <message>
+        <source>Your yeast on hand has only %1 billion viable cells out of %2 billion needed. Make a starter, or add more yeast, before you pitch.</source>
+        <translation>Vaše kvasnice mají jen %1 mld. živých buněk z potřebných %2 mld. Před zakvašením připravte startér nebo přidejte další kvasnice.</translation>
+    </message>
+    <message>
+        <source>Prepare DME</source>
+        <translation>Navážení extraktu</translation>
+    </message>
+    <message>
+        <source>Weigh out %1 of DME.</source>
+        <translation>Navažte %1 sušeného sladového extraktu.</translation>
+    </message>
+    <message>
+        <source>Add the DME to %1 of water. Boil for 10 minutes, then cool to room temperature. Add your yeast with %2 billion viable cells. </source>
+        <translation>Extrakt rozmíchejte v %1 vody. Vařte 10 minut, pak zchlaďte na pokojovou teplotu. Přidejte kvasnice s %2 mld. živých buněk. </translation>
+    </message>
+    <message>
+        <source>%1 of wort with the same gravity from %2 of DME</source>
+        <translation>%1 mladiny stejné hustoty z %2 extraktu</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Let the starter settle, decant most of the liquid, and pitch the yeast into your main batch.</source>
+        <translation>Nechte startér usadit, slijte většinu tekutiny a kvasnicemi zakvaste várku.</translation>
+    </message>
+    <message>
+        <source>Your starter will produce only %1 billion cells out of %2 billion needed. Consider using more starters or a larger volume.</source>
+        <translation>Váš startér vytvoří jen %1 mld. buněk z potřebných %2 mld. Zvažte více kroků nebo větší objem.</translation>
+    </message>
+    <message>
+        <source>Yeast Starter Instructions</source>
+        <translation>Návod na kvasnicový startér</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Shrnutí:</translation>
+    </message>
+    <message>
+        <source>Step-by-Step Instructions:</source>
+        <translation>Postup krok za krokem:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>první</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>druhý</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>třetí</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>čtvrtý</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>pátý</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>šestý</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>sedmý</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>osmý</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>devátý</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>desátý</translation>
+    </message>
+</context>
+<context>
+    <name>ReportScreen</name>
+    <message>
+        <source>Yeast Starter Report</source>
+        <translation>Zpráva o startéru</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Kopírovat zprávu</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Tisk…</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Vytisknout zprávu</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Export do PDF…</translation>
+    </message>
+    <message>
+        <source>Export report as PDF</source>
+        <translation>Exportovat zprávu do PDF</translation>
+    </message>
+    <message>
+        <source>Copied the report</source>
+        <translation>Zpráva zkopírována</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Zpráva vytištěna</translation>
+    </message>
+    <message>
+        <source>Printed the report to %1</source>
+        <translation>Zpráva vytištěna do %1</translation>
+    </message>
+    <message>
+        <source>Could not print the report</source>
+        <translation>Zprávu se nepodařilo vytisknout</translation>
+    </message>
+    <message>
+        <source>Could not print the report to %1</source>
+        <translation>Zprávu se nepodařilo vytisknout do %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 se nepodařilo uložit: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Uloženo: %1</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Krok %1</translation>
+    </message>
+</context>
+<context>
+    <name>StarterPlanner</name>
+    <message>
+        <source>Starter Planner</source>
+        <translation>Plánovač startéru</translation>
+    </message>
+    <message>
+        <source>From the Calculator</source>
+        <translation>Z kalkulačky</translation>
+    </message>
+    <message>
+        <source>Yeast Cells needed [billions]:</source>
+        <translation>Potřebné kvasinkové buňky [mld.]:</translation>
+    </message>
+    <message>
+        <source>Viable Cell Count [billions]:</source>
+        <translation>Počet živých buněk [mld.]:</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [SG]:</source>
+        <translation>Hustota startéru [SG]:</translation>
+    </message>
+    <message>
+        <source>Pitch Rate</source>
+        <translation>Dávka kvasnic</translation>
+    </message>
+    <message>
+        <source>Pitch Rate:</source>
+        <translation>Dávka kvasnic:</translation>
+    </message>
+    <message>
+        <source>Yeast on Hand</source>
+        <translation>Dostupné kvasnice</translation>
+    </message>
+    <message>
+        <source>Add Yeast</source>
+        <translation>Přidat kvasnice</translation>
+    </message>
+    <message>
+        <source>%1 source</source>
+        <translation>%1 zdroj</translation>
+    </message>
+    <message>
+        <source>Kind of %1 source</source>
+        <translation>Druh %1 zdroje</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Remove %1 source</source>
+        <translation>Odebrat %1 zdroj</translation>
+    </message>
+    <message>
+        <source>of %1 source</source>
+        <translation>%1 zdroje</translation>
+    </message>
+    <message>
+        <source>Viability from date</source>
+        <translation>Životaschopnost podle data</translation>
+    </message>
+    <message>
+        <source>Viability of %1 source from date</source>
+        <translation>Životaschopnost %1 zdroje podle data</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Omezení</translation>
+    </message>
+    <message>
+        <source>Extra Cells to Harvest [billions]:</source>
+        <translation>Buňky navíc k odběru [mld.]:</translation>
+    </message>
+    <message>
+        <source>Largest Vessel:</source>
+        <translation>Největší nádoba:</translation>
+    </message>
+    <message>
+        <source>Volume Increment:</source>
+        <translation>Krok objemu:</translation>
+    </message>
+    <message>
+        <source>Most Steps:</source>
+        <translation>Nejvíce kroků:</translation>
+    </message>
+    <message>
+        <source>Method of Aeration:</source>
+        <translation>Způsob provzdušnění:</translation>
+    </message>
+    <message>
+        <source>Between Steps:</source>
+        <translation>Mezi kroky:</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Use this plan</source>
+        <translation>Použít tento plán</translation>
+    </message>
+    <message>
+        <source>Cells after Each Step</source>
+        <translation>Buňky po každém kroku</translation>
+    </message>
+    <message>
+        <source>The chart is not available.</source>
+        <translation>Graf není k dispozici.</translation>
+    </message>
+    <message>
+        <source>Other Step Counts</source>
+        <translation>Jiné počty kroků</translation>
+    </message>
+    <message>
+        <source>No other step count reaches the target.</source>
+        <translation>Žádný jiný počet kroků cíle nedosáhne.</translation>
+    </message>
+    <message>
+        <source>Methods of Aeration Compared</source>
+        <translation>Srovnání způsobů provzdušnění</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]:</source>
+        <translation>Buňky na konci [mld.]:</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s volumes, %1 %2, under each method:</source>
+        <translation>Objemy plánu, %1 %2, při každém způsobu:</translation>
+    </message>
+    <message>
+        <source>No plan to compare.</source>
+        <translation>Žádný plán ke srovnání.</translation>
+    </message>
+    <message>
+        <source>%1; target %2 billion</source>
+        <translation>%1; cíl %2 mld.</translation>
+    </message>
+</context>
+<context>
+    <name>StarterPlannerState</name>
+    <message>
+        <source>Volume</source>
+        <translation>Objem</translation>
+    </message>
+    <message>
+        <source>DME</source>
+        <translation>Extrakt</translation>
+    </message>
+    <message>
+        <source>Inoculation Rate [Millions/ml]</source>
+        <translation>Zákvasná hustota [mil./ml]</translation>
+    </message>
+    <message>
+        <source>New cells created [billions]</source>
+        <translation>Nové buňky [mld.]</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]</source>
+        <translation>Buňky na konci [mld.]</translation>
+    </message>
+    <message>
+        <source>Growth Factor</source>
+        <translation>Faktor růstu</translation>
+    </message>
+    <message>
+        <source>Viable cells: none until the fields are right</source>
+        <translation>Živé buňky: žádné, dokud nebudou pole v pořádku</translation>
+    </message>
+    <message>
+        <source>Viable cells: %1 billion</source>
+        <translation>Živé buňky: %1 mld.</translation>
+    </message>
+    <message>
+        <source>1 fresh pack</source>
+        <translation>1 čerstvé balení</translation>
+    </message>
+    <message>
+        <source>%1 fresh packs</source>
+        <translation>%1 čerstvých balení</translation>
+    </message>
+    <message>
+        <source>Without a starter: %1 or %2 g of dry yeast</source>
+        <translation>Bez startéru: %1 nebo %2 g sušených kvasnic</translation>
+    </message>
+    <message>
+        <source>At most %1 volumes per step: choose %2 %3 or less.</source>
+        <translation>Nejvýše %1 objemů na krok: zvolte %2 %3 nebo méně.</translation>
+    </message>
+    <message>
+        <source>At most %1 volumes per step: choose %2 %3 or more.</source>
+        <translation>Nejvýše %1 objemů na krok: zvolte %2 %3 nebo více.</translation>
+    </message>
+    <message>
+        <source>No starter needed: the %1 billion cells on hand reach the %2 billion needed.</source>
+        <translation>Startér není potřeba: dostupných %1 mld. buněk pokryje potřebných %2 mld.</translation>
+    </message>
+    <message>
+        <source>Enough: %1 billion cells at the finish, for %2 billion needed.</source>
+        <translation>Dost: %1 mld. buněk na konci, potřeba je %2 mld.</translation>
+    </message>
+    <message>
+        <source>more steps would reach it.</source>
+        <translation>více kroků by ho dosáhlo.</translation>
+    </message>
+    <message>
+        <source>another method of aeration would reach it.</source>
+        <translation>jiný způsob provzdušnění by ho dosáhl.</translation>
+    </message>
+    <message>
+        <source>the largest vessel limits it.</source>
+        <translation>omezuje to největší nádoba.</translation>
+    </message>
+    <message>
+        <source>Short by %1 billion cells of the %2 billion needed: %3</source>
+        <translation>Chybí %1 mld. buněk z potřebných %2 mld.: %3</translation>
+    </message>
+    <message>
+        <source>No plan: check the pitch rate.</source>
+        <translation>Žádný plán: zkontrolujte dávku kvasnic.</translation>
+    </message>
+    <message>
+        <source>No plan: %1 has &quot;%2&quot; not right: %3</source>
+        <translation>Žádný plán: %1 – „%2“ není v pořádku: %3</translation>
+    </message>
+    <message>
+        <source>No plan: the calculator&apos;s cells needed are not a number.</source>
+        <translation>Žádný plán: potřebné buňky z kalkulačky nejsou číslo.</translation>
+    </message>
+    <message>
+        <source>No plan: the calculator&apos;s starter gravity is not a number.</source>
+        <translation>Žádný plán: hustota startéru z kalkulačky není číslo.</translation>
+    </message>
+    <message>
+        <source>No plan: check the extra cells to harvest.</source>
+        <translation>Žádný plán: zkontrolujte buňky navíc k odběru.</translation>
+    </message>
+    <message>
+        <source>No plan: check the largest vessel.</source>
+        <translation>Žádný plán: zkontrolujte největší nádobu.</translation>
+    </message>
+    <message>
+        <source>No plan: check the volume increment.</source>
+        <translation>Žádný plán: zkontrolujte krok objemu.</translation>
+    </message>
+    <message>
+        <source>No plan: check the most steps.</source>
+        <translation>Žádný plán: zkontrolujte nejvyšší počet kroků.</translation>
+    </message>
+    <message>
+        <source>the calculator&apos;s pack</source>
+        <translation>balení z kalkulačky</translation>
+    </message>
+    <message>
+        <source>the %1 source</source>
+        <translation>%1 zdroj</translation>
+    </message>
+    <message>
+        <source>%1 is too old to hold living cells</source>
+        <translation>%1 – příliš staré na živé buňky</translation>
+    </message>
+    <message>
+        <source>%1 holds none</source>
+        <translation>%1 – bez živých buněk</translation>
+    </message>
+    <message>
+        <source>No plan: the yeast on hand holds no viable cells.</source>
+        <translation>Žádný plán: dostupné kvasnice nemají žádné živé buňky.</translation>
+    </message>
+    <message>
+        <source>No plan: the yeast on hand holds no viable cells: %1.</source>
+        <translation>Žádný plán: dostupné kvasnice nemají žádné živé buňky: %1.</translation>
+    </message>
+    <message>
+        <source>1 step</source>
+        <translation>1 krok</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 kroky</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5 of DME, %6 billion cells</source>
+        <translation>%1: %2 %3, %4 %5 extraktu, %6 mld. buněk</translation>
+    </message>
+    <message>
+        <source>%1 Step</source>
+        <translation>%1 krok</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Není potřeba</translation>
+    </message>
+    <message>
+        <source>Total wort:</source>
+        <translation>Mladina celkem:</translation>
+    </message>
+    <message>
+        <source>Total DME:</source>
+        <translation>Extrakt celkem:</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Buňky</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cíl</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>mld.</translation>
+    </message>
+    <message>
+        <source>On hand</source>
+        <translation>K dispozici</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin</name>
+    <message>
+        <source>Orvanel Tavrin</source>
+        <translation>Orvanel Tavrin</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Předvolby</translation>
+    </message>
+    <message>
+        <source>Formulas after the yeast pitching and starter work of Chris White, Jamil Zainasheff and Kai Troester</source>
+        <translation>Vzorce podle prací Chrise Whitea, Jamila Zainasheffa a Kaie Troestera o zakvašování a startérech</translation>
+    </message>
+    <message>
+        <source>Wort Properties</source>
+        <translation>Mladina</translation>
+    </message>
+    <message>
+        <source>Type of Fermentation:</source>
+        <translation>Typ kvašení:</translation>
+    </message>
+    <message>
+        <source>Pitch Rate:</source>
+        <translation>Dávka kvasnic:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Batch Volume:</source>
+        <translation>Objem várky:</translation>
+    </message>
+    <message>
+        <source>Original Gravity [SG]:</source>
+        <translation>Původní hustota [SG]:</translation>
+    </message>
+    <message>
+        <source>Optimal Pitching Rate [million/ml]:</source>
+        <translation>Optimální dávka kvasnic [mil./ml]:</translation>
+    </message>
+    <message>
+        <source>Yeast Cells needed [billions]:</source>
+        <translation>Potřebné kvasinkové buňky [mld.]:</translation>
+    </message>
+    <message>
+        <source>Liquid Yeast Properties</source>
+        <translation>Tekuté kvasnice</translation>
+    </message>
+    <message>
+        <source>Calculate Viability from Date</source>
+        <translation>Spočítat životaschopnost z data</translation>
+    </message>
+    <message>
+        <source>Initial Cell Count [billions]:</source>
+        <translation>Počáteční počet buněk [mld.]:</translation>
+    </message>
+    <message>
+        <source>Production Date:</source>
+        <translation>Datum výroby:</translation>
+    </message>
+    <message>
+        <source>Viability %:</source>
+        <translation>Životaschopnost %:</translation>
+    </message>
+    <message>
+        <source>Viable Cell Count [billions]:</source>
+        <translation>Počet živých buněk [mld.]:</translation>
+    </message>
+    <message>
+        <source>DME Calculator</source>
+        <translation>Výpočet extraktu</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [SG]:</source>
+        <translation>Hustota startéru [SG]:</translation>
+    </message>
+    <message>
+        <source>Volume of starter:</source>
+        <translation>Objem startéru:</translation>
+    </message>
+    <message>
+        <source>Amount of DME to add:</source>
+        <translation>Množství extraktu:</translation>
+    </message>
+    <message>
+        <source>Growth</source>
+        <translation>Růst</translation>
+    </message>
+    <message>
+        <source>%1 Step</source>
+        <translation>%1 krok</translation>
+    </message>
+    <message>
+        <source>Method of Aeration:</source>
+        <translation>Způsob provzdušnění:</translation>
+    </message>
+    <message>
+        <source>Starter Volume:</source>
+        <translation>Objem startéru:</translation>
+    </message>
+    <message>
+        <source>Inoculation Rate [Millions/ml]:</source>
+        <translation>Zákvasná hustota [mil./ml]:</translation>
+    </message>
+    <message>
+        <source>New cells created [billions]:</source>
+        <translation>Nové buňky [mld.]:</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]:</source>
+        <translation>Buňky na konci [mld.]:</translation>
+    </message>
+    <message>
+        <source>Growth Factor:</source>
+        <translation>Faktor růstu:</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>%1 packs</source>
+        <translation>%1 balení</translation>
+    </message>
+    <message>
+        <source>1 source</source>
+        <translation>1 zdroj</translation>
+    </message>
+    <message>
+        <source>%1 sources</source>
+        <translation>zdrojů: %1</translation>
+    </message>
+    <message>
+        <source>Yeast on hand: %1, %2 billion</source>
+        <translation>Dostupné kvasnice: %1, %2 mld.</translation>
+    </message>
+    <message>
+        <source>Yeast on hand: %1, not counted until the Starter Planner&apos;s fields are right</source>
+        <translation>Dostupné kvasnice: %1, nezapočteno, dokud nebudou pole v plánovači v pořádku</translation>
+    </message>
+</context>
+<context>
+    <name>TavrinApp</name>
+    <message>
+        <source>Starter Planner</source>
+        <translation>Plánovač startéru</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>Open Recipe…</source>
+        <translation>Otevřít recept…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+</context>
+<context>
+    <name>TavrinState</name>
+    <message>
+        <source>The planner&apos;s choices could not be saved.</source>
+        <translation>Volby plánovače se nepodařilo uložit.</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>Otevřít navigační nabídku</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>System</source>
+        <translation>Podle systému</translation>
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>%1th</source>
+        <extracomment>An ordinal number, as in &quot;1st Step&quot;; languages that write &quot;1.&quot; use that for all four.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>gal</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>qt</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>oz</translation>
+    </message>
+    <message>
+        <source>Ale</source>
+        <translation>Ale (svrchní)</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>Lager</source>
+        <translation>Ležák (spodní)</translation>
+    </message>
+    <message>
+        <source>Calculator&apos;s rate</source>
+        <translation>Dávka kalkulačky</translation>
+    </message>
+    <message>
+        <source>The calculator&apos;s rate for its fermentation type (0.75 for an ale, 1.0 for a hybrid, 1.5 for a lager), the usual rates for worts of ordinary strength.</source>
+        <translation>Dávka kalkulačky podle typu kvašení (0,75 pro ale, 1,0 pro hybrid, 1,5 pro ležák), obvyklé dávky pro mladiny běžné síly.</translation>
+    </message>
+    <message>
+        <source>High-gravity ale (1.0)</source>
+        <translation>Silné ale (1,0)</translation>
+    </message>
+    <message>
+        <source>Brewers raise an ale&apos;s rate to 1.0 for worts above about 1.060 (15 degrees Plato), where more sugar and then more alcohol stress the yeast.</source>
+        <translation>Sládci zvyšují dávku pro ale na 1,0 u mladin nad asi 1,060 (15 °P), kde kvasnice zatěžuje více cukru a pak více alkoholu.</translation>
+    </message>
+    <message>
+        <source>High-gravity lager (2.0)</source>
+        <translation>Silný ležák (2,0)</translation>
+    </message>
+    <message>
+        <source>Brewers pitch 2.0 into lagers above about 1.060 (15 degrees Plato), since cold and strong wort together slow the yeast the most.</source>
+        <translation>Sládci zakvašují ležáky nad asi 1,060 (15 °P) dávkou 2,0, protože chladná a silná mladina kvasnice zpomaluje nejvíce.</translation>
+    </message>
+    <message>
+        <source>Pack maker&apos;s rate (0.35)</source>
+        <translation>Dávka výrobce (0,35)</translation>
+    </message>
+    <message>
+        <source>About what yeast makers print on their packs for one pack in 5 gallons (19 liters) of wort up to 1.060 with no starter, the low end that brewers accept at the cost of a longer lag.</source>
+        <translation>Zhruba to, co výrobci kvasnic uvádějí na balení pro jedno balení do 5 galonů (19 litrů) mladiny do 1,060 bez startéru, spodní hranice, kterou sládci přijímají za cenu delší lag fáze.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>A rate of your own from 0.1 to 3.0 million cells per ml per degree Plato, for a strain&apos;s own advice or a brewery&apos;s house rate.</source>
+        <translation>Vlastní dávka od 0,1 do 3,0 mil. buněk na ml a °P, podle doporučení pro kmen nebo zvyklostí pivovaru.</translation>
+    </message>
+    <message>
+        <source>Liquid pack</source>
+        <translation>Tekuté kvasnice</translation>
+    </message>
+    <message>
+        <source>Dry yeast</source>
+        <translation>Sušené kvasnice</translation>
+    </message>
+    <message>
+        <source>Slurry</source>
+        <translation>Kvasnicová kaše</translation>
+    </message>
+    <message>
+        <source>None C.White</source>
+        <translation>Žádné (White)</translation>
+    </message>
+    <message>
+        <source>no additional aeration. Simply let it ferment.</source>
+        <translation>Bez dalšího provzdušňování. Prostě nechte kvasit.</translation>
+    </message>
+    <message>
+        <source>No aeration after pitching; growth by Chris White&apos;s power model of the inoculation rate.</source>
+        <translation>Bez provzdušnění po zakvašení; růst podle mocninného modelu zákvasné hustoty Chrise Whitea.</translation>
+    </message>
+    <message>
+        <source>Intermittent Shaking</source>
+        <translation>Občasné protřepávání</translation>
+    </message>
+    <message>
+        <source>intermittent shaking throughout the day. Shake the vessel gently every few hours during the day.</source>
+        <translation>Občasné protřepávání během dne. Přes den nádobou jemně protřepejte každých pár hodin.</translation>
+    </message>
+    <message>
+        <source>Shaking the vessel every few hours; Chris White&apos;s power model with Jamil Zainasheff&apos;s factor of 1.25.</source>
+        <translation>Protřepávání nádoby každých pár hodin; mocninný model Chrise Whitea s faktorem 1,25 Jamila Zainasheffa.</translation>
+    </message>
+    <message>
+        <source>Stirplate (J.Zainasheff)</source>
+        <translation>Míchačka (J. Zainasheff)</translation>
+    </message>
+    <message>
+        <source>a stir plate set to a moderate speed. Ensure a constant vortex without splashing.</source>
+        <translation>Magnetická míchačka na střední otáčky. Udržujte stálý vír bez šplíchání.</translation>
+    </message>
+    <message>
+        <source>A stir plate; Chris White&apos;s power model with Jamil Zainasheff&apos;s factor of 1.5.</source>
+        <translation>Magnetická míchačka; mocninný model Chrise Whitea s faktorem 1,5 Jamila Zainasheffa.</translation>
+    </message>
+    <message>
+        <source>Stirplate (K. Troester)</source>
+        <translation>Míchačka (K. Troester)</translation>
+    </message>
+    <message>
+        <source>a stir plate set to create a deep vortex without splashing.</source>
+        <translation>Magnetická míchačka nastavená na hluboký vír bez šplíchání.</translation>
+    </message>
+    <message>
+        <source>A stir plate; Kai Troester&apos;s extract model, growth limited by the sugar in the starter wort.</source>
+        <translation>Magnetická míchačka; extraktový model Kaie Troestera, růst je omezen cukrem v mladině startéru.</translation>
+    </message>
+    <message>
+        <source>standard aeration procedures.</source>
+        <translation>Běžné provzdušnění.</translation>
+    </message>
+    <message>
+        <source>Add the whole starter</source>
+        <translation>Přidat celý startér</translation>
+    </message>
+    <message>
+        <source>Pour each finished starter, wort and all, into the next step&apos;s wort: the vessel must hold every step&apos;s wort together.</source>
+        <translation>Každý hotový startér i s mladinou vlijte do mladiny dalšího kroku: nádoba musí pojmout mladinu všech kroků najednou.</translation>
+    </message>
+    <message>
+        <source>Decant</source>
+        <translation>Slít (dekantovat)</translation>
+    </message>
+    <message>
+        <source>Chill each finished starter, let the yeast settle and pour off the spent wort, then add the yeast to the next step&apos;s wort: the vessel holds one step&apos;s wort at a time.</source>
+        <translation>Každý hotový startér zchlaďte, nechte kvasnice usadit a vyčerpanou mladinu slijte, pak kvasnice přidejte do mladiny dalšího kroku: nádoba pojme vždy mladinu jednoho kroku.</translation>
+    </message>
+</context>
+</TS>

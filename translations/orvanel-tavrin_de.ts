@@ -1,0 +1,1495 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About this app</source>
+        <translation>Über diese App</translation>
+    </message>
+    <message>
+        <source>This application helps brewers calculate the optimal amount of yeast needed for fermentation and provides step-by-step guidance for creating yeast starters. </source>
+        <translation>Diese Anwendung hilft Brauern, die optimale Hefemenge für die Gärung zu berechnen, und führt Schritt für Schritt durch das Ansetzen von Hefestartern. </translation>
+    </message>
+    <message>
+        <source>It is designed to assist both novice and experienced brewers in achieving the best fermentation results.</source>
+        <translation>Sie soll Einsteigern wie erfahrenen Brauern zu den besten Gärergebnissen verhelfen.</translation>
+    </message>
+    <message>
+        <source>The app includes features for calculating DME requirements, viable yeast cells, and multi-step starters.</source>
+        <translation>Die App berechnet den Bedarf an Sprühmalz, die lebensfähigen Hefezellen und mehrstufige Starter.</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>• Calculate DME requirements for starters</source>
+        <translation>• Sprühmalzbedarf für Starter berechnen</translation>
+    </message>
+    <message>
+        <source>• Calculate viable yeast cells</source>
+        <translation>• Lebensfähige Hefezellen berechnen</translation>
+    </message>
+    <message>
+        <source>• Plan multi-step starters for optimal growth</source>
+        <translation>• Mehrstufige Starter für optimales Wachstum planen</translation>
+    </message>
+    <message>
+        <source>• Generate step-by-step reports</source>
+        <translation>• Schritt-für-Schritt-Anleitungen erstellen</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Danksagung</translation>
+    </message>
+    <message>
+        <source>• Based on the yeast starter work of Chris White</source>
+        <translation>• Beruht auf den Arbeiten von Chris White zu Hefestartern</translation>
+    </message>
+    <message>
+        <source>• Growth models by Chris White, Jamil Zainasheff and Kai Troester</source>
+        <translation>• Wachstumsmodelle von Chris White, Jamil Zainasheff und Kai Troester</translation>
+    </message>
+    <message>
+        <source>• Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>• Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>Version and Updates</source>
+        <translation>Version und Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Version: 0.1.0</source>
+        <translation>Version: 0.1.0</translation>
+    </message>
+    <message>
+        <source>Documentation &amp; Releases: https://orvanel.example/tavrin</source>
+        <translation>Dokumentation und Versionen: https://orvanel.example/tavrin</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>CellMargin</name>
+    <message>
+        <source>exactly enough</source>
+        <translation>genau genug</translation>
+    </message>
+    <message>
+        <source>%1 billion cells to spare</source>
+        <translation>%1 Mrd. Zellen Reserve</translation>
+    </message>
+    <message>
+        <source>short by less than 1 billion cells</source>
+        <translation>weniger als 1 Mrd. Zellen zu wenig</translation>
+    </message>
+    <message>
+        <source>short by %1 billion cells</source>
+        <translation>%1 Mrd. Zellen zu wenig</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerFields</name>
+    <message>
+        <source> Calculated as %1.</source>
+        <translation> Gerechnet wird mit %1.</translation>
+    </message>
+    <message>
+        <source>Must be %1.</source>
+        <translation>Muss %1 sein.</translation>
+    </message>
+    <message>
+        <source>Pitch rate (million cells per ml per degree Plato)</source>
+        <translation>Anstellrate (Mio. Zellen pro ml und °Plato)</translation>
+    </message>
+    <message>
+        <source>The rate to plan for, from 0.1 to 3.0.</source>
+        <translation>Die Anstellrate für den Plan, von 0,1 bis 3,0.</translation>
+    </message>
+    <message>
+        <source>from 0.1 to 3.0</source>
+        <translation>zwischen 0,1 und 3,0</translation>
+    </message>
+    <message>
+        <source>Packs</source>
+        <translation>Packungen</translation>
+    </message>
+    <message>
+        <source>How many packs of this yeast you have.</source>
+        <translation>Wie viele Packungen dieser Hefe du hast.</translation>
+    </message>
+    <message>
+        <source>Cells per pack (billions)</source>
+        <translation>Zellen pro Packung (Mrd.)</translation>
+    </message>
+    <message>
+        <source>Cells in one pack on the day it was made; makers of liquid yeast fill a standard pack with about 100 billion.</source>
+        <translation>Zellen in einer Packung am Tag der Herstellung; Hersteller von Flüssighefe füllen eine Standardpackung mit etwa 100 Mrd.</translation>
+    </message>
+    <message>
+        <source>Production date</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>The date printed on the pack: viability is 97 % on that day and falls by the factor e^-0.008 (about 0.8 %) each day after it.</source>
+        <translation>Das auf der Packung aufgedruckte Datum: An diesem Tag liegt die Viabilität bei 97 % und sinkt danach jeden Tag um den Faktor e^-0,008 (etwa 0,8 %).</translation>
+    </message>
+    <message>
+        <source>Viability (%)</source>
+        <translation>Viabilität (%)</translation>
+    </message>
+    <message>
+        <source>The share of the cells still alive, from 0 to 100.</source>
+        <translation>Der Anteil noch lebender Zellen, von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>from 0 to 100</source>
+        <translation>zwischen 0 und 100</translation>
+    </message>
+    <message>
+        <source>Dry yeast (grams)</source>
+        <translation>Trockenhefe (Gramm)</translation>
+    </message>
+    <message>
+        <source>The weight of dry yeast; a standard sachet holds 11.5 grams.</source>
+        <translation>Das Gewicht der Trockenhefe; ein Standardtütchen enthält 11,5 Gramm.</translation>
+    </message>
+    <message>
+        <source>Viable cells per gram (billions)</source>
+        <translation>Lebende Zellen pro Gramm (Mrd.)</translation>
+    </message>
+    <message>
+        <source>5 billion by default, the least that makers guarantee on their sachets (at least 5 billion living cells per gram); fresh sachets are counted at about 6 to 20, so the default is deliberately low, and being a count of living cells it needs no viability.</source>
+        <translation>Standardmäßig 5 Mrd., das Minimum, das Hersteller auf ihren Tütchen garantieren (mindestens 5 Mrd. lebende Zellen pro Gramm); in frischen Tütchen zählt man etwa 6 bis 20, der Standardwert ist also bewusst niedrig, und als Zahl lebender Zellen braucht er keine Viabilität.</translation>
+    </message>
+    <message>
+        <source>Slurry (ml)</source>
+        <translation>Hefebrei (ml)</translation>
+    </message>
+    <message>
+        <source>The volume of harvested slurry, in milliliters whatever the units.</source>
+        <translation>Die Menge des geernteten Hefebreis, in Millilitern, gleich welche Einheiten gewählt sind.</translation>
+    </message>
+    <message>
+        <source>Cell density (billions per ml)</source>
+        <translation>Zelldichte (Mrd. pro ml)</translation>
+    </message>
+    <message>
+        <source>1.0 by default, the low end of thick, settled slurry, which holds roughly 1 to 2 billion cells per ml; thinner slurry holds about 0.5 to 1.</source>
+        <translation>Standardmäßig 1,0, das untere Ende für dicken, abgesetzten Hefebrei mit etwa 1 bis 2 Mrd. Zellen pro ml; dünnerer Hefebrei enthält etwa 0,5 bis 1.</translation>
+    </message>
+    <message>
+        <source>Trub (% of the slurry)</source>
+        <translation>Trub (% des Hefebreis)</translation>
+    </message>
+    <message>
+        <source>The share of the slurry that is not yeast (hop matter, proteins, dead cells), 25 % by default; from near 0 for washed yeast to about 60 % for the first cake of a hoppy beer.</source>
+        <translation>Der Anteil des Hefebreis, der keine Hefe ist (Hopfenreste, Eiweiß, tote Zellen), standardmäßig 25 %; von fast 0 bei gewaschener Hefe bis etwa 60 % beim ersten Hefekuchen eines hopfenbetonten Biers.</translation>
+    </message>
+    <message>
+        <source>below 100</source>
+        <translation>unter 100</translation>
+    </message>
+    <message>
+        <source>Harvest date</source>
+        <translation>Erntedatum</translation>
+    </message>
+    <message>
+        <source>Viability follows from it as for a pack: 97 % on the day of harvest, then about 0.8 % less each day in the fridge.</source>
+        <translation>Die Viabilität ergibt sich daraus wie bei einer Packung: 97 % am Erntetag, dann etwa 0,8 % weniger an jedem Tag im Kühlschrank.</translation>
+    </message>
+    <message>
+        <source>Required.</source>
+        <translation>Pflichtfeld.</translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <translation>Keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Cannot be negative.</source>
+        <translation>Darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Must be a whole number.</source>
+        <translation>Muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Must be </source>
+        <translation>Muss </translation>
+    </message>
+    <message>
+        <source>Cannot be in the future.</source>
+        <translation>Darf nicht in der Zukunft liegen.</translation>
+    </message>
+    <message>
+        <source>Must be more than 0.</source>
+        <translation>Muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Must be no larger than the largest vessel.</source>
+        <translation>Darf nicht größer als das größte Gefäß sein.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerReportSection</name>
+    <message>
+        <source>Starter Plan</source>
+        <translation>Starterplan</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Batch Volume Units:</source>
+        <translation>Einheit der Sudmenge:</translation>
+    </message>
+    <message>
+        <source>Starter Volume Units:</source>
+        <translation>Einheit des Startervolumens:</translation>
+    </message>
+    <message>
+        <source>DME Weight Units:</source>
+        <translation>Einheit des Sprühmalzes:</translation>
+    </message>
+    <message>
+        <source>A new language applies after a restart of the app.</source>
+        <translation>Eine neue Sprache gilt nach einem Neustart der App.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreenState</name>
+    <message>
+        <source>Preferences saved successfully!</source>
+        <translation>Einstellungen gespeichert!</translation>
+    </message>
+    <message>
+        <source>Preferences cleared successfully!</source>
+        <translation>Einstellungen zurückgesetzt!</translation>
+    </message>
+    <message>
+        <source>Preferences could not be written to disk. They apply until you close the app.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden. Sie gelten, bis du die App schließt.</translation>
+    </message>
+    <message>
+        <source>Preferences not saved: the preferences file is too large to hold them.</source>
+        <translation>Einstellungen nicht gespeichert: Die Einstellungsdatei ist zu groß, um sie aufzunehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Recipe</source>
+        <translation>Rezept öffnen</translation>
+    </message>
+    <message>
+        <source>The file holds several recipes. Which one?</source>
+        <translation>Die Datei enthält mehrere Rezepte. Welches?</translation>
+    </message>
+    <message>
+        <source>Recipes in the file</source>
+        <translation>Rezepte in der Datei</translation>
+    </message>
+    <message>
+        <source>Production Date</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>batch size</source>
+        <translation>Sudmenge</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>original gravity</source>
+        <translation>Stammwürze</translation>
+    </message>
+    <message>
+        <source>yeast amount</source>
+        <translation>Hefemenge</translation>
+    </message>
+    <message>
+        <source>packs</source>
+        <translation>Packungen</translation>
+    </message>
+    <message>
+        <source>batch size %1 of %2 is not a number with a unit</source>
+        <translation>Sudmenge %1 (%2) ist keine Zahl mit Einheit</translation>
+    </message>
+    <message>
+        <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
+        <translation>Einheit der Sudmenge „%1“ (%2) ist keine von l, ml, gal und qt</translation>
+    </message>
+    <message>
+        <source>original gravity %1 of %2 is not a number with a unit</source>
+        <translation>Stammwürze %1 (%2) ist keine Zahl mit Einheit</translation>
+    </message>
+    <message>
+        <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
+        <translation>die Stammwürze (%1) ist in Brix angegeben, was die Korrektur des Refraktometers braucht; exportiere sie als spezifisches Gewicht oder in Plato</translation>
+    </message>
+    <message>
+        <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
+        <translation>Einheit der Stammwürze „%1“ (%2) ist keine von sg und plato</translation>
+    </message>
+    <message>
+        <source>yeast amount %1 of %2 is not a number with a unit</source>
+        <translation>Hefemenge %1 (%2) ist keine Zahl mit Einheit</translation>
+    </message>
+    <message>
+        <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
+        <translation>Die Hefemenge ist in „%1“ angegeben, einer Einheit, die der Rechner nicht kennt, und bleibt unberücksichtigt.</translation>
+    </message>
+    <message>
+        <source>the file ends early; it may be cut short</source>
+        <translation>die Datei endet zu früh; sie ist vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>not well-formed JSON (at byte %1: %2)</source>
+        <translation>kein wohlgeformtes JSON (bei Byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a BeerJSON recipe file</source>
+        <translation>keine BeerJSON-Rezeptdatei</translation>
+    </message>
+    <message>
+        <source>BeerJSON version %1 is not supported, only 1</source>
+        <translation>BeerJSON-Version %1 wird nicht unterstützt, nur 1</translation>
+    </message>
+    <message>
+        <source>no recipe in the file</source>
+        <translation>kein Rezept in der Datei</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>spezifischem Gewicht</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Expected character data.</source>
+        <translation>Zeichendaten erwartet.</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which recipes never use</source>
+        <translation>die Datei deklariert XML-Entitäten, die Rezepte nie verwenden</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels</source>
+        <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>not a BeerXML recipe file</source>
+        <translation>keine BeerXML-Rezeptdatei</translation>
+    </message>
+    <message>
+        <source>the file uses XML entities, which recipes never use</source>
+        <translation>die Datei verwendet XML-Entitäten, die Rezepte nie verwenden</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>kein wohlgeformtes XML (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>unnamed yeast</source>
+        <translation>unbenannte Hefe</translation>
+    </message>
+    <message>
+        <source>The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.</source>
+        <translation>Die Hefe ist als %1 angegeben; sie zählt als %2 Packungen, eine je angefangene %3 ml.</translation>
+    </message>
+    <message>
+        <source>The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.</source>
+        <translation>Die Trockenhefe ist als %1 angegeben; sie zählt als %2 g, %3 g pro Tütchen.</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>recipe %1</source>
+        <translation>Rezept %1</translation>
+    </message>
+    <message>
+        <source>recipe &quot;%1&quot;</source>
+        <translation>Rezept „%1“</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>%1 fehlt (%2)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not a number</source>
+        <translation>%1 „%2“ (%3) ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not in %4</source>
+        <translation>%1 „%2“ (%3) ist nicht in %4 angegeben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is outside %4</source>
+        <translation>%1 „%2“ (%3) liegt außerhalb von %4</translation>
+    </message>
+    <message>
+        <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>
+        <translation>Das Rezept nennt %1 Hefen; die erste, „%2“, wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a BeerXML or BeerJSON recipe file</source>
+        <translation>keine BeerXML- oder BeerJSON-Rezeptdatei</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a recipe</source>
+        <translation>die Datei ist größer als %1 MiB, zu groß für ein Rezept</translation>
+    </message>
+    <message>
+        <source>the file is not valid %1 text</source>
+        <translation>die Datei ist kein gültiger %1-Text</translation>
+    </message>
+    <message>
+        <source>Recipe: %1, %2</source>
+        <translation>Rezept: %1, %2</translation>
+    </message>
+    <message>
+        <source>no yeast</source>
+        <translation>keine Hefe</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Batch volume</source>
+        <translation>Sudmenge</translation>
+    </message>
+    <message>
+        <source>Original gravity</source>
+        <translation>Stammwürze</translation>
+    </message>
+    <message>
+        <source>Type of fermentation</source>
+        <translation>Gärtyp</translation>
+    </message>
+    <message>
+        <source>Initial cell count</source>
+        <translation>Anfängliche Zellzahl</translation>
+    </message>
+    <message>
+        <source> billion</source>
+        <translation> Mrd.</translation>
+    </message>
+    <message>
+        <source>Viability</source>
+        <translation>Viabilität</translation>
+    </message>
+    <message>
+        <source>Starter gravity</source>
+        <translation>Stammwürze des Starters</translation>
+    </message>
+    <message>
+        <source>Starter volume for the DME</source>
+        <translation>Startervolumen für das Sprühmalz</translation>
+    </message>
+    <message>
+        <source>DME weight unit</source>
+        <translation>Gewichtseinheit des Sprühmalzes</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>First Starter</source>
+        <translation>Erster Starter</translation>
+    </message>
+    <message>
+        <source>Second Starter</source>
+        <translation>Zweiter Starter</translation>
+    </message>
+    <message>
+        <source>Third Starter</source>
+        <translation>Dritter Starter</translation>
+    </message>
+    <message>
+        <source>Fourth Starter</source>
+        <translation>Vierter Starter</translation>
+    </message>
+    <message>
+        <source>Fifth Starter</source>
+        <translation>Fünfter Starter</translation>
+    </message>
+    <message>
+        <source>Sixth Starter</source>
+        <translation>Sechster Starter</translation>
+    </message>
+    <message>
+        <source>Seventh Starter</source>
+        <translation>Siebter Starter</translation>
+    </message>
+    <message>
+        <source>Eighth Starter</source>
+        <translation>Achter Starter</translation>
+    </message>
+    <message>
+        <source>Ninth Starter</source>
+        <translation>Neunter Starter</translation>
+    </message>
+    <message>
+        <source>Tenth Starter</source>
+        <translation>Zehnter Starter</translation>
+    </message>
+    <message>
+        <source>Always use sanitized equipment to prevent contamination.</source>
+        <translation>Verwende immer desinfizierte Geräte, um Infektionen zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Keep starter at appropriate temperature for your yeast strain.</source>
+        <translation>Halte den Starter bei der passenden Temperatur für deinen Hefestamm.</translation>
+    </message>
+    <message>
+        <source>A stirplate will yield better results than intermittent shaking.</source>
+        <translation>Ein Magnetrührer liefert bessere Ergebnisse als gelegentliches Schütteln.</translation>
+    </message>
+    <message>
+        <source>For high gravity beers (OG &gt; 1.070), consider using even more yeast.</source>
+        <translation>Für Starkbiere (Stammwürze &gt; 1,070) solltest du noch mehr Hefe einplanen.</translation>
+    </message>
+    <message>
+        <source>After the %1 starter is complete, prepare %2. Add the entire %1 starter to this new wort. </source>
+        <translation>Wenn der %1 Starter fertig ist, bereite %2 vor. Gib den Starter vollständig in diese neue Würze. </translation>
+    </message>
+    <message>
+        <source>After the %1 starter is complete, chill it until the yeast settles and pour off the spent wort. Prepare %2 and add the yeast slurry to this new wort. </source>
+        <translation>Wenn der %1 Starter fertig ist, kühle ihn, bis sich die Hefe absetzt, und dekantiere die verbrauchte Würze. Bereite %2 vor und gib den Hefebrei in diese neue Würze. </translation>
+    </message>
+    <message>
+        <source>Your starter will produce enough yeast cells!</source>
+        <translation>Dein Starter liefert genug Hefezellen!</translation>
+    </message>
+    <message>
+        <source>Warning: Your starter will NOT produce enough yeast cells!</source>
+        <translation>Achtung: Dein Starter liefert NICHT genug Hefezellen!</translation>
+    </message>
+    <message>
+        <source>Your yeast on hand is enough without a starter!</source>
+        <translation>Deine vorhandene Hefe reicht ohne Starter!</translation>
+    </message>
+    <message>
+        <source>Warning: Your yeast on hand is NOT enough without a starter!</source>
+        <translation>Achtung: Deine vorhandene Hefe reicht ohne Starter NICHT!</translation>
+    </message>
+    <message>
+        <source>You need %1 billion cells for your batch.</source>
+        <translation>Du brauchst %1 Mrd. Zellen für deinen Sud.</translation>
+    </message>
+    <message>
+        <source>Starting with %1 billion viable cells.</source>
+        <translation>Start mit %1 Mrd. lebensfähigen Zellen.</translation>
+    </message>
+    <message>
+        <source>You will have %1 billion cells after %2 step.</source>
+        <translation>Nach %2 Stufe hast du %1 Mrd. Zellen.</translation>
+    </message>
+    <message>
+        <source>You will have %1 billion cells after %2 steps.</source>
+        <translation>Nach %2 Stufen hast du %1 Mrd. Zellen.</translation>
+    </message>
+    <message>
+        <source>Pitch Your Yeast</source>
+        <translation>Hefe anstellen</translation>
+    </message>
+    <message>
+        <source>No starter is needed: pitch your yeast with %1 billion viable cells directly into your main batch.</source>
+        <translation>Kein Starter nötig: Stelle deine Hefe mit %1 Mrd. lebensfähigen Zellen direkt im Sud an.</translation>
+    </message>
+    <message>
+        <source>Your yeast on hand has only %1 billion viable cells out of %2 billion needed. Make a starter, or add more yeast, before you pitch.</source>
+        <translation>Deine vorhandene Hefe hat nur %1 von %2 Mrd. benötigten lebensfähigen Zellen. Setze vor dem Anstellen einen Starter an oder nimm mehr Hefe.</translation>
+    </message>
+    <message>
+        <source>Prepare DME</source>
+        <translation>Sprühmalz abwiegen</translation>
+    </message>
+    <message>
+        <source>Weigh out %1 of DME.</source>
+        <translation>Wiege %1 Sprühmalz ab.</translation>
+    </message>
+    <message>
+        <source>Add the DME to %1 of water. Boil for 10 minutes, then cool to room temperature. Add your yeast with %2 billion viable cells. </source>
+        <translation>Gib das Sprühmalz in %1 Wasser. 10 Minuten kochen, dann auf Raumtemperatur abkühlen. Gib deine Hefe mit %2 Mrd. lebensfähigen Zellen dazu. </translation>
+    </message>
+    <message>
+        <source>%1 of wort with the same gravity from %2 of DME</source>
+        <translation>%1 Würze mit gleicher Stammwürze aus %2 Sprühmalz</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Let the starter settle, decant most of the liquid, and pitch the yeast into your main batch.</source>
+        <translation>Lass den Starter absetzen, dekantiere den Großteil der Flüssigkeit und stelle die Hefe im Sud an.</translation>
+    </message>
+    <message>
+        <source>Your starter will produce only %1 billion cells out of %2 billion needed. Consider using more starters or a larger volume.</source>
+        <translation>Dein Starter liefert nur %1 von %2 Mrd. benötigten Zellen. Plane mehr Stufen oder ein größeres Volumen ein.</translation>
+    </message>
+    <message>
+        <source>Yeast Starter Instructions</source>
+        <translation>Anleitung für den Hefestarter</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Zusammenfassung:</translation>
+    </message>
+    <message>
+        <source>Step-by-Step Instructions:</source>
+        <translation>Schritt für Schritt:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweite</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritte</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierte</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünfte</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sechste</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>siebte</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>achte</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>neunte</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>zehnte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportScreen</name>
+    <message>
+        <source>Yeast Starter Report</source>
+        <translation>Hefestarter-Bericht</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Export report as PDF</source>
+        <translation>Bericht als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Copied the report</source>
+        <translation>Bericht kopiert</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Bericht gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed the report to %1</source>
+        <translation>Bericht nach %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Could not print the report</source>
+        <translation>Der Bericht konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Could not print the report to %1</source>
+        <translation>Der Bericht konnte nicht nach %1 gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+</context>
+<context>
+    <name>StarterPlanner</name>
+    <message>
+        <source>Starter Planner</source>
+        <translation>Starterplaner</translation>
+    </message>
+    <message>
+        <source>From the Calculator</source>
+        <translation>Aus dem Rechner</translation>
+    </message>
+    <message>
+        <source>Yeast Cells needed [billions]:</source>
+        <translation>Benötigte Hefezellen [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>Viable Cell Count [billions]:</source>
+        <translation>Lebensfähige Zellen [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [SG]:</source>
+        <translation>Stammwürze des Starters [SG]:</translation>
+    </message>
+    <message>
+        <source>Pitch Rate</source>
+        <translation>Anstellrate</translation>
+    </message>
+    <message>
+        <source>Pitch Rate:</source>
+        <translation>Anstellrate:</translation>
+    </message>
+    <message>
+        <source>Yeast on Hand</source>
+        <translation>Vorhandene Hefe</translation>
+    </message>
+    <message>
+        <source>Add Yeast</source>
+        <translation>Hefe hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 source</source>
+        <translation>%1 Quelle</translation>
+    </message>
+    <message>
+        <source>Kind of %1 source</source>
+        <translation>Art der %1 Quelle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 source</source>
+        <translation>%1 Quelle entfernen</translation>
+    </message>
+    <message>
+        <source>of %1 source</source>
+        <translation>der %1 Quelle</translation>
+    </message>
+    <message>
+        <source>Viability from date</source>
+        <translation>Viabilität nach Datum</translation>
+    </message>
+    <message>
+        <source>Viability of %1 source from date</source>
+        <translation>Viabilität der %1 Quelle nach Datum</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>Extra Cells to Harvest [billions]:</source>
+        <translation>Zusätzlich zu erntende Zellen [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>Largest Vessel:</source>
+        <translation>Größtes Gefäß:</translation>
+    </message>
+    <message>
+        <source>Volume Increment:</source>
+        <translation>Volumenschritt:</translation>
+    </message>
+    <message>
+        <source>Most Steps:</source>
+        <translation>Höchstens Stufen:</translation>
+    </message>
+    <message>
+        <source>Method of Aeration:</source>
+        <translation>Belüftungsmethode:</translation>
+    </message>
+    <message>
+        <source>Between Steps:</source>
+        <translation>Zwischen den Stufen:</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Use this plan</source>
+        <translation>Diesen Plan verwenden</translation>
+    </message>
+    <message>
+        <source>Cells after Each Step</source>
+        <translation>Zellen nach jeder Stufe</translation>
+    </message>
+    <message>
+        <source>The chart is not available.</source>
+        <translation>Das Diagramm ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Other Step Counts</source>
+        <translation>Andere Stufenzahlen</translation>
+    </message>
+    <message>
+        <source>No other step count reaches the target.</source>
+        <translation>Keine andere Stufenzahl erreicht das Ziel.</translation>
+    </message>
+    <message>
+        <source>Methods of Aeration Compared</source>
+        <translation>Belüftungsmethoden im Vergleich</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]:</source>
+        <translation>Zellen am Ende [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s volumes, %1 %2, under each method:</source>
+        <translation>Die Volumen des Plans, %1 %2, mit jeder Methode:</translation>
+    </message>
+    <message>
+        <source>No plan to compare.</source>
+        <translation>Kein Plan zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>%1; target %2 billion</source>
+        <translation>%1; Ziel %2 Mrd.</translation>
+    </message>
+</context>
+<context>
+    <name>StarterPlannerState</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>DME</source>
+        <translation>Sprühmalz</translation>
+    </message>
+    <message>
+        <source>Inoculation Rate [Millions/ml]</source>
+        <translation>Animpfrate [Mio./ml]</translation>
+    </message>
+    <message>
+        <source>New cells created [billions]</source>
+        <translation>Neue Zellen [Mrd.]</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]</source>
+        <translation>Zellen am Ende [Mrd.]</translation>
+    </message>
+    <message>
+        <source>Growth Factor</source>
+        <translation>Wachstums­faktor</translation>
+    </message>
+    <message>
+        <source>Viable cells: none until the fields are right</source>
+        <translation>Lebensfähige Zellen: keine, bis die Felder stimmen</translation>
+    </message>
+    <message>
+        <source>Viable cells: %1 billion</source>
+        <translation>Lebensfähige Zellen: %1 Mrd.</translation>
+    </message>
+    <message>
+        <source>1 fresh pack</source>
+        <translation>1 frische Packung</translation>
+    </message>
+    <message>
+        <source>%1 fresh packs</source>
+        <translation>%1 frische Packungen</translation>
+    </message>
+    <message>
+        <source>Without a starter: %1 or %2 g of dry yeast</source>
+        <translation>Ohne Starter: %1 oder %2 g Trockenhefe</translation>
+    </message>
+    <message>
+        <source>At most %1 volumes per step: choose %2 %3 or less.</source>
+        <translation>Höchstens %1 Volumen je Stufe: wähle %2 %3 oder weniger.</translation>
+    </message>
+    <message>
+        <source>At most %1 volumes per step: choose %2 %3 or more.</source>
+        <translation>Höchstens %1 Volumen je Stufe: wähle %2 %3 oder mehr.</translation>
+    </message>
+    <message>
+        <source>No starter needed: the %1 billion cells on hand reach the %2 billion needed.</source>
+        <translation>Kein Starter nötig: Die vorhandenen %1 Mrd. Zellen erreichen die benötigten %2 Mrd.</translation>
+    </message>
+    <message>
+        <source>Enough: %1 billion cells at the finish, for %2 billion needed.</source>
+        <translation>Genug: %1 Mrd. Zellen am Ende, für %2 Mrd. benötigte.</translation>
+    </message>
+    <message>
+        <source>more steps would reach it.</source>
+        <translation>mit mehr Stufen wäre es erreichbar.</translation>
+    </message>
+    <message>
+        <source>another method of aeration would reach it.</source>
+        <translation>mit einer anderen Belüftungsmethode wäre es erreichbar.</translation>
+    </message>
+    <message>
+        <source>the largest vessel limits it.</source>
+        <translation>das größte Gefäß begrenzt es.</translation>
+    </message>
+    <message>
+        <source>Short by %1 billion cells of the %2 billion needed: %3</source>
+        <translation>Es fehlen %1 Mrd. der %2 Mrd. benötigten Zellen: %3</translation>
+    </message>
+    <message>
+        <source>No plan: check the pitch rate.</source>
+        <translation>Kein Plan: Prüfe die Anstellrate.</translation>
+    </message>
+    <message>
+        <source>No plan: %1 has &quot;%2&quot; not right: %3</source>
+        <translation>Kein Plan: %1 – „%2“ stimmt nicht: %3</translation>
+    </message>
+    <message>
+        <source>No plan: the calculator&apos;s cells needed are not a number.</source>
+        <translation>Kein Plan: Die benötigten Zellen des Rechners sind keine Zahl.</translation>
+    </message>
+    <message>
+        <source>No plan: the calculator&apos;s starter gravity is not a number.</source>
+        <translation>Kein Plan: Die Stammwürze des Starters im Rechner ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>No plan: check the extra cells to harvest.</source>
+        <translation>Kein Plan: Prüfe die zusätzlich zu erntenden Zellen.</translation>
+    </message>
+    <message>
+        <source>No plan: check the largest vessel.</source>
+        <translation>Kein Plan: Prüfe das größte Gefäß.</translation>
+    </message>
+    <message>
+        <source>No plan: check the volume increment.</source>
+        <translation>Kein Plan: Prüfe den Volumenschritt.</translation>
+    </message>
+    <message>
+        <source>No plan: check the most steps.</source>
+        <translation>Kein Plan: Prüfe die höchste Stufenzahl.</translation>
+    </message>
+    <message>
+        <source>the calculator&apos;s pack</source>
+        <translation>die Packung aus dem Rechner</translation>
+    </message>
+    <message>
+        <source>the %1 source</source>
+        <translation>die %1 Quelle</translation>
+    </message>
+    <message>
+        <source>%1 is too old to hold living cells</source>
+        <translation>%1 ist zu alt für lebende Zellen</translation>
+    </message>
+    <message>
+        <source>%1 holds none</source>
+        <translation>%1 enthält keine</translation>
+    </message>
+    <message>
+        <source>No plan: the yeast on hand holds no viable cells.</source>
+        <translation>Kein Plan: Die vorhandene Hefe enthält keine lebensfähigen Zellen.</translation>
+    </message>
+    <message>
+        <source>No plan: the yeast on hand holds no viable cells: %1.</source>
+        <translation>Kein Plan: Die vorhandene Hefe enthält keine lebensfähigen Zellen: %1.</translation>
+    </message>
+    <message>
+        <source>1 step</source>
+        <translation>1 Stufe</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Stufen</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5 of DME, %6 billion cells</source>
+        <translation>%1: %2 %3, %4 %5 Sprühmalz, %6 Mrd. Zellen</translation>
+    </message>
+    <message>
+        <source>%1 Step</source>
+        <translation>%1 Stufe</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Nicht nötig</translation>
+    </message>
+    <message>
+        <source>Total wort:</source>
+        <translation>Würze gesamt:</translation>
+    </message>
+    <message>
+        <source>Total DME:</source>
+        <translation>Sprühmalz gesamt:</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>Mrd.</translation>
+    </message>
+    <message>
+        <source>On hand</source>
+        <translation>Vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin</name>
+    <message>
+        <source>Orvanel Tavrin</source>
+        <translation>Orvanel Tavrin</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Formulas after the yeast pitching and starter work of Chris White, Jamil Zainasheff and Kai Troester</source>
+        <translation>Formeln nach den Arbeiten von Chris White, Jamil Zainasheff und Kai Troester zu Anstellraten und Startern</translation>
+    </message>
+    <message>
+        <source>Wort Properties</source>
+        <translation>Würze</translation>
+    </message>
+    <message>
+        <source>Type of Fermentation:</source>
+        <translation>Gärtyp:</translation>
+    </message>
+    <message>
+        <source>Pitch Rate:</source>
+        <translation>Anstellrate:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Batch Volume:</source>
+        <translation>Sudmenge:</translation>
+    </message>
+    <message>
+        <source>Original Gravity [SG]:</source>
+        <translation>Stammwürze [SG]:</translation>
+    </message>
+    <message>
+        <source>Optimal Pitching Rate [million/ml]:</source>
+        <translation>Optimale Anstellrate [Mio./ml]:</translation>
+    </message>
+    <message>
+        <source>Yeast Cells needed [billions]:</source>
+        <translation>Benötigte Hefezellen [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>Liquid Yeast Properties</source>
+        <translation>Flüssighefe</translation>
+    </message>
+    <message>
+        <source>Calculate Viability from Date</source>
+        <translation>Viabilität aus dem Datum berechnen</translation>
+    </message>
+    <message>
+        <source>Initial Cell Count [billions]:</source>
+        <translation>Anfängliche Zellzahl [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>Production Date:</source>
+        <translation>Herstellungsdatum:</translation>
+    </message>
+    <message>
+        <source>Viability %:</source>
+        <translation>Viabilität %:</translation>
+    </message>
+    <message>
+        <source>Viable Cell Count [billions]:</source>
+        <translation>Lebensfähige Zellen [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>DME Calculator</source>
+        <translation>Sprühmalzrechner</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [SG]:</source>
+        <translation>Stammwürze des Starters [SG]:</translation>
+    </message>
+    <message>
+        <source>Volume of starter:</source>
+        <translation>Startervolumen:</translation>
+    </message>
+    <message>
+        <source>Amount of DME to add:</source>
+        <translation>Benötigtes Sprühmalz:</translation>
+    </message>
+    <message>
+        <source>Growth</source>
+        <translation>Wachstum</translation>
+    </message>
+    <message>
+        <source>%1 Step</source>
+        <translation>%1 Stufe</translation>
+    </message>
+    <message>
+        <source>Method of Aeration:</source>
+        <translation>Belüftungsmethode:</translation>
+    </message>
+    <message>
+        <source>Starter Volume:</source>
+        <translation>Startervolumen:</translation>
+    </message>
+    <message>
+        <source>Inoculation Rate [Millions/ml]:</source>
+        <translation>Animpfrate [Mio./ml]:</translation>
+    </message>
+    <message>
+        <source>New cells created [billions]:</source>
+        <translation>Neue Zellen [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]:</source>
+        <translation>Zellen am Ende [Mrd.]:</translation>
+    </message>
+    <message>
+        <source>Growth Factor:</source>
+        <translation>Wachstumsfaktor:</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>%1 packs</source>
+        <translation>%1 Packungen</translation>
+    </message>
+    <message>
+        <source>1 source</source>
+        <translation>1 Quelle</translation>
+    </message>
+    <message>
+        <source>%1 sources</source>
+        <translation>%1 Quellen</translation>
+    </message>
+    <message>
+        <source>Yeast on hand: %1, %2 billion</source>
+        <translation>Vorhandene Hefe: %1, %2 Mrd.</translation>
+    </message>
+    <message>
+        <source>Yeast on hand: %1, not counted until the Starter Planner&apos;s fields are right</source>
+        <translation>Vorhandene Hefe: %1, nicht gezählt, bis die Felder im Starterplaner stimmen</translation>
+    </message>
+</context>
+<context>
+    <name>TavrinApp</name>
+    <message>
+        <source>Starter Planner</source>
+        <translation>Starterplaner</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Open Recipe…</source>
+        <translation>Rezept öffnen…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>TavrinState</name>
+    <message>
+        <source>The planner&apos;s choices could not be saved.</source>
+        <translation>Die Auswahl im Planer konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>Navigationsmenü öffnen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>%1th</source>
+        <extracomment>An ordinal number, as in &quot;1st Step&quot;; languages that write &quot;1.&quot; use that for all four.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Gallonen</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>Quarts</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <source>Ale</source>
+        <translation>Ale</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>Lager</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Calculator&apos;s rate</source>
+        <translation>Rate des Rechners</translation>
+    </message>
+    <message>
+        <source>The calculator&apos;s rate for its fermentation type (0.75 for an ale, 1.0 for a hybrid, 1.5 for a lager), the usual rates for worts of ordinary strength.</source>
+        <translation>Die Rate des Rechners für seinen Gärtyp (0,75 für ein Ale, 1,0 für ein Hybrid, 1,5 für ein Lager), die üblichen Raten für Würzen normaler Stärke.</translation>
+    </message>
+    <message>
+        <source>High-gravity ale (1.0)</source>
+        <translation>Starkes Ale (1,0)</translation>
+    </message>
+    <message>
+        <source>Brewers raise an ale&apos;s rate to 1.0 for worts above about 1.060 (15 degrees Plato), where more sugar and then more alcohol stress the yeast.</source>
+        <translation>Brauer erhöhen die Rate eines Ales auf 1,0 bei Würzen über etwa 1,060 (15 °Plato), wo mehr Zucker und danach mehr Alkohol die Hefe belasten.</translation>
+    </message>
+    <message>
+        <source>High-gravity lager (2.0)</source>
+        <translation>Starkes Lager (2,0)</translation>
+    </message>
+    <message>
+        <source>Brewers pitch 2.0 into lagers above about 1.060 (15 degrees Plato), since cold and strong wort together slow the yeast the most.</source>
+        <translation>Brauer stellen Lager über etwa 1,060 (15 °Plato) mit 2,0 an, da kalte und starke Würze zusammen die Hefe am meisten bremsen.</translation>
+    </message>
+    <message>
+        <source>Pack maker&apos;s rate (0.35)</source>
+        <translation>Rate der Hersteller (0,35)</translation>
+    </message>
+    <message>
+        <source>About what yeast makers print on their packs for one pack in 5 gallons (19 liters) of wort up to 1.060 with no starter, the low end that brewers accept at the cost of a longer lag.</source>
+        <translation>Etwa das, was Hefehersteller für eine Packung in 5 Gallonen (19 Liter) Würze bis 1,060 ohne Starter aufdrucken, die Untergrenze, die Brauer um den Preis einer längeren Anlaufphase hinnehmen.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>A rate of your own from 0.1 to 3.0 million cells per ml per degree Plato, for a strain&apos;s own advice or a brewery&apos;s house rate.</source>
+        <translation>Eine eigene Rate von 0,1 bis 3,0 Mio. Zellen pro ml und °Plato, nach der Empfehlung für einen Stamm oder der Hausrate einer Brauerei.</translation>
+    </message>
+    <message>
+        <source>Liquid pack</source>
+        <translation>Flüssighefe</translation>
+    </message>
+    <message>
+        <source>Dry yeast</source>
+        <translation>Trockenhefe</translation>
+    </message>
+    <message>
+        <source>Slurry</source>
+        <translation>Hefebrei</translation>
+    </message>
+    <message>
+        <source>None C.White</source>
+        <translation>Keine (White)</translation>
+    </message>
+    <message>
+        <source>no additional aeration. Simply let it ferment.</source>
+        <translation>Keine zusätzliche Belüftung. Lass ihn einfach gären.</translation>
+    </message>
+    <message>
+        <source>No aeration after pitching; growth by Chris White&apos;s power model of the inoculation rate.</source>
+        <translation>Keine Belüftung nach dem Anstellen; Wachstum nach Chris Whites Potenzmodell der Animpfrate.</translation>
+    </message>
+    <message>
+        <source>Intermittent Shaking</source>
+        <translation>Gelegentliches Schütteln</translation>
+    </message>
+    <message>
+        <source>intermittent shaking throughout the day. Shake the vessel gently every few hours during the day.</source>
+        <translation>Gelegentliches Schütteln über den Tag. Schüttle das Gefäß tagsüber alle paar Stunden sanft.</translation>
+    </message>
+    <message>
+        <source>Shaking the vessel every few hours; Chris White&apos;s power model with Jamil Zainasheff&apos;s factor of 1.25.</source>
+        <translation>Das Gefäß alle paar Stunden schütteln; Chris Whites Potenzmodell mit Jamil Zainasheffs Faktor 1,25.</translation>
+    </message>
+    <message>
+        <source>Stirplate (J.Zainasheff)</source>
+        <translation>Magnetrührer (J. Zainasheff)</translation>
+    </message>
+    <message>
+        <source>a stir plate set to a moderate speed. Ensure a constant vortex without splashing.</source>
+        <translation>Einen Magnetrührer auf mittlerer Stufe. Sorge für einen gleichmäßigen Wirbel ohne Spritzen.</translation>
+    </message>
+    <message>
+        <source>A stir plate; Chris White&apos;s power model with Jamil Zainasheff&apos;s factor of 1.5.</source>
+        <translation>Ein Magnetrührer; Chris Whites Potenzmodell mit Jamil Zainasheffs Faktor 1,5.</translation>
+    </message>
+    <message>
+        <source>Stirplate (K. Troester)</source>
+        <translation>Magnetrührer (K. Troester)</translation>
+    </message>
+    <message>
+        <source>a stir plate set to create a deep vortex without splashing.</source>
+        <translation>Einen Magnetrührer, eingestellt auf einen tiefen Wirbel ohne Spritzen.</translation>
+    </message>
+    <message>
+        <source>A stir plate; Kai Troester&apos;s extract model, growth limited by the sugar in the starter wort.</source>
+        <translation>Ein Magnetrührer; Kai Troesters Extraktmodell, das Wachstum ist durch den Zucker in der Starterwürze begrenzt.</translation>
+    </message>
+    <message>
+        <source>standard aeration procedures.</source>
+        <translation>Die übliche Belüftung.</translation>
+    </message>
+    <message>
+        <source>Add the whole starter</source>
+        <translation>Ganzen Starter zugeben</translation>
+    </message>
+    <message>
+        <source>Pour each finished starter, wort and all, into the next step&apos;s wort: the vessel must hold every step&apos;s wort together.</source>
+        <translation>Jeden fertigen Starter samt Würze in die Würze der nächsten Stufe gießen: Das Gefäß muss die Würze aller Stufen zusammen fassen.</translation>
+    </message>
+    <message>
+        <source>Decant</source>
+        <translation>Dekantieren</translation>
+    </message>
+    <message>
+        <source>Chill each finished starter, let the yeast settle and pour off the spent wort, then add the yeast to the next step&apos;s wort: the vessel holds one step&apos;s wort at a time.</source>
+        <translation>Jeden fertigen Starter kühlen, die Hefe absetzen lassen und die verbrauchte Würze abgießen, dann die Hefe in die Würze der nächsten Stufe geben: Das Gefäß fasst jeweils die Würze einer Stufe.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1495 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About this app</source>
+        <translation>Acerca de esta aplicación</translation>
+    </message>
+    <message>
+        <source>This application helps brewers calculate the optimal amount of yeast needed for fermentation and provides step-by-step guidance for creating yeast starters. </source>
+        <translation>Esta aplicación ayuda a los cerveceros a calcular la cantidad óptima de levadura para la fermentación y guía paso a paso en la preparación de starters de levadura. </translation>
+    </message>
+    <message>
+        <source>It is designed to assist both novice and experienced brewers in achieving the best fermentation results.</source>
+        <translation>Está pensada para que tanto cerveceros novatos como experimentados logren la mejor fermentación.</translation>
+    </message>
+    <message>
+        <source>The app includes features for calculating DME requirements, viable yeast cells, and multi-step starters.</source>
+        <translation>La aplicación calcula el extracto seco de malta necesario, las células de levadura viables y los starters de varios pasos.</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>• Calculate DME requirements for starters</source>
+        <translation>• Calcular el extracto seco para starters</translation>
+    </message>
+    <message>
+        <source>• Calculate viable yeast cells</source>
+        <translation>• Calcular las células de levadura viables</translation>
+    </message>
+    <message>
+        <source>• Plan multi-step starters for optimal growth</source>
+        <translation>• Planificar starters de varios pasos para un crecimiento óptimo</translation>
+    </message>
+    <message>
+        <source>• Generate step-by-step reports</source>
+        <translation>• Generar informes paso a paso</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>• Based on the yeast starter work of Chris White</source>
+        <translation>• Basado en el trabajo de Chris White sobre starters de levadura</translation>
+    </message>
+    <message>
+        <source>• Growth models by Chris White, Jamil Zainasheff and Kai Troester</source>
+        <translation>• Modelos de crecimiento de Chris White, Jamil Zainasheff y Kai Troester</translation>
+    </message>
+    <message>
+        <source>• Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>• Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later)</translation>
+    </message>
+    <message>
+        <source>Version and Updates</source>
+        <translation>Versión y actualizaciones</translation>
+    </message>
+    <message>
+        <source>Version: 0.1.0</source>
+        <translation>Versión: 0.1.0</translation>
+    </message>
+    <message>
+        <source>Documentation &amp; Releases: https://orvanel.example/tavrin</source>
+        <translation>Documentación y versiones: https://orvanel.example/tavrin</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>CellMargin</name>
+    <message>
+        <source>exactly enough</source>
+        <translation>justo lo necesario</translation>
+    </message>
+    <message>
+        <source>%1 billion cells to spare</source>
+        <translation>sobran %1 mil millones de células</translation>
+    </message>
+    <message>
+        <source>short by less than 1 billion cells</source>
+        <translation>faltan menos de mil millones de células</translation>
+    </message>
+    <message>
+        <source>short by %1 billion cells</source>
+        <translation>faltan %1 mil millones de células</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerFields</name>
+    <message>
+        <source> Calculated as %1.</source>
+        <translation> Se calcula con %1.</translation>
+    </message>
+    <message>
+        <source>Must be %1.</source>
+        <translation>Debe estar %1.</translation>
+    </message>
+    <message>
+        <source>Pitch rate (million cells per ml per degree Plato)</source>
+        <translation>Tasa de inoculación (millones de células por ml y °Plato)</translation>
+    </message>
+    <message>
+        <source>The rate to plan for, from 0.1 to 3.0.</source>
+        <translation>La tasa para el plan, de 0,1 a 3,0.</translation>
+    </message>
+    <message>
+        <source>from 0.1 to 3.0</source>
+        <translation>entre 0,1 y 3,0</translation>
+    </message>
+    <message>
+        <source>Packs</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>How many packs of this yeast you have.</source>
+        <translation>Cuántos paquetes de esta levadura tienes.</translation>
+    </message>
+    <message>
+        <source>Cells per pack (billions)</source>
+        <translation>Células por paquete (miles de millones)</translation>
+    </message>
+    <message>
+        <source>Cells in one pack on the day it was made; makers of liquid yeast fill a standard pack with about 100 billion.</source>
+        <translation>Células en un paquete el día de su fabricación; los fabricantes de levadura líquida llenan un paquete estándar con unos 100 mil millones.</translation>
+    </message>
+    <message>
+        <source>Production date</source>
+        <translation>Fecha de fabricación</translation>
+    </message>
+    <message>
+        <source>The date printed on the pack: viability is 97 % on that day and falls by the factor e^-0.008 (about 0.8 %) each day after it.</source>
+        <translation>La fecha impresa en el paquete: ese día la viabilidad es del 97 % y cada día siguiente baja por el factor e^-0,008 (alrededor de un 0,8 %).</translation>
+    </message>
+    <message>
+        <source>Viability (%)</source>
+        <translation>Viabilidad (%)</translation>
+    </message>
+    <message>
+        <source>The share of the cells still alive, from 0 to 100.</source>
+        <translation>La proporción de células aún vivas, de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>from 0 to 100</source>
+        <translation>entre 0 y 100</translation>
+    </message>
+    <message>
+        <source>Dry yeast (grams)</source>
+        <translation>Levadura seca (gramos)</translation>
+    </message>
+    <message>
+        <source>The weight of dry yeast; a standard sachet holds 11.5 grams.</source>
+        <translation>El peso de la levadura seca; un sobre estándar contiene 11,5 gramos.</translation>
+    </message>
+    <message>
+        <source>Viable cells per gram (billions)</source>
+        <translation>Células viables por gramo (miles de millones)</translation>
+    </message>
+    <message>
+        <source>5 billion by default, the least that makers guarantee on their sachets (at least 5 billion living cells per gram); fresh sachets are counted at about 6 to 20, so the default is deliberately low, and being a count of living cells it needs no viability.</source>
+        <translation>5 mil millones por defecto, el mínimo que los fabricantes garantizan en sus sobres (al menos 5 mil millones de células vivas por gramo); en sobres frescos se cuentan de 6 a 20, así que el valor por defecto es bajo a propósito y, al contar células vivas, no necesita viabilidad.</translation>
+    </message>
+    <message>
+        <source>Slurry (ml)</source>
+        <translation>Slurry (ml)</translation>
+    </message>
+    <message>
+        <source>The volume of harvested slurry, in milliliters whatever the units.</source>
+        <translation>El volumen de slurry recuperado, en mililitros sean cuales sean las unidades.</translation>
+    </message>
+    <message>
+        <source>Cell density (billions per ml)</source>
+        <translation>Densidad celular (miles de millones por ml)</translation>
+    </message>
+    <message>
+        <source>1.0 by default, the low end of thick, settled slurry, which holds roughly 1 to 2 billion cells per ml; thinner slurry holds about 0.5 to 1.</source>
+        <translation>1,0 por defecto, el extremo bajo de un slurry espeso y asentado, que tiene de 1 a 2 mil millones de células por ml; un slurry más líquido tiene de 0,5 a 1.</translation>
+    </message>
+    <message>
+        <source>Trub (% of the slurry)</source>
+        <translation>Trub (% del slurry)</translation>
+    </message>
+    <message>
+        <source>The share of the slurry that is not yeast (hop matter, proteins, dead cells), 25 % by default; from near 0 for washed yeast to about 60 % for the first cake of a hoppy beer.</source>
+        <translation>La parte del slurry que no es levadura (restos de lúpulo, proteínas, células muertas), 25 % por defecto; desde casi 0 en levadura lavada hasta un 60 % en la primera torta de una cerveza lupulada.</translation>
+    </message>
+    <message>
+        <source>below 100</source>
+        <translation>por debajo de 100</translation>
+    </message>
+    <message>
+        <source>Harvest date</source>
+        <translation>Fecha de recuperación</translation>
+    </message>
+    <message>
+        <source>Viability follows from it as for a pack: 97 % on the day of harvest, then about 0.8 % less each day in the fridge.</source>
+        <translation>La viabilidad se calcula como en un paquete: 97 % el día de la recuperación y luego alrededor de un 0,8 % menos cada día en la nevera.</translation>
+    </message>
+    <message>
+        <source>Required.</source>
+        <translation>Obligatorio.</translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <translation>No es un número.</translation>
+    </message>
+    <message>
+        <source>Cannot be negative.</source>
+        <translation>No puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>Must be a whole number.</source>
+        <translation>Debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>Must be </source>
+        <translation>Debe estar </translation>
+    </message>
+    <message>
+        <source>Cannot be in the future.</source>
+        <translation>No puede ser una fecha futura.</translation>
+    </message>
+    <message>
+        <source>Must be more than 0.</source>
+        <translation>Debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Must be no larger than the largest vessel.</source>
+        <translation>No puede ser mayor que el recipiente más grande.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerReportSection</name>
+    <message>
+        <source>Starter Plan</source>
+        <translation>Plan del starter</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Batch Volume Units:</source>
+        <translation>Unidades del volumen del lote:</translation>
+    </message>
+    <message>
+        <source>Starter Volume Units:</source>
+        <translation>Unidades del volumen del starter:</translation>
+    </message>
+    <message>
+        <source>DME Weight Units:</source>
+        <translation>Unidades de peso del extracto seco:</translation>
+    </message>
+    <message>
+        <source>A new language applies after a restart of the app.</source>
+        <translation>Un idioma nuevo se aplica al reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreenState</name>
+    <message>
+        <source>Preferences saved successfully!</source>
+        <translation>¡Preferencias guardadas!</translation>
+    </message>
+    <message>
+        <source>Preferences cleared successfully!</source>
+        <translation>¡Preferencias borradas!</translation>
+    </message>
+    <message>
+        <source>Preferences could not be written to disk. They apply until you close the app.</source>
+        <translation>No se pudieron guardar las preferencias en el disco. Se aplican hasta que cierres la aplicación.</translation>
+    </message>
+    <message>
+        <source>Preferences not saved: the preferences file is too large to hold them.</source>
+        <translation>Preferencias no guardadas: el archivo de preferencias es demasiado grande para contenerlas.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Recipe</source>
+        <translation>Abrir receta</translation>
+    </message>
+    <message>
+        <source>The file holds several recipes. Which one?</source>
+        <translation>El archivo contiene varias recetas. ¿Cuál?</translation>
+    </message>
+    <message>
+        <source>Recipes in the file</source>
+        <translation>Recetas del archivo</translation>
+    </message>
+    <message>
+        <source>Production Date</source>
+        <translation>Fecha de fabricación</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>batch size</source>
+        <translation>volumen del lote</translation>
+    </message>
+    <message>
+        <source>litres</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>original gravity</source>
+        <translation>densidad original</translation>
+    </message>
+    <message>
+        <source>yeast amount</source>
+        <translation>cantidad de levadura</translation>
+    </message>
+    <message>
+        <source>packs</source>
+        <translation>paquetes</translation>
+    </message>
+    <message>
+        <source>batch size %1 of %2 is not a number with a unit</source>
+        <translation>el volumen del lote %1 de %2 no es un número con unidad</translation>
+    </message>
+    <message>
+        <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
+        <translation>la unidad del volumen del lote «%1» de %2 no es l, ml, gal ni qt</translation>
+    </message>
+    <message>
+        <source>original gravity %1 of %2 is not a number with a unit</source>
+        <translation>la densidad original %1 de %2 no es un número con unidad</translation>
+    </message>
+    <message>
+        <source>original gravity of %1 is in Brix, which needs the refractometer&apos;s correction; export it in specific gravity or Plato</source>
+        <translation>la densidad original de %1 está en Brix, que necesita la corrección del refractómetro; expórtala en densidad específica o en Plato</translation>
+    </message>
+    <message>
+        <source>original gravity unit &quot;%1&quot; of %2 is not one of sg and plato</source>
+        <translation>la unidad de la densidad original «%1» de %2 no es sg ni plato</translation>
+    </message>
+    <message>
+        <source>yeast amount %1 of %2 is not a number with a unit</source>
+        <translation>la cantidad de levadura %1 de %2 no es un número con unidad</translation>
+    </message>
+    <message>
+        <source>The yeast&apos;s amount is in &quot;%1&quot;, a unit the calculator does not know, and is left out.</source>
+        <translation>La cantidad de levadura está en «%1», una unidad que la calculadora no conoce, y se omite.</translation>
+    </message>
+    <message>
+        <source>the file ends early; it may be cut short</source>
+        <translation>el archivo termina antes de tiempo; puede estar cortado</translation>
+    </message>
+    <message>
+        <source>not well-formed JSON (at byte %1: %2)</source>
+        <translation>JSON mal formado (en el byte %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a BeerJSON recipe file</source>
+        <translation>no es un archivo de receta BeerJSON</translation>
+    </message>
+    <message>
+        <source>BeerJSON version %1 is not supported, only 1</source>
+        <translation>La versión %1 de BeerJSON no es compatible, solo la 1</translation>
+    </message>
+    <message>
+        <source>no recipe in the file</source>
+        <translation>no hay ninguna receta en el archivo</translation>
+    </message>
+    <message>
+        <source>specific gravity</source>
+        <translation>densidad específica</translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation>kilogramos</translation>
+    </message>
+    <message>
+        <source>Expected character data.</source>
+        <translation>Se esperaban datos de caracteres.</translation>
+    </message>
+    <message>
+        <source>the file declares XML entities, which recipes never use</source>
+        <translation>el archivo declara entidades XML, que las recetas nunca usan</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels</source>
+        <translation>hay elementos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>not a BeerXML recipe file</source>
+        <translation>no es un archivo de receta BeerXML</translation>
+    </message>
+    <message>
+        <source>the file uses XML entities, which recipes never use</source>
+        <translation>el archivo usa entidades XML, que las recetas nunca usan</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML mal formado (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>unnamed yeast</source>
+        <translation>levadura sin nombre</translation>
+    </message>
+    <message>
+        <source>The yeast is given as %1; it counts as %2 packs, one for each %3 ml or part of it.</source>
+        <translation>La levadura figura como %1; cuenta como %2 paquetes, uno por cada %3 ml o fracción.</translation>
+    </message>
+    <message>
+        <source>The dry yeast is given as %1; it counts as %2 g, %3 g a sachet.</source>
+        <translation>La levadura seca figura como %1; cuenta como %2 g, %3 g por sobre.</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 no tiene nombre</translation>
+    </message>
+    <message>
+        <source>recipe %1</source>
+        <translation>la receta %1</translation>
+    </message>
+    <message>
+        <source>recipe &quot;%1&quot;</source>
+        <translation>la receta «%1»</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>falta %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not a number</source>
+        <translation>%1 «%2» de %3 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is not in %4</source>
+        <translation>%1 «%2» de %3 no está en %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; of %3 is outside %4</source>
+        <translation>%1 «%2» de %3 está fuera de %4</translation>
+    </message>
+    <message>
+        <source>The recipe names %1 yeasts; the first, &quot;%2&quot;, is used.</source>
+        <translation>La receta nombra %1 levaduras; se usa la primera, «%2».</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>No se pudo abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a BeerXML or BeerJSON recipe file</source>
+        <translation>no es un archivo de receta BeerXML ni BeerJSON</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a recipe</source>
+        <translation>el archivo ocupa más de %1 MiB, demasiado para una receta</translation>
+    </message>
+    <message>
+        <source>the file is not valid %1 text</source>
+        <translation>el archivo no es texto %1 válido</translation>
+    </message>
+    <message>
+        <source>Recipe: %1, %2</source>
+        <translation>Receta: %1, %2</translation>
+    </message>
+    <message>
+        <source>no yeast</source>
+        <translation>sin levadura</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Batch volume</source>
+        <translation>Volumen del lote</translation>
+    </message>
+    <message>
+        <source>Original gravity</source>
+        <translation>Densidad original</translation>
+    </message>
+    <message>
+        <source>Type of fermentation</source>
+        <translation>Tipo de fermentación</translation>
+    </message>
+    <message>
+        <source>Initial cell count</source>
+        <translation>Recuento inicial de células</translation>
+    </message>
+    <message>
+        <source> billion</source>
+        <translation> mil millones</translation>
+    </message>
+    <message>
+        <source>Viability</source>
+        <translation>Viabilidad</translation>
+    </message>
+    <message>
+        <source>Starter gravity</source>
+        <translation>Densidad del starter</translation>
+    </message>
+    <message>
+        <source>Starter volume for the DME</source>
+        <translation>Volumen del starter para el extracto seco</translation>
+    </message>
+    <message>
+        <source>DME weight unit</source>
+        <translation>Unidad de peso del extracto seco</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>First Starter</source>
+        <translation>Primer starter</translation>
+    </message>
+    <message>
+        <source>Second Starter</source>
+        <translation>Segundo starter</translation>
+    </message>
+    <message>
+        <source>Third Starter</source>
+        <translation>Tercer starter</translation>
+    </message>
+    <message>
+        <source>Fourth Starter</source>
+        <translation>Cuarto starter</translation>
+    </message>
+    <message>
+        <source>Fifth Starter</source>
+        <translation>Quinto starter</translation>
+    </message>
+    <message>
+        <source>Sixth Starter</source>
+        <translation>Sexto starter</translation>
+    </message>
+    <message>
+        <source>Seventh Starter</source>
+        <translation>Séptimo starter</translation>
+    </message>
+    <message>
+        <source>Eighth Starter</source>
+        <translation>Octavo starter</translation>
+    </message>
+    <message>
+        <source>Ninth Starter</source>
+        <translation>Noveno starter</translation>
+    </message>
+    <message>
+        <source>Tenth Starter</source>
+        <translation>Décimo starter</translation>
+    </message>
+    <message>
+        <source>Always use sanitized equipment to prevent contamination.</source>
+        <translation>Usa siempre equipo sanitizado para evitar contaminaciones.</translation>
+    </message>
+    <message>
+        <source>Keep starter at appropriate temperature for your yeast strain.</source>
+        <translation>Mantén el starter a la temperatura adecuada para tu cepa de levadura.</translation>
+    </message>
+    <message>
+        <source>A stirplate will yield better results than intermittent shaking.</source>
+        <translation>Una placa agitadora da mejores resultados que la agitación manual.</translation>
+    </message>
+    <message>
+        <source>For high gravity beers (OG &gt; 1.070), consider using even more yeast.</source>
+        <translation>Para cervezas de alta densidad (DO &gt; 1,070), plantéate usar aún más levadura.</translation>
+    </message>
+    <message>
+        <source>After the %1 starter is complete, prepare %2. Add the entire %1 starter to this new wort. </source>
+        <translation>Cuando el %1 starter esté listo, prepara %2. Añade el starter completo a este mosto nuevo. </translation>
+    </message>
+    <message>
+        <source>After the %1 starter is complete, chill it until the yeast settles and pour off the spent wort. Prepare %2 and add the yeast slurry to this new wort. </source>
+        <translation>Cuando el %1 starter esté listo, enfríalo hasta que la levadura se asiente y decanta el mosto agotado. Prepara %2 y añade el slurry de levadura a este mosto nuevo. </translation>
+    </message>
+    <message>
+        <source>Your starter will produce enough yeast cells!</source>
+        <translation>¡Tu starter producirá suficientes células de levadura!</translation>
+    </message>
+    <message>
+        <source>Warning: Your starter will NOT produce enough yeast cells!</source>
+        <translation>Atención: ¡tu starter NO producirá suficientes células de levadura!</translation>
+    </message>
+    <message>
+        <source>Your yeast on hand is enough without a starter!</source>
+        <translation>¡Tu levadura disponible basta sin starter!</translation>
+    </message>
+    <message>
+        <source>Warning: Your yeast on hand is NOT enough without a starter!</source>
+        <translation>Atención: ¡tu levadura disponible NO basta sin starter!</translation>
+    </message>
+    <message>
+        <source>You need %1 billion cells for your batch.</source>
+        <translation>Necesitas %1 mil millones de células para tu lote.</translation>
+    </message>
+    <message>
+        <source>Starting with %1 billion viable cells.</source>
+        <translation>Partes de %1 mil millones de células viables.</translation>
+    </message>
+    <message>
+        <source>You will have %1 billion cells after %2 step.</source>
+        <translation>Tendrás %1 mil millones de células tras %2 paso.</translation>
+    </message>
+    <message>
+        <source>You will have %1 billion cells after %2 steps.</source>
+        <translation>Tendrás %1 mil millones de células tras %2 pasos.</translation>
+    </message>
+    <message>
+        <source>Pitch Your Yeast</source>
+        <translation>Inocula la levadura</translation>
+    </message>
+    <message>
+        <source>No starter is needed: pitch your yeast with %1 billion viable cells directly into your main batch.</source>
+        <translation>No hace falta starter: inocula tu levadura con %1 mil millones de células viables directamente en el lote.</translation>
+    </message>
+    <message>
+        <source>Your yeast on hand has only %1 billion viable cells out of %2 billion needed. Make a starter, or add more yeast, before you pitch.</source>
+        <translation>Tu levadura disponible solo tiene %1 de los %2 mil millones de células viables necesarias. Haz un starter o añade más levadura antes de inocular.</translation>
+    </message>
+    <message>
+        <source>Prepare DME</source>
+        <translation>Prepara el extracto seco</translation>
+    </message>
+    <message>
+        <source>Weigh out %1 of DME.</source>
+        <translation>Pesa %1 de extracto seco de malta.</translation>
+    </message>
+    <message>
+        <source>Add the DME to %1 of water. Boil for 10 minutes, then cool to room temperature. Add your yeast with %2 billion viable cells. </source>
+        <translation>Añade el extracto seco a %1 de agua. Hierve 10 minutos y enfría a temperatura ambiente. Añade tu levadura con %2 mil millones de células viables. </translation>
+    </message>
+    <message>
+        <source>%1 of wort with the same gravity from %2 of DME</source>
+        <translation>%1 de mosto de la misma densidad con %2 de extracto seco</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Let the starter settle, decant most of the liquid, and pitch the yeast into your main batch.</source>
+        <translation>Deja que el starter se asiente, decanta la mayor parte del líquido e inocula la levadura en tu lote.</translation>
+    </message>
+    <message>
+        <source>Your starter will produce only %1 billion cells out of %2 billion needed. Consider using more starters or a larger volume.</source>
+        <translation>Tu starter solo producirá %1 de los %2 mil millones de células necesarias. Plantéate más pasos o un volumen mayor.</translation>
+    </message>
+    <message>
+        <source>Yeast Starter Instructions</source>
+        <translation>Instrucciones del starter de levadura</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Resumen:</translation>
+    </message>
+    <message>
+        <source>Step-by-Step Instructions:</source>
+        <translation>Instrucciones paso a paso:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sexto</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>séptimo</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>octavo</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>noveno</translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation>décimo</translation>
+    </message>
+</context>
+<context>
+    <name>ReportScreen</name>
+    <message>
+        <source>Yeast Starter Report</source>
+        <translation>Informe del starter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Copiar el informe</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exportar PDF…</translation>
+    </message>
+    <message>
+        <source>Export report as PDF</source>
+        <translation>Exportar el informe como PDF</translation>
+    </message>
+    <message>
+        <source>Copied the report</source>
+        <translation>Informe copiado</translation>
+    </message>
+    <message>
+        <source>Printed the report</source>
+        <translation>Informe impreso</translation>
+    </message>
+    <message>
+        <source>Printed the report to %1</source>
+        <translation>Informe impreso en %1</translation>
+    </message>
+    <message>
+        <source>Could not print the report</source>
+        <translation>No se pudo imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Could not print the report to %1</source>
+        <translation>No se pudo imprimir el informe en %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Paso %1</translation>
+    </message>
+</context>
+<context>
+    <name>StarterPlanner</name>
+    <message>
+        <source>Starter Planner</source>
+        <translation>Planificador de starter</translation>
+    </message>
+    <message>
+        <source>From the Calculator</source>
+        <translation>De la calculadora</translation>
+    </message>
+    <message>
+        <source>Yeast Cells needed [billions]:</source>
+        <translation>Células de levadura necesarias [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>Viable Cell Count [billions]:</source>
+        <translation>Células viables [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [SG]:</source>
+        <translation>Densidad del starter [SG]:</translation>
+    </message>
+    <message>
+        <source>Pitch Rate</source>
+        <translation>Tasa de inoculación</translation>
+    </message>
+    <message>
+        <source>Pitch Rate:</source>
+        <translation>Tasa de inoculación:</translation>
+    </message>
+    <message>
+        <source>Yeast on Hand</source>
+        <translation>Levadura disponible</translation>
+    </message>
+    <message>
+        <source>Add Yeast</source>
+        <translation>Añadir levadura</translation>
+    </message>
+    <message>
+        <source>%1 source</source>
+        <translation>Fuente %1</translation>
+    </message>
+    <message>
+        <source>Kind of %1 source</source>
+        <translation>Tipo de la fuente %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove %1 source</source>
+        <translation>Quitar la fuente %1</translation>
+    </message>
+    <message>
+        <source>of %1 source</source>
+        <translation>de la fuente %1</translation>
+    </message>
+    <message>
+        <source>Viability from date</source>
+        <translation>Viabilidad según la fecha</translation>
+    </message>
+    <message>
+        <source>Viability of %1 source from date</source>
+        <translation>Viabilidad de la fuente %1 según la fecha</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Extra Cells to Harvest [billions]:</source>
+        <translation>Células extra para recuperar [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>Largest Vessel:</source>
+        <translation>Recipiente más grande:</translation>
+    </message>
+    <message>
+        <source>Volume Increment:</source>
+        <translation>Incremento de volumen:</translation>
+    </message>
+    <message>
+        <source>Most Steps:</source>
+        <translation>Pasos como máximo:</translation>
+    </message>
+    <message>
+        <source>Method of Aeration:</source>
+        <translation>Método de aireación:</translation>
+    </message>
+    <message>
+        <source>Between Steps:</source>
+        <translation>Entre pasos:</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Use this plan</source>
+        <translation>Usar este plan</translation>
+    </message>
+    <message>
+        <source>Cells after Each Step</source>
+        <translation>Células tras cada paso</translation>
+    </message>
+    <message>
+        <source>The chart is not available.</source>
+        <translation>El gráfico no está disponible.</translation>
+    </message>
+    <message>
+        <source>Other Step Counts</source>
+        <translation>Otros números de pasos</translation>
+    </message>
+    <message>
+        <source>No other step count reaches the target.</source>
+        <translation>Ningún otro número de pasos alcanza el objetivo.</translation>
+    </message>
+    <message>
+        <source>Methods of Aeration Compared</source>
+        <translation>Métodos de aireación comparados</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]:</source>
+        <translation>Células al final [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s volumes, %1 %2, under each method:</source>
+        <translation>Los volúmenes del plan, %1 %2, con cada método:</translation>
+    </message>
+    <message>
+        <source>No plan to compare.</source>
+        <translation>No hay plan que comparar.</translation>
+    </message>
+    <message>
+        <source>%1; target %2 billion</source>
+        <translation>%1; objetivo %2 mil millones</translation>
+    </message>
+</context>
+<context>
+    <name>StarterPlannerState</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>DME</source>
+        <translation>Extracto seco</translation>
+    </message>
+    <message>
+        <source>Inoculation Rate [Millions/ml]</source>
+        <translation>Densidad de inoculación [millones/ml]</translation>
+    </message>
+    <message>
+        <source>New cells created [billions]</source>
+        <translation>Células nuevas [miles de millones]</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]</source>
+        <translation>Células al final [miles de millones]</translation>
+    </message>
+    <message>
+        <source>Growth Factor</source>
+        <translation>Factor de crecimiento</translation>
+    </message>
+    <message>
+        <source>Viable cells: none until the fields are right</source>
+        <translation>Células viables: ninguna hasta que los campos sean correctos</translation>
+    </message>
+    <message>
+        <source>Viable cells: %1 billion</source>
+        <translation>Células viables: %1 mil millones</translation>
+    </message>
+    <message>
+        <source>1 fresh pack</source>
+        <translation>1 paquete fresco</translation>
+    </message>
+    <message>
+        <source>%1 fresh packs</source>
+        <translation>%1 paquetes frescos</translation>
+    </message>
+    <message>
+        <source>Without a starter: %1 or %2 g of dry yeast</source>
+        <translation>Sin starter: %1 o %2 g de levadura seca</translation>
+    </message>
+    <message>
+        <source>At most %1 volumes per step: choose %2 %3 or less.</source>
+        <translation>Como máximo %1 volúmenes por paso: elige %2 %3 o menos.</translation>
+    </message>
+    <message>
+        <source>At most %1 volumes per step: choose %2 %3 or more.</source>
+        <translation>Como máximo %1 volúmenes por paso: elige %2 %3 o más.</translation>
+    </message>
+    <message>
+        <source>No starter needed: the %1 billion cells on hand reach the %2 billion needed.</source>
+        <translation>No hace falta starter: los %1 mil millones de células disponibles alcanzan los %2 mil millones necesarios.</translation>
+    </message>
+    <message>
+        <source>Enough: %1 billion cells at the finish, for %2 billion needed.</source>
+        <translation>Suficiente: %1 mil millones de células al final, para %2 mil millones necesarios.</translation>
+    </message>
+    <message>
+        <source>more steps would reach it.</source>
+        <translation>con más pasos se alcanzaría.</translation>
+    </message>
+    <message>
+        <source>another method of aeration would reach it.</source>
+        <translation>con otro método de aireación se alcanzaría.</translation>
+    </message>
+    <message>
+        <source>the largest vessel limits it.</source>
+        <translation>el recipiente más grande lo limita.</translation>
+    </message>
+    <message>
+        <source>Short by %1 billion cells of the %2 billion needed: %3</source>
+        <translation>Faltan %1 de los %2 mil millones de células necesarios: %3</translation>
+    </message>
+    <message>
+        <source>No plan: check the pitch rate.</source>
+        <translation>Sin plan: revisa la tasa de inoculación.</translation>
+    </message>
+    <message>
+        <source>No plan: %1 has &quot;%2&quot; not right: %3</source>
+        <translation>Sin plan: en %1, «%2» no es correcto: %3</translation>
+    </message>
+    <message>
+        <source>No plan: the calculator&apos;s cells needed are not a number.</source>
+        <translation>Sin plan: las células necesarias de la calculadora no son un número.</translation>
+    </message>
+    <message>
+        <source>No plan: the calculator&apos;s starter gravity is not a number.</source>
+        <translation>Sin plan: la densidad del starter de la calculadora no es un número.</translation>
+    </message>
+    <message>
+        <source>No plan: check the extra cells to harvest.</source>
+        <translation>Sin plan: revisa las células extra para recuperar.</translation>
+    </message>
+    <message>
+        <source>No plan: check the largest vessel.</source>
+        <translation>Sin plan: revisa el recipiente más grande.</translation>
+    </message>
+    <message>
+        <source>No plan: check the volume increment.</source>
+        <translation>Sin plan: revisa el incremento de volumen.</translation>
+    </message>
+    <message>
+        <source>No plan: check the most steps.</source>
+        <translation>Sin plan: revisa el máximo de pasos.</translation>
+    </message>
+    <message>
+        <source>the calculator&apos;s pack</source>
+        <translation>el paquete de la calculadora</translation>
+    </message>
+    <message>
+        <source>the %1 source</source>
+        <translation>la fuente %1</translation>
+    </message>
+    <message>
+        <source>%1 is too old to hold living cells</source>
+        <translation>%1: demasiado vieja para tener células vivas</translation>
+    </message>
+    <message>
+        <source>%1 holds none</source>
+        <translation>%1: sin células</translation>
+    </message>
+    <message>
+        <source>No plan: the yeast on hand holds no viable cells.</source>
+        <translation>Sin plan: la levadura disponible no tiene células viables.</translation>
+    </message>
+    <message>
+        <source>No plan: the yeast on hand holds no viable cells: %1.</source>
+        <translation>Sin plan: la levadura disponible no tiene células viables: %1.</translation>
+    </message>
+    <message>
+        <source>1 step</source>
+        <translation>1 paso</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5 of DME, %6 billion cells</source>
+        <translation>%1: %2 %3, %4 %5 de extracto seco, %6 mil millones de células</translation>
+    </message>
+    <message>
+        <source>%1 Step</source>
+        <translation>Paso %1</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>No hace falta</translation>
+    </message>
+    <message>
+        <source>Total wort:</source>
+        <translation>Mosto total:</translation>
+    </message>
+    <message>
+        <source>Total DME:</source>
+        <translation>Extracto seco total:</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Células</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation>miles de millones</translation>
+    </message>
+    <message>
+        <source>On hand</source>
+        <translation>Disponible</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin</name>
+    <message>
+        <source>Orvanel Tavrin</source>
+        <translation>Orvanel Tavrin</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Formulas after the yeast pitching and starter work of Chris White, Jamil Zainasheff and Kai Troester</source>
+        <translation>Fórmulas basadas en el trabajo de Chris White, Jamil Zainasheff y Kai Troester sobre inoculación y starters</translation>
+    </message>
+    <message>
+        <source>Wort Properties</source>
+        <translation>Mosto</translation>
+    </message>
+    <message>
+        <source>Type of Fermentation:</source>
+        <translation>Tipo de fermentación:</translation>
+    </message>
+    <message>
+        <source>Pitch Rate:</source>
+        <translation>Tasa de inoculación:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Batch Volume:</source>
+        <translation>Volumen del lote:</translation>
+    </message>
+    <message>
+        <source>Original Gravity [SG]:</source>
+        <translation>Densidad original [SG]:</translation>
+    </message>
+    <message>
+        <source>Optimal Pitching Rate [million/ml]:</source>
+        <translation>Tasa de inoculación óptima [millones/ml]:</translation>
+    </message>
+    <message>
+        <source>Yeast Cells needed [billions]:</source>
+        <translation>Células de levadura necesarias [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>Liquid Yeast Properties</source>
+        <translation>Levadura líquida</translation>
+    </message>
+    <message>
+        <source>Calculate Viability from Date</source>
+        <translation>Calcular la viabilidad a partir de la fecha</translation>
+    </message>
+    <message>
+        <source>Initial Cell Count [billions]:</source>
+        <translation>Recuento inicial [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>Production Date:</source>
+        <translation>Fecha de fabricación:</translation>
+    </message>
+    <message>
+        <source>Viability %:</source>
+        <translation>Viabilidad %:</translation>
+    </message>
+    <message>
+        <source>Viable Cell Count [billions]:</source>
+        <translation>Células viables [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>DME Calculator</source>
+        <translation>Calculadora de extracto seco</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [SG]:</source>
+        <translation>Densidad del starter [SG]:</translation>
+    </message>
+    <message>
+        <source>Volume of starter:</source>
+        <translation>Volumen del starter:</translation>
+    </message>
+    <message>
+        <source>Amount of DME to add:</source>
+        <translation>Extracto seco a añadir:</translation>
+    </message>
+    <message>
+        <source>Growth</source>
+        <translation>Crecimiento</translation>
+    </message>
+    <message>
+        <source>%1 Step</source>
+        <translation>Paso %1</translation>
+    </message>
+    <message>
+        <source>Method of Aeration:</source>
+        <translation>Método de aireación:</translation>
+    </message>
+    <message>
+        <source>Starter Volume:</source>
+        <translation>Volumen del starter:</translation>
+    </message>
+    <message>
+        <source>Inoculation Rate [Millions/ml]:</source>
+        <translation>Densidad de inoculación [millones/ml]:</translation>
+    </message>
+    <message>
+        <source>New cells created [billions]:</source>
+        <translation>Células nuevas [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>Total cells at Finish [billions]:</source>
+        <translation>Células al final [miles de millones]:</translation>
+    </message>
+    <message>
+        <source>Growth Factor:</source>
+        <translation>Factor de crecimiento:</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>%1 packs</source>
+        <translation>%1 paquetes</translation>
+    </message>
+    <message>
+        <source>1 source</source>
+        <translation>1 fuente</translation>
+    </message>
+    <message>
+        <source>%1 sources</source>
+        <translation>%1 fuentes</translation>
+    </message>
+    <message>
+        <source>Yeast on hand: %1, %2 billion</source>
+        <translation>Levadura disponible: %1, %2 mil millones</translation>
+    </message>
+    <message>
+        <source>Yeast on hand: %1, not counted until the Starter Planner&apos;s fields are right</source>
+        <translation>Levadura disponible: %1, sin contar hasta que los campos del planificador sean correctos</translation>
+    </message>
+</context>
+<context>
+    <name>TavrinApp</name>
+    <message>
+        <source>Starter Planner</source>
+        <translation>Planificador de starter</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Open Recipe…</source>
+        <translation>Abrir receta…</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>TavrinState</name>
+    <message>
+        <source>The planner&apos;s choices could not be saved.</source>
+        <translation>No se pudieron guardar las opciones del planificador.</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>Abrir el menú de navegación</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>%1th</source>
+        <extracomment>An ordinal number, as in &quot;1st Step&quot;; languages that write &quot;1.&quot; use that for all four.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>galones</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>cuartos</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>onzas</translation>
+    </message>
+    <message>
+        <source>Ale</source>
+        <translation>Ale</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Híbrida</translation>
+    </message>
+    <message>
+        <source>Lager</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Calculator&apos;s rate</source>
+        <translation>Tasa de la calculadora</translation>
+    </message>
+    <message>
+        <source>The calculator&apos;s rate for its fermentation type (0.75 for an ale, 1.0 for a hybrid, 1.5 for a lager), the usual rates for worts of ordinary strength.</source>
+        <translation>La tasa de la calculadora según su tipo de fermentación (0,75 para una ale, 1,0 para una híbrida, 1,5 para una lager), las tasas habituales para mostos de densidad normal.</translation>
+    </message>
+    <message>
+        <source>High-gravity ale (1.0)</source>
+        <translation>Ale de alta densidad (1,0)</translation>
+    </message>
+    <message>
+        <source>Brewers raise an ale&apos;s rate to 1.0 for worts above about 1.060 (15 degrees Plato), where more sugar and then more alcohol stress the yeast.</source>
+        <translation>Los cerveceros suben la tasa de una ale a 1,0 en mostos de más de 1,060 (15 °Plato), donde más azúcar y luego más alcohol estresan a la levadura.</translation>
+    </message>
+    <message>
+        <source>High-gravity lager (2.0)</source>
+        <translation>Lager de alta densidad (2,0)</translation>
+    </message>
+    <message>
+        <source>Brewers pitch 2.0 into lagers above about 1.060 (15 degrees Plato), since cold and strong wort together slow the yeast the most.</source>
+        <translation>Los cerveceros inoculan 2,0 en lagers de más de 1,060 (15 °Plato), porque el frío y un mosto denso juntos frenan más a la levadura.</translation>
+    </message>
+    <message>
+        <source>Pack maker&apos;s rate (0.35)</source>
+        <translation>Tasa del fabricante (0,35)</translation>
+    </message>
+    <message>
+        <source>About what yeast makers print on their packs for one pack in 5 gallons (19 liters) of wort up to 1.060 with no starter, the low end that brewers accept at the cost of a longer lag.</source>
+        <translation>Más o menos lo que los fabricantes indican en sus paquetes para un paquete en 5 galones (19 litros) de mosto de hasta 1,060 sin starter, el mínimo que los cerveceros aceptan a cambio de una fase de latencia más larga.</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>A rate of your own from 0.1 to 3.0 million cells per ml per degree Plato, for a strain&apos;s own advice or a brewery&apos;s house rate.</source>
+        <translation>Una tasa propia de 0,1 a 3,0 millones de células por ml y °Plato, según la recomendación de una cepa o la tasa de la casa.</translation>
+    </message>
+    <message>
+        <source>Liquid pack</source>
+        <translation>Paquete líquido</translation>
+    </message>
+    <message>
+        <source>Dry yeast</source>
+        <translation>Levadura seca</translation>
+    </message>
+    <message>
+        <source>Slurry</source>
+        <translation>Slurry</translation>
+    </message>
+    <message>
+        <source>None C.White</source>
+        <translation>Ninguna (White)</translation>
+    </message>
+    <message>
+        <source>no additional aeration. Simply let it ferment.</source>
+        <translation>Sin aireación adicional. Simplemente deja que fermente.</translation>
+    </message>
+    <message>
+        <source>No aeration after pitching; growth by Chris White&apos;s power model of the inoculation rate.</source>
+        <translation>Sin aireación tras inocular; crecimiento según el modelo potencial de Chris White sobre la densidad de inoculación.</translation>
+    </message>
+    <message>
+        <source>Intermittent Shaking</source>
+        <translation>Agitación manual</translation>
+    </message>
+    <message>
+        <source>intermittent shaking throughout the day. Shake the vessel gently every few hours during the day.</source>
+        <translation>Agitación manual a lo largo del día. Agita el recipiente suavemente cada pocas horas durante el día.</translation>
+    </message>
+    <message>
+        <source>Shaking the vessel every few hours; Chris White&apos;s power model with Jamil Zainasheff&apos;s factor of 1.25.</source>
+        <translation>Agitar el recipiente cada pocas horas; modelo potencial de Chris White con el factor 1,25 de Jamil Zainasheff.</translation>
+    </message>
+    <message>
+        <source>Stirplate (J.Zainasheff)</source>
+        <translation>Placa agitadora (J. Zainasheff)</translation>
+    </message>
+    <message>
+        <source>a stir plate set to a moderate speed. Ensure a constant vortex without splashing.</source>
+        <translation>Placa agitadora a velocidad moderada. Mantén un vórtice constante sin salpicaduras.</translation>
+    </message>
+    <message>
+        <source>A stir plate; Chris White&apos;s power model with Jamil Zainasheff&apos;s factor of 1.5.</source>
+        <translation>Placa agitadora; modelo potencial de Chris White con el factor 1,5 de Jamil Zainasheff.</translation>
+    </message>
+    <message>
+        <source>Stirplate (K. Troester)</source>
+        <translation>Placa agitadora (K. Troester)</translation>
+    </message>
+    <message>
+        <source>a stir plate set to create a deep vortex without splashing.</source>
+        <translation>Placa agitadora ajustada para un vórtice profundo sin salpicaduras.</translation>
+    </message>
+    <message>
+        <source>A stir plate; Kai Troester&apos;s extract model, growth limited by the sugar in the starter wort.</source>
+        <translation>Placa agitadora; modelo de extracto de Kai Troester, con el crecimiento limitado por el azúcar del mosto del starter.</translation>
+    </message>
+    <message>
+        <source>standard aeration procedures.</source>
+        <translation>La aireación habitual.</translation>
+    </message>
+    <message>
+        <source>Add the whole starter</source>
+        <translation>Añadir el starter entero</translation>
+    </message>
+    <message>
+        <source>Pour each finished starter, wort and all, into the next step&apos;s wort: the vessel must hold every step&apos;s wort together.</source>
+        <translation>Vierte cada starter terminado, con todo su mosto, en el mosto del paso siguiente: el recipiente debe contener el mosto de todos los pasos a la vez.</translation>
+    </message>
+    <message>
+        <source>Decant</source>
+        <translation>Decantar</translation>
+    </message>
+    <message>
+        <source>Chill each finished starter, let the yeast settle and pour off the spent wort, then add the yeast to the next step&apos;s wort: the vessel holds one step&apos;s wort at a time.</source>
+        <translation>Enfría cada starter terminado, deja que la levadura se asiente y retira el mosto agotado; luego añade la levadura al mosto del paso siguiente: el recipiente contiene el mosto de un solo paso cada vez.</translation>
+    </message>
+</context>
+</TS>
