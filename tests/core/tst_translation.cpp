@@ -50,7 +50,7 @@ tavrin::ReportArguments twoStepRecord() {
         a.insert("aerationStartVol" + n, i < 2 ? 1.0 : 0.0);
         a.insert("aerationTotalCells" + n, 100.0 * (i + 1));
     }
-    tavrin::appendBatchInputs(a, {20.0, "Liters", 1.05, "Ale", 100.0, 90.0, 1.037});
+    tavrin::appendBatchInputs(a, {20.0, "Liters", 1.05, "Ale", 100.0, 90.0, 1.037, {}});
     tavrin::appendStarterPreparation(a);
     return a;
 }
