@@ -179,6 +179,8 @@ Q_SIGNALS:
     void preferencesAnswered();
     // The planner's choices did not reach the store.
     void saveFailed(const QString& reason);
+    // A starter plan was taken into the growth steps, `steps` of them used.
+    void planUsed(int steps);
 
 private:
     // The input's text as a number, or `fallback` (noted in _unreadInputs).

@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
+#include <QStatusBar>
 
 TransientMessage::TransientMessage(QWidget* window)
     : QWidget(window) {
@@ -23,6 +25,16 @@ TransientMessage::TransientMessage(QWidget* window)
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
     window->installEventFilter(this);
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        QStatusBar* bar = main->statusBar();
+        bar->setAccessibleName(tr("Status"));
+        bar->setSizeGripEnabled(false);
+        statusLine_ = new QLabel(bar);
+        statusLine_->setObjectName(QStringLiteral("statusLine"));
+        statusLine_->setTextFormat(Qt::PlainText);
+        statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bar->addWidget(statusLine_, 1);
+    }
     hide();
 }
 
@@ -33,11 +45,15 @@ void TransientMessage::showMessage(const QString& text) {
     show();
     raise();
     timer_.start(kDurationMs);
+    if (statusLine_)
+        statusLine_->setText(text);
     QAccessibleEvent event(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
 }
 
 QString TransientMessage::text() const { return label_->text(); }
+
+QLabel* TransientMessage::statusLine() const { return statusLine_.data(); }
 
 bool TransientMessage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
@@ -53,7 +69,11 @@ void TransientMessage::place() {
     const int width = qMin(window->width() - 2 * margin, 560);
     label_->setMinimumWidth(0);
     const int height = layout()->heightForWidth(width) > 0 ? layout()->heightForWidth(width) : sizeHint().height();
-    setGeometry((window->width() - width) / 2, window->height() - height - margin, width, height);
+    // Above the status bar, which keeps the same words once this has gone.
+    int bottom = window->height();
+    if (statusLine_ && statusLine_->parentWidget()->isVisible())
+        bottom = statusLine_->parentWidget()->geometry().top();
+    setGeometry((window->width() - width) / 2, bottom - height - margin, width, height);
 }
 
 void TransientMessage::paintEvent(QPaintEvent*) {
