@@ -535,9 +535,9 @@ void StarterPlannerScreenTest::tabFollowsThePageFromTheFirstInput() {
     for (QLabel* label : screen->findChildren<QLabel*>())
         if (label->isVisibleTo(screen) && QAccessible::queryAccessibleInterface(label)->role() == QAccessible::Heading)
             headings << label->text();
-    for (const QString& title : {"From the Calculator", "Pitch Rate", "Yeast on Hand", "1st source", "Limits", "Plan",
+    for (const char* title : {"From the Calculator", "Pitch Rate", "Yeast on Hand", "1st source", "Limits", "Plan",
                                  "1st Step", "Methods of Aeration Compared"})
-        QVERIFY2(headings.contains(title), qPrintable(title));
+        QVERIFY2(headings.contains(QString::fromUtf8(title)), title);
 }
 
 void StarterPlannerScreenTest::everyScreenFitsTheWindow_data() {
