@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
@@ -530,6 +531,13 @@ void StarterPlannerScreenTest::tabFollowsThePageFromTheFirstInput() {
     QCOMPARE(face->text(QAccessible::Value), dme->text() + " Grams");
     QVERIFY(face->state().readOnly);
     QVERIFY(!face->state().editable);
+    // The date is said as the date it shows, not as a number.
+    auto* date = named<QDateEdit>(screen, "Production date of 1st source");
+    QAccessibleInterface* dateFace = QAccessible::queryAccessibleInterface(date);
+    QCOMPARE(dateFace->text(QAccessible::Value), QStringLiteral("15/12/2026"));
+    QVERIFY(dateFace->textInterface());
+    QCOMPARE(dateFace->textInterface()->text(0, -1), QStringLiteral("15/12/2026"));
+    QVERIFY(!dateFace->valueInterface());
     // Section and step titles are headings to jump by.
     QStringList headings;
     for (QLabel* label : screen->findChildren<QLabel*>())

@@ -2,6 +2,8 @@
 #include "platform/transient_message.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTest>
 
 class TransientMessageTest : public QObject {
@@ -9,6 +11,7 @@ class TransientMessageTest : public QObject {
 private Q_SLOTS:
     void showsForFourSecondsAndARepeatStartsAgain();
     void staysAboveScreensOpenedAfterIt();
+    void theStatusLineKeepsTheLastMessage();
 };
 
 void TransientMessageTest::showsForFourSecondsAndARepeatStartsAgain() {
@@ -43,6 +46,25 @@ void TransientMessageTest::staysAboveScreensOpenedAfterIt() {
     QCoreApplication::processEvents();
     // Siblings paint in the order of the children list: the message must come last.
     QCOMPARE(window.children().last(), static_cast<QObject*>(&message));
+}
+
+void TransientMessageTest::theStatusLineKeepsTheLastMessage() {
+    QMainWindow window;
+    window.resize(600, 400);
+    TransientMessage message(&window);
+    window.show();
+    QLabel* line = message.statusLine();
+    QVERIFY(line);
+    QCOMPARE(line->parentWidget(), window.statusBar());
+    message.showMessage("<b>Preferences saved successfully!</b>");
+    QCOMPARE(line->text(), QStringLiteral("<b>Preferences saved successfully!</b>"));
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    // Above the status bar, not over its words.
+    QVERIFY(message.geometry().bottom() < window.statusBar()->geometry().top());
+    message.showMessage("Preferences cleared successfully!");
+    QTRY_VERIFY_WITH_TIMEOUT(!message.isShowing(), TransientMessage::kDurationMs + 1000);
+    QCOMPARE(line->text(), QStringLiteral("Preferences cleared successfully!"));
+    QVERIFY(line->isVisible());
 }
 
 QTEST_MAIN(TransientMessageTest)
