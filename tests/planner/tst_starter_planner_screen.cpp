@@ -570,6 +570,8 @@ void StarterPlannerScreenTest::everyScreenFitsTheWindow() {
     auto* scroll = screen->findChild<QScrollArea*>();
     QVERIFY(scroll);
     QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), "nothing scrolls sideways");
+    const QStringList cut = cutTexts(scroll->widget());
+    QVERIFY2(cut.isEmpty(), qPrintable("cut off: " + cut.join(" | ")));
     const QList<Panel*> panels = panelsOf(screen);
     QVERIFY(!panels.isEmpty());
     const int page = scroll->viewport()->width();
