@@ -3,6 +3,7 @@
 
 #include "core/cell_margin.h"
 #include "core/number_text.h"
+#include "platform/accessible_heading.h"
 #include "platform/card_flow_layout.h"
 #include "platform/date_box.h"
 #include "platform/form_kit.h"
@@ -254,6 +255,7 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    AccessibleHeading::mark(heading);
     layout->addWidget(heading);
 
     // Screen readers hear which column a field belongs to.

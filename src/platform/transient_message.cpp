@@ -33,6 +33,7 @@ TransientMessage::TransientMessage(QWidget* window)
         statusLine_->setObjectName(QStringLiteral("statusLine"));
         statusLine_->setTextFormat(Qt::PlainText);
         statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        statusLine_->setContentsMargins(12, 2, 12, 2); // in line with the pages' margin
         bar->addWidget(statusLine_, 1);
     }
     hide();
