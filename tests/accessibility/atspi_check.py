@@ -309,6 +309,10 @@ def check_planner_reads_well(session):
     if fields:
         raise CheckFailed(f"results still announced as editable fields: {fields}")
     print(f"ok   planner: the first step's DME is read-only text, {said!r}")
+    date = Session.text_of(session.find(pyatspi.ROLE_TEXT, "Production date of 1st source", within=window))
+    if len(date) != 10 or date[2] != "/" or date[5] != "/":
+        raise CheckFailed(f"the first source's production date says {date!r}")
+    print(f"ok   planner: the first source's production date says {date!r}")
 
     session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, "Use this plan"), "Press")
     session.find(pyatspi.ROLE_TEXT, "Batch Volume:", within=session.window())
