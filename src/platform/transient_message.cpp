@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/transient_message.h"
 
+#include "platform/elided_label.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -29,10 +31,10 @@ TransientMessage::TransientMessage(QWidget* window)
         QStatusBar* bar = main->statusBar();
         bar->setAccessibleName(tr("Status"));
         bar->setSizeGripEnabled(false);
-        statusLine_ = new QLabel(bar);
+        // One elided line: a long message must not hold the window wider
+        // than its smallest size.
+        statusLine_ = new ElidedLabel(bar);
         statusLine_->setObjectName(QStringLiteral("statusLine"));
-        statusLine_->setTextFormat(Qt::PlainText);
-        statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         statusLine_->setContentsMargins(12, 2, 12, 2); // in line with the pages' margin
         bar->addWidget(statusLine_, 1);
     }
@@ -46,15 +48,19 @@ void TransientMessage::showMessage(const QString& text) {
     show();
     raise();
     timer_.start(kDurationMs);
-    if (statusLine_)
-        statusLine_->setText(text);
+    if (statusLine_) {
+        statusLine_->setFullText(text);
+        // Said whole, however much of it the line has room for.
+        statusLine_->setAccessibleName(statusLine_->fullText());
+        statusLine_->setToolTip(statusLine_->fullText());
+    }
     QAccessibleEvent event(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
 }
 
 QString TransientMessage::text() const { return label_->text(); }
 
-QLabel* TransientMessage::statusLine() const { return statusLine_.data(); }
+ElidedLabel* TransientMessage::statusLine() const { return statusLine_.data(); }
 
 bool TransientMessage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))

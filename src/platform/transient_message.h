@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class ElidedLabel;
 class QLabel;
 
 // A short confirmation at the bottom of the window. It belongs to the window,
@@ -24,7 +25,7 @@ public:
     QString text() const;
     bool isShowing() const { return isVisible(); }
     // The status bar's line with the last message; null outside a main window.
-    QLabel* statusLine() const;
+    ElidedLabel* statusLine() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +35,6 @@ private:
     void place();
 
     QLabel* label_;
-    QPointer<QLabel> statusLine_;
+    QPointer<ElidedLabel> statusLine_;
     QTimer timer_;
 };

@@ -3,6 +3,7 @@
 #include "calculator/tavrin.h"
 #include "planner/planner_chart_view.h"
 #include "planner/starter_planner.h"
+#include "platform/elided_label.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/routes.h"
@@ -272,7 +273,7 @@ void StarterPlannerScreenTest::usePlanSetsTheCalculator() {
                                     : QStringLiteral("Plan used: Growth now holds its %1 steps.").arg(steps);
     QVERIFY(app->message().isShowing());
     QCOMPARE(app->message().text(), said);
-    QCOMPARE(app->message().statusLine()->text(), said);
+    QCOMPARE(app->message().statusLine()->fullText(), said);
     QVERIFY(app->message().statusLine()->isVisible());
 }
 
