@@ -449,12 +449,17 @@ void StarterPlannerScreenTest::everyNumberIsWholeInTheSmallestWindow_data() {
     QTest::addColumn<QString>("batchVolume");
     QTest::addColumn<QString>("vessel");
     QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("moreYeast");
     QTest::addColumn<int>("steps");
     // A lager at 1.080 throughout: the larger the batch, the larger the plan.
-    QTest::newRow("20 L, one step in litres and grams") << "Liters" << "Grams" << "20" << "2.0" << "None C.White" << 1;
+    QTest::newRow("20 L, one step in litres and grams") << "Liters" << "Grams" << "20" << "2.0" << "None C.White" << false << 1;
     QTest::newRow("5 L in 3 steps, 504.55 g of DME")
-        << "Liters" << "Grams" << "40" << "5.0" << "Stirplate (J.Zainasheff)" << 3;
-    QTest::newRow("5 gal in 3 steps, 67.27 oz of DME") << "Gallons" << "Ounces" << "40" << "5.0" << "None C.White" << 3;
+        << "Liters" << "Grams" << "40" << "5.0" << "Stirplate (J.Zainasheff)" << false << 3;
+    QTest::newRow("5 gal in 3 steps, 67.27 oz of DME")
+        << "Gallons" << "Ounces" << "40" << "5.0" << "None C.White" << false << 3;
+    // Slurry shows four fields side by side in its row.
+    QTest::newRow("with slurry and dry yeast on hand")
+        << "Liters" << "Grams" << "120" << "5.0" << "Stirplate (J.Zainasheff)" << true << 2;
 }
 
 void StarterPlannerScreenTest::everyNumberIsWholeInTheSmallestWindow() {
@@ -463,6 +468,7 @@ void StarterPlannerScreenTest::everyNumberIsWholeInTheSmallestWindow() {
     QFETCH(QString, batchVolume);
     QFETCH(QString, vessel);
     QFETCH(QString, method);
+    QFETCH(bool, moreYeast);
     QFETCH(int, steps);
     {
         KeyValueStore* store = KeyValueStore::openNow(nullptr);
@@ -484,6 +490,12 @@ void StarterPlannerScreenTest::everyNumberIsWholeInTheSmallestWindow() {
     largest->selectAll();
     QTest::keyClicks(largest, vessel);
     screen->state()._onAerationMethodChanged(method);
+    if (moreYeast) {
+        for (const tavrin::YeastSourceKind kind : {tavrin::YeastSourceKind::Slurry, tavrin::YeastSourceKind::DryYeast}) {
+            screen->state().addSource();
+            screen->state()._onSourceChanged(screen->state().sources().size() - 1, tavrin::defaultYeastSource(kind));
+        }
+    }
     QTRY_VERIFY(screen->state().hasPlan());
     QCOMPARE(int(screen->state().result().plan.steps.size()), steps);
     QTest::qWait(50); // laid out at the new size
