@@ -359,6 +359,7 @@ void TavrinState::usePlan(const std::vector<double>& volumes, const QString& aer
         });
         _updateCalculations();
     });
+    Q_EMIT planUsed(int(std::min(volumes.size(), batch_.steps.size())));
 }
 
 void TavrinState::changeChoices(const std::function<void()>& change) {

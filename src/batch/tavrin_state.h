@@ -191,6 +191,8 @@ Q_SIGNALS:
     void saveFailed(const QString& reason);
     // A date was not taken; the message says why.
     void dateRefused(const QString& message);
+    // A starter plan was taken into the growth steps, `steps` of them used.
+    void planUsed(int steps);
 
 private:
     // The input's text as a number, or `fallback` (noted in _unreadInputs).

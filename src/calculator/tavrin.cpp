@@ -4,6 +4,8 @@
 #include "core/cell_margin.h"
 #include "core/number_text.h"
 #include "core/vocabulary.h"
+#include "platform/accessible_heading.h"
+#include "platform/card_flow_layout.h"
 #include "platform/date_box.h"
 #include "platform/elided_label.h"
 #include "platform/form_kit.h"
@@ -37,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -105,6 +108,12 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     connect(preferencesKey, &QShortcut::activated, this, &Tavrin::openPreferences);
 
     connect(state_, &TavrinState::changed, this, &Tavrin::_redraw);
+    // The plan is used from the planner, which then closes over this screen.
+    connect(state_, &TavrinState::planUsed, this, [this](int steps) { plannedSteps_ = steps; });
+    connect(&navigator_, &Navigator::topChanged, this, [this](QWidget* top) {
+        if (top == this && plannedSteps_)
+            revealPlannedSteps(*std::exchange(plannedSteps_, std::nullopt));
+    });
     state_->start();
     _redraw();
 }
@@ -233,9 +242,12 @@ void Tavrin::_buildDmeCalculatorCard() {
 
 void Tavrin::_buildGrowthCard() {
     Panel* panel = page_->addPanel();
+    growthPanel_ = panel;
     panel->setObjectName(QStringLiteral("growth"));
     panel->addHeading(tr("Growth"));
-    auto* columns = new QHBoxLayout;
+    // Side by side while each column keeps room for its numbers; stacked in
+    // a narrow window.
+    auto* columns = new CardFlowLayout(200);
     columns->setSpacing(16);
     panel->body()->addLayout(columns);
     for (std::size_t i = 0; i < tavrin::kGrowthStepCount; ++i) {
@@ -243,8 +255,19 @@ void Tavrin::_buildGrowthCard() {
         column->setObjectName(QStringLiteral("growthStep%1").arg(i + 1));
         const QString title = tr("%1 Step").arg(QString::fromStdString(tavrin::stepOrdinal(i)));
         growth_[i] = _buildGrowthStep(column, title, i, state_->_stepVolumeControllers[i]);
-        columns->addWidget(column, 1);
+        columns->addWidget(column);
     }
+}
+
+void Tavrin::revealPlannedSteps(int steps) {
+    QScrollArea* scroll = page_->scrollArea();
+    scroll->ensureWidgetVisible(growthPanel_, 0, 0);
+    scroll->ensureWidgetVisible(growth_[0].volume);
+    growth_[0].volume->setFocus(Qt::OtherFocusReason);
+    growth_[0].volume->selectAll();
+    if (recipes_.message)
+        recipes_.message->showMessage(steps == 1 ? tr("Plan used: Growth now holds its step.")
+                                                 : tr("Plan used: Growth now holds its %1 steps.").arg(steps));
 }
 
 Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& title, std::size_t index,
@@ -257,6 +280,7 @@ Tavrin::GrowthColumn Tavrin::_buildGrowthStep(QWidget* parent, const QString& ti
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    AccessibleHeading::mark(heading);
     layout->addWidget(heading);
 
     // Screen readers hear which column a field belongs to.

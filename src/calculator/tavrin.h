@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DateBox;
 class ElidedLabel;
@@ -92,6 +93,8 @@ private:
     GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, std::size_t index, TextController& volume);
     void _buildSideMenu(const QList<MenuEntry>& menu);
     void _redraw();
+    // After a plan was used: the steps it set in view, focus on the first.
+    void revealPlannedSteps(int steps);
     void _drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                          const tavrin::GrowthResult& result);
 
@@ -125,6 +128,9 @@ private:
     SuffixLineEdit* starterVolume_ = nullptr;
     SuffixLineEdit* dmeRequired_ = nullptr;
     std::array<GrowthColumn, tavrin::kGrowthStepCount> growth_;
+    Panel* growthPanel_ = nullptr;
+    // Steps set by a plan, shown once the calculator is back on top.
+    std::optional<int> plannedSteps_;
     // Each input with its text, to mark the ones that do not read as numbers.
     QList<std::pair<SuffixLineEdit*, const TextController*>> inputs_;
 };

@@ -6,6 +6,9 @@
 #include "core/vocabulary.h"
 #include "planner/planner_chart_loader.h"
 #include "planner/planner_chart_view.h"
+#include "platform/accessible_heading.h"
+#include "platform/accessible_shown_text.h"
+#include "platform/card_flow_layout.h"
 #include "platform/date_box.h"
 #include "platform/form_kit.h"
 #include "platform/navigator.h"
@@ -28,6 +31,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -78,6 +83,7 @@ StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlan
 SuffixLineEdit* StarterPlanner::addResult(Panel* panel, const QString& label, const QString& suffix) {
     SuffixLineEdit* field = FormKit::field(panel, panel->body(), label, label, true);
     field->setSuffix(suffix);
+    AccessibleShownText::markResult(field);
     return field;
 }
 
@@ -152,6 +158,7 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    AccessibleHeading::mark(title);
     head->addWidget(title, 1);
     row.kind = new QComboBox(row.box);
     row.kind->setAccessibleName(tr("Kind of %1 source").arg(ordinal));
@@ -250,17 +257,8 @@ void StarterPlanner::_drawSources() {
             sourcesLayout_->addWidget(sources_.back().box);
             sources_.back().box->show();
         }
-        // Tab runs through the rows in order and then to the button.
-        QWidget* previous = nullptr;
-        for (SourceRow& row : sources_)
-            for (QWidget* w : row.box->findChildren<QWidget*>())
-                if (w->focusPolicy() & Qt::TabFocus) {
-                    if (previous)
-                        setTabOrder(previous, w);
-                    previous = w;
-                }
-        if (previous)
-            setTabOrder(previous, addYeast_);
+        // New rows join the end of the focus chain; put them where they stand.
+        orderTabs();
         if (focusRemoveAt_ && *focusRemoveAt_ < sources_.size())
             sources_[*focusRemoveAt_].remove->setFocus(Qt::OtherFocusReason);
     }
@@ -348,29 +346,38 @@ void StarterPlanner::_buildPlanCard() {
     panel->body()->addWidget(packsInstead_);
     panel->body()->addSpacing(8);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
-    panel->body()->addLayout(grid);
-    for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c) {
-        grid->addWidget(FormKit::caption(StarterPlannerState::stepColumnHeading(c), panel), 0, int(c) + 1, Qt::AlignBottom);
-        grid->setColumnStretch(int(c) + 1, 1);
-    }
+    // A card per step, so every number keeps the width it needs whatever
+    // the window's: side by side when they fit, stacked when they do not.
+    auto* cards = new CardFlowLayout(220);
+    cards->setSpacing(16);
+    panel->body()->addLayout(cards);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         StepRow& row = steps_[i];
         const QString name = StarterPlannerState::stepName(i);
-        row.name = FormKit::caption(name, panel);
+        row.card = new QWidget(panel);
+        row.card->setObjectName(QStringLiteral("planStep%1").arg(i + 1));
+        auto* card = new QVBoxLayout(row.card);
+        card->setContentsMargins(0, 0, 0, 0);
+        card->setSpacing(4);
+        row.name = FormKit::caption(name, row.card);
         row.name->setFont(bold);
-        grid->addWidget(row.name, int(i) + 1, 0);
+        AccessibleHeading::mark(row.name);
+        card->addWidget(row.name);
         for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c) {
-            auto* cell = new SuffixLineEdit(panel);
+            const QString heading = StarterPlannerState::stepColumnHeading(c) + QLatin1Char(':');
+            row.captions[c] = FormKit::caption(heading, row.card);
+            auto* cell = new SuffixLineEdit(row.card);
             cell->setReadOnly(true);
             // Screen readers hear which step a number belongs to.
-            cell->setAccessibleName(name + QLatin1Char(' ') + StarterPlannerState::stepColumnHeading(c) +
-                                    QLatin1Char(':'));
-            grid->addWidget(cell, int(i) + 1, int(c) + 1);
+            cell->setAccessibleName(name + QLatin1Char(' ') + heading);
+            AccessibleShownText::markResult(cell);
+            row.captions[c]->setBuddy(cell);
+            card->addWidget(row.captions[c]);
+            card->addWidget(cell);
             row.cells[c] = cell;
         }
+        card->addStretch(1);
+        cards->addWidget(row.card);
     }
     panel->body()->addSpacing(8);
     const std::vector<StarterPlannerState::Total> totals = state_->totals();
@@ -383,6 +390,26 @@ void StarterPlanner::_buildPlanCard() {
     usePlan_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(usePlan_, &QPushButton::clicked, this, &StarterPlanner::usePlan);
     panel->body()->addWidget(usePlan_, 0, Qt::AlignLeft);
+}
+
+void StarterPlanner::orderTabs() {
+    QList<QWidget*> order;
+    const std::function<void(QLayout*)> walk = [&](QLayout* layout) {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (QWidget* widget = item->widget()) {
+                if (widget->focusPolicy() & Qt::TabFocus)
+                    order << widget;
+                else if (widget->layout())
+                    walk(widget->layout());
+            } else if (QLayout* inner = item->layout()) {
+                walk(inner);
+            }
+        }
+    };
+    walk(page_->column());
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void StarterPlanner::_buildChartCard() {
@@ -457,10 +484,11 @@ void StarterPlanner::_redraw() {
         const bool used = texts.size() == qsizetype(StarterPlannerState::kStepColumnCount);
         const bool spare = texts.size() == 1;
         StepRow& row = steps_[i];
-        row.name->setVisible(used || spare);
-        for (SuffixLineEdit* cell : row.cells)
-            cell->setVisible(used);
-        row.cells.front()->setVisible(used || spare);
+        row.card->setVisible(used || spare);
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            row.captions[c]->setVisible(used);
+            row.cells[c]->setVisible(used || (spare && c == 0));
+        }
         if (spare) {
             row.cells.front()->setTextKeepingCursor(texts.front());
             row.cells.front()->setSuffix(QString());

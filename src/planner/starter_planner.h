@@ -48,8 +48,12 @@ private:
         QLabel* problem = nullptr;
         StarterPlannerState::Field field{};
     };
+    // One step of the plan on a card of its own; the cards stand side by
+    // side on a wide window and stack on a narrow one.
     struct StepRow {
+        QWidget* card = nullptr;
         QLabel* name = nullptr;
+        std::array<QLabel*, 6> captions{};
         std::array<SuffixLineEdit*, 6> cells{};
     };
     // One typed field of a yeast source with its caption and its problem.
@@ -86,6 +90,8 @@ private:
     void _redraw();
     void _drawChart();
     void _drawSources();
+    // Tab walks the page in the order it is laid out, top to bottom.
+    void orderTabs();
     SourceRow makeSourceRow(std::size_t index);
 
     SuffixLineEdit* addResult(class Panel* panel, const QString& label, const QString& suffix = {});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/date_picker.h"
 
+#include "platform/date_box.h"
 #include "platform/modal_dialog.h"
 
 #include <QCalendarWidget>
@@ -21,6 +22,13 @@ void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate las
     calendar->setGridVisible(false);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setAccessibleName(QObject::tr("Production Date"));
+    // The grid says only the day under the cursor; the whole date chosen so
+    // far is said with the calendar, as the app shows dates.
+    const auto describe = [calendar] {
+        calendar->setAccessibleDescription(calendar->selectedDate().toString(DateBox::displayFormat()));
+    };
+    describe();
+    QObject::connect(calendar, &QCalendarWidget::selectionChanged, calendar, describe);
     layout->addWidget(calendar);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/panel.h"
 
+#include "platform/accessible_heading.h"
 #include "platform/theme.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ QLabel* Panel::addHeading(const QString& text, qreal designSize) {
     font.setBold(true);
     font.setPointSizeF(scaledPointSize(font, designSize > 0 ? designSize : 18));
     label->setFont(font);
+    AccessibleHeading::mark(label);
     body_->addWidget(label);
     body_->addSpacing(6);
     return label;

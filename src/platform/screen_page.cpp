@@ -2,18 +2,25 @@
 #include "platform/screen_page.h"
 
 #include "platform/accessible_combo_box.h"
+#include "platform/accessible_heading.h"
 #include "platform/accessible_scroll_area.h"
+#include "platform/accessible_shown_text.h"
 #include "platform/panel.h"
 #include "platform/top_bar.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ScreenPage::ScreenPage(TopBar* topBar, QWidget* parent)
     : QWidget(parent)
     , topBar_(topBar) {
     AccessibleComboBox::install();
     AccessibleScrollArea::install();
+    AccessibleShownText::install();
+    AccessibleHeading::install();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -27,11 +34,29 @@ ScreenPage::ScreenPage(TopBar* topBar, QWidget* parent)
     auto* content = new QWidget(scroll_);
     content->setObjectName(QStringLiteral("pageContent"));
     column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(16, 16, 16, 16);
+    column_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column_->setSpacing(16);
     column_->addStretch(1);
     scroll_->setWidget(content);
+    content->installEventFilter(this);
     layout->addWidget(scroll_, 1);
+}
+
+bool ScreenPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->widget() && event->type() == QEvent::Resize)
+        centreColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenPage::centreColumn() {
+    // The side margins take up what the column does not, so the panels
+    // keep heightForWidth at the width they really get.
+    const int spare = scroll_->widget()->width() - kReadableWidth;
+    const int left = std::max(kMargin, spare / 2);
+    const int right = std::max(kMargin, spare - spare / 2);
+    const QMargins now = column_->contentsMargins();
+    if (now.left() != left || now.right() != right)
+        column_->setContentsMargins(left, kMargin, right, kMargin);
 }
 
 Panel* ScreenPage::addPanel() {

@@ -5,10 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
+class ElidedLabel;
 class QLabel;
 
 // A short confirmation at the bottom of the window. It belongs to the window,
-// so it outlives the screen that asked for it.
+// so it outlives the screen that asked for it. In a main window the last
+// message also stays in the status bar, where a screen reader can still read
+// it after the message itself has gone.
 class TransientMessage : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ public:
     void showMessage(const QString& text);
     QString text() const;
     bool isShowing() const { return isVisible(); }
+    // The status bar's line with the last message; null outside a main window.
+    ElidedLabel* statusLine() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,5 +35,6 @@ private:
     void place();
 
     QLabel* label_;
+    QPointer<ElidedLabel> statusLine_;
     QTimer timer_;
 };

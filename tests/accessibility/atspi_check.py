@@ -278,9 +278,62 @@ def check_recipe_dialog_cancelled_under_its_warning(session):
     expect_back_on_calculator(session, before, "Cancel under the file dialog's warning")
 
 
-CHECKS = [check_calculator_lists, check_viability_toggle, check_total_margin,
+def check_date_box_says_its_date(session):
+    """The production date box says the date it shows, not a bare button."""
+    date = session.find(pyatspi.ROLE_PUSH_BUTTON, "Production Date:")
+    heard = Session.text_of(date)
+    if len(heard) != 10 or heard[2] != "/" or heard[5] != "/":
+        raise CheckFailed(f"the production date box says {heard!r}, not a day/month/year date")
+    print(f"ok   production date box: {heard!r}")
+
+
+def check_planner_reads_well(session):
+    """The planner's section titles are headings; its results are read-only
+    text, not editable fields; "Use this plan" leaves its message in the
+    status line, where it stays after the message itself has gone."""
+    open_from_side_menu(session, "Starter Planner")
+    session.find(pyatspi.ROLE_PUSH_BUTTON, "Use this plan")
+    for title in ("From the Calculator", "Pitch Rate", "Yeast on Hand", "Limits", "Plan", "1st Step",
+                  "Methods of Aeration Compared"):
+        session.find(pyatspi.ROLE_HEADING, title)
+    print("ok   planner: its section titles are headings")
+    window = session.window()
+    dme = session.find(pyatspi.ROLE_LABEL, "1st Step DME:", within=window)
+    said = Session.text_of(dme)
+    if not said.endswith(" Grams") or not said[0].isdigit():
+        raise CheckFailed(f"the first step's DME reads {said!r}")
+    if dme.getState().contains(pyatspi.STATE_EDITABLE) or dme.getState().contains(pyatspi.STATE_FOCUSABLE):
+        raise CheckFailed("the first step's DME is announced as a field to edit")
+    fields = [node.name for node in walk(window) if node.getRole() == pyatspi.ROLE_TEXT and showing(node)
+              and node.name.startswith("1st Step ")]
+    if fields:
+        raise CheckFailed(f"results still announced as editable fields: {fields}")
+    print(f"ok   planner: the first step's DME is read-only text, {said!r}")
+    date = Session.text_of(session.find(pyatspi.ROLE_TEXT, "Production date of 1st source", within=window))
+    if len(date) != 10 or date[2] != "/" or date[5] != "/":
+        raise CheckFailed(f"the first source's production date says {date!r}")
+    print(f"ok   planner: the first source's production date says {date!r}")
+
+    session.act(session.find(pyatspi.ROLE_PUSH_BUTTON, "Use this plan"), "Press")
+    session.find(pyatspi.ROLE_TEXT, "Batch Volume:", within=session.window())
+
+    def status_line():
+        bar = next((node for node in walk(session.window()) if node.getRole() == pyatspi.ROLE_STATUS_BAR), None)
+        if bar is None:
+            return None
+        said = [node.name for node in walk(bar) if node.getRole() == pyatspi.ROLE_LABEL and node.name]
+        return said[0] if said and said[0].startswith("Plan used:") else None
+
+    heard = wait_for("the status line to say the plan was used", status_line, session.timeout)
+    time.sleep(4.5)  # the message itself is gone by now; the status line keeps it
+    if status_line() != heard:
+        raise CheckFailed(f"the status line lost {heard!r}")
+    print(f"ok   status line: {heard!r}, still there after the message has gone")
+
+
+CHECKS = [check_calculator_lists, check_viability_toggle, check_total_margin, check_date_box_says_its_date,
           check_report_closed_under_print_dialog, check_recipe_dialog_cancelled_under_its_warning,
-          check_preference_lists]
+          check_planner_reads_well, check_preference_lists]
 
 
 class VirtualDisplay:

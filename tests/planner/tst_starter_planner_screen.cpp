@@ -3,24 +3,33 @@
 #include "calculator/tavrin.h"
 #include "planner/planner_chart_view.h"
 #include "planner/starter_planner.h"
+#include "platform/elided_label.h"
 #include "platform/navigator.h"
+#include "platform/panel.h"
 #include "platform/routes.h"
 #include "platform/screen_page.h"
 #include "platform/side_menu.h"
 #include "platform/suffix_line_edit.h"
 #include "platform/theme.h"
 #include "platform/top_bar.h"
+#include "platform/transient_message.h"
 #include "settings/unit_preferences_store.h"
 #include "support/temporary_storage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +40,50 @@ template <typename T = SuffixLineEdit> T* named(QWidget* root, const QString& na
         if (candidate->accessibleName() == name && candidate->isVisibleTo(root))
             return candidate;
     return nullptr;
+}
+
+// What of `root`'s visible text does not fit the width it was given: the
+// numbers in fields, plain lines, and wrapped lines word by word.
+QStringList cutTexts(QWidget* root) {
+    QStringList cut;
+    for (SuffixLineEdit* field : root->findChildren<SuffixLineEdit*>()) {
+        if (!field->isVisibleTo(root) || field->text().isEmpty())
+            continue;
+        QStyleOptionFrame frame;
+        frame.initFrom(field);
+        frame.rect = field->rect();
+        frame.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+        const QRect area = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field)
+                               .marginsRemoved(field->textMargins());
+        // QLineEdit keeps two pixels clear on either side of its text.
+        if (field->fontMetrics().horizontalAdvance(field->text()) > area.width() - 4)
+            cut << field->accessibleName() + " " + field->text();
+    }
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty())
+            continue;
+        const int room = label->contentsRect().width();
+        const QFontMetrics metrics = label->fontMetrics();
+        const QStringList pieces = label->wordWrap() ? label->text().split(' ') : QStringList{label->text()};
+        for (const QString& piece : pieces)
+            if (metrics.horizontalAdvance(piece) > room)
+                cut << label->text();
+        if (label->wordWrap() && label->height() < label->heightForWidth(label->width()))
+            cut << label->text() + " (lines cut off below)";
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(root) && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+            cut << button->text();
+    return cut;
+}
+
+// The screen's panels, each as wide as it was laid out.
+QList<Panel*> panelsOf(QWidget* screen) {
+    QList<Panel*> panels;
+    for (Panel* panel : screen->findChildren<Panel*>())
+        if (panel->isVisibleTo(screen))
+            panels << panel;
+    return panels;
 }
 
 } // namespace
@@ -51,6 +104,11 @@ private Q_SLOTS:
     void theChoicesComeBackWithTheApp();
     void theLimitsAndMethodComeBackInTheUnitOfTheDay_data();
     void theLimitsAndMethodComeBackInTheUnitOfTheDay();
+    void everyNumberIsWholeInTheSmallestWindow_data();
+    void everyNumberIsWholeInTheSmallestWindow();
+    void tabFollowsThePageFromTheFirstInput();
+    void everyScreenFitsTheWindow_data();
+    void everyScreenFitsTheWindow();
 
 private:
     std::unique_ptr<TavrinApp> startApp() {
@@ -203,6 +261,20 @@ void StarterPlannerScreenTest::usePlanSetsTheCalculator() {
     QCOMPARE(total->text(), planTotal);
     // Tinted exactly when the plan reaches the need.
     QCOMPARE(total->fill().isValid(), reached);
+
+    // The brewer lands on the first step it set, in view, and is told so,
+    // in a message and in the status line that stays for screen readers.
+    SuffixLineEdit* first = named(app.get(), "1st Step Starter Volume:");
+    QCOMPARE(QApplication::focusWidget(), first);
+    QWidget* viewport = calculator->page()->scrollArea()->viewport();
+    const QRect shown(first->mapTo(viewport, QPoint(0, 0)), first->size());
+    QVERIFY2(viewport->rect().contains(shown), "the first step's volume is scrolled into view");
+    const QString said = steps == 1 ? QStringLiteral("Plan used: Growth now holds its step.")
+                                    : QStringLiteral("Plan used: Growth now holds its %1 steps.").arg(steps);
+    QVERIFY(app->message().isShowing());
+    QCOMPARE(app->message().text(), said);
+    QCOMPARE(app->message().statusLine()->fullText(), said);
+    QVERIFY(app->message().statusLine()->isVisible());
 }
 
 void StarterPlannerScreenTest::yeastIsAddedAndRemovedByKeyboard() {
@@ -369,6 +441,162 @@ void StarterPlannerScreenTest::theLimitsAndMethodComeBackInTheUnitOfTheDay() {
     QCOMPARE(named<QComboBox>(screen, "Most Steps:")->currentText(), QStringLiteral("2"));
     QVERIFY(screen->state().hasPlan());
     QVERIFY(screen->state().result().plan.steps.size() <= 2);
+}
+
+void StarterPlannerScreenTest::everyNumberIsWholeInTheSmallestWindow_data() {
+    QTest::addColumn<QString>("starterUnit");
+    QTest::addColumn<QString>("dmeUnit");
+    QTest::addColumn<QString>("batchVolume");
+    QTest::addColumn<QString>("vessel");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("moreYeast");
+    QTest::addColumn<int>("steps");
+    // A lager at 1.080 throughout: the larger the batch, the larger the plan.
+    QTest::newRow("20 L, one step in litres and grams") << "Liters" << "Grams" << "20" << "2.0" << "None C.White" << false << 1;
+    QTest::newRow("5 L in 3 steps, 504.55 g of DME")
+        << "Liters" << "Grams" << "40" << "5.0" << "Stirplate (J.Zainasheff)" << false << 3;
+    QTest::newRow("5 gal in 3 steps, 67.27 oz of DME")
+        << "Gallons" << "Ounces" << "40" << "5.0" << "None C.White" << false << 3;
+    // Slurry shows four fields side by side in its row.
+    QTest::newRow("with slurry and dry yeast on hand")
+        << "Liters" << "Grams" << "120" << "5.0" << "Stirplate (J.Zainasheff)" << true << 2;
+}
+
+void StarterPlannerScreenTest::everyNumberIsWholeInTheSmallestWindow() {
+    QFETCH(QString, starterUnit);
+    QFETCH(QString, dmeUnit);
+    QFETCH(QString, batchVolume);
+    QFETCH(QString, vessel);
+    QFETCH(QString, method);
+    QFETCH(bool, moreYeast);
+    QFETCH(int, steps);
+    {
+        KeyValueStore* store = KeyValueStore::openNow(nullptr);
+        tavrin::UnitPreferences units = UnitPreferencesStore::read(*store);
+        units.starterVolUnit = starterUnit.toStdString();
+        units.starterDmeUnit = dmeUnit.toStdString();
+        QVERIFY(UnitPreferencesStore::write(*store, units));
+    }
+    KeyValueStore::resetForTesting();
+    auto app = startApp();
+    TavrinState& batch = qobject_cast<Tavrin*>(app->navigator().top())->state();
+    batch._onFermentationTypeChanged(QStringLiteral("Lager"));
+    batch._batchVolumeController.setText(batchVolume);
+    batch._originalGravityController.setText("1.080");
+    app->resize(480, 420);
+    app->navigator().push(Routes::planner());
+    StarterPlanner* screen = planner(*app);
+    SuffixLineEdit* largest = named(screen, "Largest Vessel:");
+    largest->selectAll();
+    QTest::keyClicks(largest, vessel);
+    screen->state()._onAerationMethodChanged(method);
+    if (moreYeast) {
+        for (const tavrin::YeastSourceKind kind : {tavrin::YeastSourceKind::Slurry, tavrin::YeastSourceKind::DryYeast}) {
+            screen->state().addSource();
+            screen->state()._onSourceChanged(screen->state().sources().size() - 1, tavrin::defaultYeastSource(kind));
+        }
+    }
+    QTRY_VERIFY(screen->state().hasPlan());
+    QCOMPARE(int(screen->state().result().plan.steps.size()), steps);
+    QTest::qWait(50); // laid out at the new size
+    QCOMPARE(app->size(), QSize(480, 420));
+
+    QVERIFY2(!screen->page()->scrollArea()->horizontalScrollBar()->isVisible(), "nothing scrolls sideways");
+    const QStringList cut = cutTexts(screen->page()->scrollArea()->widget());
+    QVERIFY2(cut.isEmpty(), qPrintable("cut off: " + cut.join(" | ")));
+    // The cards stack: each step has the page's width to itself.
+    QWidget* first = screen->findChild<QWidget*>("planStep1");
+    QWidget* second = screen->findChild<QWidget*>("planStep2");
+    QVERIFY(second->geometry().top() > first->geometry().bottom());
+    // And the large DME of the first step reads whole, unit and all.
+    SuffixLineEdit* dme = named(screen, "1st Step DME:");
+    QCOMPARE(dme->suffix(), dmeUnit);
+    QVERIFY(!dme->text().isEmpty());
+}
+
+void StarterPlannerScreenTest::tabFollowsThePageFromTheFirstInput() {
+    auto app = startApp();
+    app->navigator().push(Routes::planner());
+    StarterPlanner* screen = planner(*app);
+    QCoreApplication::processEvents();
+    QStringList order;
+    for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        // Tab walks a date's day, month and year before it leaves the date.
+        if (order.isEmpty() || order.back() != focused->accessibleName())
+            order << focused->accessibleName();
+        if (focused->accessibleName() == "Use this plan")
+            break;
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // The pitch rate's list comes first; the yeast on hand before the limits
+    // it plans with; no result is a stop on the way.
+    QCOMPARE(order, (QStringList{"Pitch Rate:", "Packs of 1st source", "Cells per pack (billions) of 1st source",
+                                 "Viability of 1st source from date", "Production date of 1st source", "Add Yeast",
+                                 "Extra Cells to Harvest [billions]:", "Largest Vessel:", "Volume Increment:",
+                                 "Most Steps:", "Method of Aeration:", "Between Steps:", "Use this plan"}));
+    // The results are still there to read and to copy with the mouse.
+    SuffixLineEdit* dme = named(screen, "1st Step DME:");
+    QCOMPARE(dme->focusPolicy(), Qt::ClickFocus);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dme);
+    QCOMPARE(face->role(), QAccessible::StaticText);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("1st Step DME:"));
+    QCOMPARE(face->text(QAccessible::Value), dme->text() + " Grams");
+    QVERIFY(face->state().readOnly);
+    QVERIFY(!face->state().editable);
+    // The date is said as the date it shows, not as a number.
+    auto* date = named<QDateEdit>(screen, "Production date of 1st source");
+    QAccessibleInterface* dateFace = QAccessible::queryAccessibleInterface(date);
+    QCOMPARE(dateFace->text(QAccessible::Value), QStringLiteral("15/12/2026"));
+    QVERIFY(dateFace->textInterface());
+    QCOMPARE(dateFace->textInterface()->text(0, -1), QStringLiteral("15/12/2026"));
+    QVERIFY(!dateFace->valueInterface());
+    // Section and step titles are headings to jump by.
+    QStringList headings;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (label->isVisibleTo(screen) && QAccessible::queryAccessibleInterface(label)->role() == QAccessible::Heading)
+            headings << label->text();
+    for (const char* title : {"From the Calculator", "Pitch Rate", "Yeast on Hand", "1st source", "Limits", "Plan",
+                                 "1st Step", "Methods of Aeration Compared"})
+        QVERIFY2(headings.contains(QString::fromUtf8(title)), title);
+}
+
+void StarterPlannerScreenTest::everyScreenFitsTheWindow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("route");
+    for (const QSize& size : {QSize(480, 420), QSize(1600, 1000)})
+        for (const QString& route : {Routes::calculator(), Routes::planner(), Routes::report(), Routes::preferences(),
+                                     Routes::about()})
+            QTest::addRow("%s at %dx%d", qPrintable(route), size.width(), size.height()) << size << route;
+}
+
+void StarterPlannerScreenTest::everyScreenFitsTheWindow() {
+    QFETCH(QSize, size);
+    QFETCH(QString, route);
+    auto app = startApp();
+    app->resize(size);
+    if (route != Routes::calculator())
+        app->navigator().push(route);
+    QWidget* screen = app->navigator().top();
+    QTest::qWait(50);
+    QCOMPARE(app->size(), size);
+    auto* scroll = screen->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), "nothing scrolls sideways");
+    const QStringList cut = cutTexts(scroll->widget());
+    QVERIFY2(cut.isEmpty(), qPrintable("cut off: " + cut.join(" | ")));
+    const QList<Panel*> panels = panelsOf(screen);
+    QVERIFY(!panels.isEmpty());
+    const int page = scroll->viewport()->width();
+    for (Panel* panel : panels) {
+        const QRect box(panel->mapTo(scroll->viewport(), QPoint(0, 0)), panel->size());
+        // A readable width on a wide window, standing in the middle.
+        QVERIFY2(box.width() <= ScreenPage::kReadableWidth, qPrintable(panel->objectName()));
+        QVERIFY(qAbs(box.left() - (page - box.right() - 1)) <= 1);
+        QVERIFY(box.left() >= ScreenPage::kMargin);
+        if (size.width() > 1000)
+            QCOMPARE(box.width(), ScreenPage::kReadableWidth);
+    }
 }
 
 QTEST_MAIN(StarterPlannerScreenTest)

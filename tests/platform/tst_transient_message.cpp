@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/transient_message.h"
 
+#include "platform/elided_label.h"
+
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTest>
 
 class TransientMessageTest : public QObject {
@@ -9,6 +13,7 @@ class TransientMessageTest : public QObject {
 private Q_SLOTS:
     void showsForFourSecondsAndARepeatStartsAgain();
     void staysAboveScreensOpenedAfterIt();
+    void theStatusLineKeepsTheLastMessage();
 };
 
 void TransientMessageTest::showsForFourSecondsAndARepeatStartsAgain() {
@@ -43,6 +48,35 @@ void TransientMessageTest::staysAboveScreensOpenedAfterIt() {
     QCoreApplication::processEvents();
     // Siblings paint in the order of the children list: the message must come last.
     QCOMPARE(window.children().last(), static_cast<QObject*>(&message));
+}
+
+void TransientMessageTest::theStatusLineKeepsTheLastMessage() {
+    QMainWindow window;
+    window.resize(600, 400);
+    TransientMessage message(&window);
+    window.show();
+    ElidedLabel* line = message.statusLine();
+    QVERIFY(line);
+    QCOMPARE(line->parentWidget(), window.statusBar());
+    message.showMessage("<b>Preferences saved successfully!</b>");
+    QCOMPARE(line->fullText(), QStringLiteral("<b>Preferences saved successfully!</b>"));
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    // Above the status bar, not over its words.
+    QVERIFY(message.geometry().bottom() < window.statusBar()->geometry().top());
+    message.showMessage("Preferences cleared successfully!");
+    QTRY_VERIFY_WITH_TIMEOUT(!message.isShowing(), TransientMessage::kDurationMs + 1000);
+    QCOMPARE(line->fullText(), QStringLiteral("Preferences cleared successfully!"));
+    QCOMPARE(line->accessibleName(), QStringLiteral("Preferences cleared successfully!"));
+    QVERIFY(line->isVisible());
+
+    // However long the message, the window keeps its smallest width.
+    window.setMinimumSize(480, 420);
+    window.resize(480, 420);
+    message.showMessage(QString("The file could not be read: ").repeated(20));
+    QCoreApplication::processEvents();
+    QVERIFY(window.minimumSizeHint().width() <= 480);
+    QCOMPARE(window.width(), 480);
+    QCOMPARE(line->accessibleName(), QString("The file could not be read: ").repeated(20));
 }
 
 QTEST_MAIN(TransientMessageTest)
