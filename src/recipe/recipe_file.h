@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Opens a recipe file exported by another brewing program, BeerXML or
 // BeerJSON, told apart by their first character. Errors read
 // "Could not open \"<file name>\": <problem>".
@@ -19,4 +21,10 @@ public:
     static RecipeReadResult read(const QString& path);
     // The same for contents already in memory; `fileName` names them in errors.
     static RecipeReadResult parse(const QByteArray& contents, const QString& fileName);
+
+    // The bounded, regular-file-only read behind read(), for other files the
+    // brewer opens: the bytes, or the problem in `problem`. `kind` names the
+    // file in the size refusal ("too large for a recipe").
+    static std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, const QString& kind,
+                                                     QString* problem);
 };

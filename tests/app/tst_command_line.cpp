@@ -19,7 +19,7 @@ private Q_SLOTS:
 void CommandLineTest::parse_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("action");
-    QTest::addColumn<QString>("recipePath"); // empty: none
+    QTest::addColumn<QString>("filePath"); // empty: none
     QTest::addColumn<QString>("output");
 
     const QString here = QDir::currentPath();
@@ -34,7 +34,7 @@ void CommandLineTest::parse_data() {
         << QStringList{"--", "--odd.xml"} << int(Action::Run) << here + "/--odd.xml" << QString();
     QTest::newRow("two files")
         << QStringList{"a.xml", "b.xml"} << int(Action::Fail) << QString()
-        << "Only one recipe file can be opened at a time.\nTry '--help' for more information.\n";
+        << "Only one file can be opened at a time.\nTry '--help' for more information.\n";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << int(Action::Fail) << QString()
                                     << "Unknown option 'frobnicate'.\nTry '--help' for more information.\n";
 }
@@ -43,7 +43,7 @@ void CommandLineTest::parse() {
     QFETCH(QStringList, arguments);
     const CommandLine commandLine = CommandLine::parse(QStringList{"orvanel-tavrin"} + arguments);
     QTEST(int(commandLine.action()), "action");
-    QTEST(commandLine.recipePath().value_or(QString()), "recipePath");
+    QTEST(commandLine.filePath().value_or(QString()), "filePath");
     QTEST(commandLine.output(), "output");
     QCOMPARE(commandLine.exitCode(), commandLine.action() == Action::Fail ? 2 : 0);
 }
@@ -63,9 +63,9 @@ void CommandLineTest::helpAndVersion() {
 
     const CommandLine help = CommandLine::parse({"orvanel-tavrin", "-h"});
     QCOMPARE(help.action(), Action::ShowHelp);
-    QVERIFY2(help.output().contains("[recipe]"), qPrintable(help.output()));
+    QVERIFY2(help.output().contains("[file]"), qPrintable(help.output()));
     QVERIFY(help.output().contains("--version"));
-    QVERIFY(!help.recipePath());
+    QVERIFY(!help.filePath());
     QCOMPARE(CommandLine::parse({"orvanel-tavrin", "--help-all"}).action(), Action::ShowHelp);
 }
 

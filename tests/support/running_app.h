@@ -38,7 +38,7 @@ public:
         TavrinApp::Options options;
         options.followSystemTheme = false;
         options.clock = [] { return now(); };
-        options.recipeOnStart = std::move(recipe);
+        options.fileOnStart = std::move(recipe);
         options.reportSavePath = [this](QWidget*, const QString&, const ReportDialogs::PathPicked& done) {
             done(pdfPath());
         };
