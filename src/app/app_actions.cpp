@@ -16,7 +16,9 @@
 
 namespace {
 
-QList<QKeySequence> standard(QKeySequence::StandardKey key, const QKeySequence& otherwise = {}) {
+// The platform's keys; where its theme names none (a bare X11 session, the
+// offscreen platform), the keys desktop apps use everywhere.
+QList<QKeySequence> standard(QKeySequence::StandardKey key, const QKeySequence& otherwise) {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     if (!keys.isEmpty() || otherwise.isEmpty())
         return keys;
@@ -50,24 +52,24 @@ const std::vector<AppActions::Row>& AppActions::rows() {
     // names no key. Escape leaves a screen as Back does; on the calculator
     // Back is off, so Escape stays free for its side menu.
     static const std::vector<Row> table{
-        {Command::NewBatch, Menu::File, QT_TRANSLATE_NOOP("AppActions", "New Batch"), standard(QKeySequence::New), {}, {}, {}},
-        {Command::Open, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Open\u2026"), standard(QKeySequence::Open), {}, {}, {}},
+        {Command::NewBatch, Menu::File, QT_TRANSLATE_NOOP("AppActions", "New Batch"), standard(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)), {}, {}, {}},
+        {Command::Open, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Open\u2026"), standard(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)), {}, {}, {}},
         {Command::OpenRecent, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Open Recent"), {}, {}, {}, {}},
-        {Command::Save, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Save"), standard(QKeySequence::Save), {}, {}, true},
+        {Command::Save, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Save"), standard(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)), {}, {}, true},
         {Command::SaveAs, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Save As\u2026"),
          standard(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), {}, {}, {}},
         {Command::OpenRecipe, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Open Recipe\u2026"), {}, {},
          Glyph::Folder, true},
-        {Command::Print, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Print\u2026"), standard(QKeySequence::Print),
+        {Command::Print, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Print\u2026"), standard(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)),
          {}, {}, true},
         {Command::ExportPdf, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Export PDF\u2026"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, {}, {}, {}},
         {Command::Close, Menu::WindowOnly, QT_TRANSLATE_NOOP("AppActions", "Close Window"),
-         standard(QKeySequence::Close), {}, {}, {}},
-        {Command::Quit, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Quit"), standard(QKeySequence::Quit), {}, {},
+         standard(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)), {}, {}, {}},
+        {Command::Quit, Menu::File, QT_TRANSLATE_NOOP("AppActions", "Quit"), standard(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), {}, {},
          true},
         {Command::CopyReport, Menu::Edit, QT_TRANSLATE_NOOP("AppActions", "Copy Report"),
-         standard(QKeySequence::Copy), {}, {}, {}},
+         standard(QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_C)), {}, {}, {}},
         {Command::Preferences, Menu::Edit, QT_TRANSLATE_NOOP("AppActions", "Preferences\u2026"),
          standard(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)), Routes::preferences(), {},
          true},
@@ -78,7 +80,7 @@ const std::vector<AppActions::Row>& AppActions::rows() {
         {Command::Report, Menu::Go, QT_TRANSLATE_NOOP("AppActions", "Report"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
          Routes::report(), Glyph::Document, {}},
         {Command::Back, Menu::Go, QT_TRANSLATE_NOOP("AppActions", "Back"),
-         standard(QKeySequence::Back) + QList<QKeySequence>{QKeySequence(Qt::Key_Escape)}, {}, {}, true},
+         standard(QKeySequence::Back, QKeySequence(Qt::ALT | Qt::Key_Left)) + QList<QKeySequence>{QKeySequence(Qt::Key_Escape)}, {}, {}, true},
         {Command::KeyboardShortcuts, Menu::Help, QT_TRANSLATE_NOOP("AppActions", "Keyboard Shortcuts"), {}, {}, {}, {}},
         {Command::About, Menu::Help, QT_TRANSLATE_NOOP("AppActions", "About"), {}, Routes::about(),
          Glyph::Information, {}},

@@ -546,6 +546,10 @@ void TavrinState::newBatch() {
         units = UnitPreferencesStore::read(*store);
     BatchDocument::Contents fresh;
     fresh.batch = tavrin::defaultBatch(units);
+    // The volumes a plain start takes from the preferred units.
+    fresh.batch.batchVolume = tavrin::defaultBatchVolume(units.batchVolUnit);
+    if (const auto starter = tavrin::defaultStarterVolume(units.starterVolUnit))
+        fresh.batch.starterVolume = *starter;
     fresh.batch.currentDate = clock_();
     fresh.batch.brewDay = fresh.batch.currentDate;
     fresh.batch.productionDate = fresh.batch.currentDate;

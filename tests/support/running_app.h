@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,7 +35,8 @@ public:
     // Noon of a fixed day, so viabilities do not move with the calendar.
     static std::int64_t now() { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; }
 
-    explicit RunningApp(std::optional<QString> recipe = {}) {
+    // `adjust` answers the app's dialogs as a test needs.
+    explicit RunningApp(std::optional<QString> recipe = {}, std::function<void(TavrinApp::Options&)> adjust = {}) {
         TavrinApp::Options options;
         options.followSystemTheme = false;
         options.clock = [] { return now(); };
@@ -42,6 +44,8 @@ public:
         options.reportSavePath = [this](QWidget*, const QString&, const ReportDialogs::PathPicked& done) {
             done(pdfPath());
         };
+        if (adjust)
+            adjust(options);
         app_ = std::make_unique<TavrinApp>(options);
         app_->show();
         // The first preference read resets the batch volume; from here on
