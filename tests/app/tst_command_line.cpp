@@ -3,6 +3,7 @@
 #include "app/tavrin_app.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 using Action = CommandLine::Action;
@@ -14,6 +15,10 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void helpAndVersion();
+    void qtOptionsAreLeftToQt_data();
+    void qtOptionsAreLeftToQt();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
 };
 
 void CommandLineTest::parse_data() {
@@ -67,6 +72,60 @@ void CommandLineTest::helpAndVersion() {
     QVERIFY(help.output().contains("--version"));
     QVERIFY(!help.filePath());
     QCOMPARE(CommandLine::parse({"orvanel-tavrin", "--help-all"}).action(), Action::ShowHelp);
+}
+
+void CommandLineTest::qtOptionsAreLeftToQt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("judged");
+    QTest::newRow("with their values") << QStringList{"-platform", "offscreen", "-style", "fusion", "ipa.xml"}
+                                       << QStringList{"ipa.xml"};
+    QTest::newRow("two dashes, value attached")
+        << QStringList{"--platform=xcb", "--reverse", "--frobnicate"} << QStringList{"--frobnicate"};
+    QTest::newRow("files after -- are files")
+        << QStringList{"--", "-style", "x.tavrin"} << QStringList{"--", "-style", "x.tavrin"};
+}
+
+void CommandLineTest::qtOptionsAreLeftToQt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, judged);
+    QCOMPARE(CommandLine::withoutQtOptions(QStringList{"orvanel-tavrin"} + arguments),
+             QStringList{"orvanel-tavrin"} + judged);
+}
+
+void CommandLineTest::answersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[file]" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "orvanel-tavrin " TAVRIN_VERSION << "";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+                                    << "Unknown option 'frobnicate'.\nTry '--help' for more information.\n";
+    QTest::newRow("unknown option beside Qt's own")
+        << QStringList{"-platform", "xcb", "--frobnicate"} << 2 << "" << "Unknown option 'frobnicate'.";
+    QTest::newRow("two files") << QStringList{"a.tavrin", "b.xml"} << 2 << ""
+                               << "Only one file can be opened at a time.";
+}
+
+void CommandLineTest::answersWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(display));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVRIN_BINARY), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QTEST(program.exitCode(), "exitCode");
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QVERIFY2(stdOut.contains(out) && (out.isEmpty() || !stdOut.isEmpty()), qPrintable(stdOut));
+    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    // Never the platform's abort.
+    QVERIFY2(!stdErr.contains("qt.qpa"), qPrintable(stdErr));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
