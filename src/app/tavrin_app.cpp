@@ -75,6 +75,7 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     files_ = new BatchFiles(*batch_, *message_, *this, {options.batchOpenPath, options.batchSavePath});
     actions_ = new AppActions(this);
     actions_->fillMenuBar(*menuBar());
+    followPalette();
 
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;
@@ -283,6 +284,19 @@ void TavrinApp::updateTitle() {
     setWindowTitle(QStringLiteral("%1 \u2014 %2[*] \u2014 %3")
                        .arg(AppActions::screenName(navigator_->topRoute()), files_->name(), QLatin1String(kTitle)));
     setWindowModified(batch_->modified());
+}
+
+void TavrinApp::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+void TavrinApp::followPalette() {
+    QPalette bar = menuBar()->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        bar.setColor(group, QPalette::ButtonText, palette().color(group, QPalette::WindowText));
+    menuBar()->setPalette(bar);
 }
 
 void TavrinApp::closeEvent(QCloseEvent* event) {

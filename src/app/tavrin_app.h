@@ -75,6 +75,7 @@ protected:
     // With unsaved changes the window asks first, and stays open unless
     // they are saved or given up.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Tavrin* calculator() const;
@@ -87,6 +88,9 @@ private:
     void updateTitle();
     void updateActions();
     void connectActions();
+    // The menu bar's titles in the page's text colour: the palette's button
+    // text is the dark text on amber buttons, unreadable on the dark page.
+    void followPalette();
 
     QStackedWidget* stack_;
     TavrinState* batch_;
