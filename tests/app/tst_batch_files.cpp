@@ -36,6 +36,7 @@ private Q_SLOTS:
     }
 
     void aSavedBatchComesBackAfterARestart();
+    void aFileOnTheCommandLineOpensByItsContent();
     void aDamagedBatchIsRefused_data();
     void aDamagedBatchIsRefused();
     void quittingWithChangesAsks_data();
@@ -89,8 +90,17 @@ private:
 
 void BatchFilesTest::aSavedBatchComesBackAfterARestart() {
     QStringList before;
+    BatchDocument::Contents document;
     {
         auto run = start();
+        // The planner's part of the batch too: a second yeast on hand, the
+        // most steps and the harvest.
+        run->batch().addSource();
+        run->batch().setSource(1, tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast));
+        run->batch().sourceController(1, 2).setText("23");
+        run->batch().setMostSteps(2);
+        run->batch()._harvestCellsController.setText("40");
+        RunningApp::settle();
         run->type("Batch Volume:", "23.5");
         run->type("Original Gravity [SG]:", "1.062");
         run->choose("Type of Fermentation:", "Lager");
@@ -100,7 +110,10 @@ void BatchFilesTest::aSavedBatchComesBackAfterARestart() {
         QVERIFY(run->batch().modified());
         QVERIFY(run->app().isWindowModified());
         before = figures(*run);
+        document = run->batch().document();
         QVERIFY2(before.last().contains(QStringLiteral("23.5")), qPrintable(before.last()));
+        QCOMPARE(document.batch.extraSources.size(), std::size_t(1));
+        QCOMPARE(document.batch.extraSources.front().dryGrams, std::string("23"));
 
         trigger(*run, Command::Save);
         QCOMPARE(savesAsked_, 1); // a new batch has no file yet: Save asks where
@@ -120,15 +133,40 @@ void BatchFilesTest::aSavedBatchComesBackAfterARestart() {
     QCOMPARE(saved.value("version").toInt(), 1);
     QCOMPARE(saved.value("batchVolume").toDouble(), 23.5);
 
-    // A restart: the store is read again from its file, the batch is the
-    // default one until the file is opened.
-    KeyValueStore::resetForTesting();
+    // A restart with the store emptied, so the planner's remembered choices
+    // cannot stand in for the file: the batch is the default one until the
+    // file is opened, then every figure is as it was.
+    storage_->reset();
     auto run = start();
     QVERIFY(figures(*run) != before);
     trigger(*run, Command::Open);
     QCOMPARE(figures(*run), before);
+    QVERIFY(run->batch().document() == document);
     QVERIFY(!run->batch().modified());
     QCOMPARE(run->app().files().path(), QFileInfo(savePath_).absoluteFilePath());
+    QCOMPARE(run->app().windowTitle(), QStringLiteral("Calculator \u2014 lager[*] \u2014 Orvanel Tavrin"));
+}
+
+void BatchFilesTest::aFileOnTheCommandLineOpensByItsContent() {
+    BatchDocument::Contents contents;
+    contents.batch = tavrin::defaultBatch();
+    contents.batch.batchVolume = 18.5;
+    contents.batch.productionDate = contents.batch.brewDay = RunningApp::now();
+    // Named as no batch is: its content says what it is.
+    const QString path = folder_.filePath(QStringLiteral("saturday.json"));
+    QString error;
+    QVERIFY2(BatchDocument::write(path, contents, &error), qPrintable(error));
+    auto run = start(path);
+    QTRY_VERIFY(!run->app().fileOnStart());
+    QTRY_COMPARE(run->text("Batch Volume:"), QStringLiteral("18.5"));
+    QVERIFY(!run->batch().modified());
+    QCOMPARE(run->app().files().name(), QStringLiteral("saturday"));
+
+    // A recipe is a recipe still, by its content.
+    auto recipe = start(QFINDTESTDATA("../recipe/fixtures/pale-ale.xml"));
+    QTRY_VERIFY(!recipe->app().fileOnStart());
+    QTRY_VERIFY(recipe->batch()._recipeName == QStringLiteral("Pale Ale"));
+    QVERIFY(recipe->app().files().path().isEmpty());
 }
 
 void BatchFilesTest::aDamagedBatchIsRefused_data() {
