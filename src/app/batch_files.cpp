@@ -108,6 +108,9 @@ void BatchFiles::settle(std::function<void()> proceed) {
         proceed();
         return;
     }
+    if (asking_)
+        return;
+    asking_ = true;
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Unsaved Changes"),
                                 tr("Save the changes to \u201c%1\u201d?").arg(name()),
                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
@@ -118,6 +121,7 @@ void BatchFiles::settle(std::function<void()> proceed) {
     ModalDialog::open(box, [self = QPointer<BatchFiles>(this), box, proceed = std::move(proceed)](int) {
         if (!self)
             return;
+        self->asking_ = false;
         switch (box->standardButton(box->clickedButton())) {
         case QMessageBox::Save:
             self->save(proceed);

@@ -37,7 +37,8 @@ public:
     QString name() const;
 
     // Runs `proceed` once the changes are saved or given up, at once when
-    // there are none; never when the brewer cancels or the save fails.
+    // there are none; never when the brewer cancels or the save fails, nor
+    // while the question is already being asked.
     void settle(std::function<void()> proceed);
     void newBatch();
     // Asks for a file and opens it: a batch as the document, anything else
@@ -79,4 +80,7 @@ private:
     QWidget& window_;
     Dialogs dialogs_;
     QString path_;
+    // A question is open: a second one (the window manager's close while
+    // the first waits) is not asked.
+    bool asking_ = false;
 };

@@ -264,6 +264,10 @@ void BatchFilesTest::quittingWithChangesAsks() {
     QMessageBox* box = question(*run);
     QVERIFY2(box->text().contains(QStringLiteral("New Batch")), qPrintable(box->text()));
     QVERIFY(run->app().isVisible());
+    // Closed again from the window manager meanwhile: still one question.
+    run->app().close();
+    RunningApp::settle();
+    QCOMPARE(run->app().findChildren<QMessageBox*>().size(), 1);
     box->button(QMessageBox::StandardButton(button))->click();
     QTRY_COMPARE(run->app().isVisible(), !closes);
     QCOMPARE(QFile::exists(savePath_), saved);
