@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Action = CommandLine::Action;
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void qtOptionsAreLeftToQt();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void aFileThatCannotBeOpenedIsSaidOnStandardError_data();
+    void aFileThatCannotBeOpenedIsSaidOnStandardError();
 };
 
 void CommandLineTest::parse_data() {
@@ -126,6 +129,45 @@ void CommandLineTest::answersWithoutADisplay() {
     QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
     // Never the platform's abort.
     QVERIFY2(!stdErr.contains("qt.qpa"), qPrintable(stdErr));
+}
+
+void CommandLineTest::aFileThatCannotBeOpenedIsSaidOnStandardError_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents"); // none: the file is missing
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a missing batch") << "gone.tavrin" << QByteArray()
+                                     << "Could not open \"gone.tavrin\": No such file or directory";
+    QTest::newRow("a batch of a later version")
+        << "later.json" << QByteArray(R"({"format": "orvanel-tavrin-batch", "version": 9})")
+        << "Could not open \"later.json\": the batch is in version 9 of the format; this program reads version 1";
+    QTest::newRow("no recipe") << "notes.xml" << QByteArray("hello") << "Could not open \"notes.xml\": ";
+}
+
+void CommandLineTest::aFileThatCannotBeOpenedIsSaidOnStandardError() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, said);
+    QTemporaryDir home;
+    const QString path = home.filePath(fileName);
+    if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVRIN_BINARY), {path});
+    // The window stays up with the message; standard error has it too.
+    QString heard;
+    QTRY_VERIFY_WITH_TIMEOUT((heard += QString::fromLocal8Bit(program.readAllStandardError())).contains(said), 10000);
+    QVERIFY2(heard.contains(said), qPrintable(heard));
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
