@@ -42,7 +42,7 @@ if [ -n "$warnings" ]; then
     echo "$warnings" >&2
     exit 1
 fi
-for type in application/x-beerxml application/x-beerjson; do
+for type in application/x-orvanel-tavrin-batch application/x-beerxml application/x-beerjson; do
     if [ ! -f "$mime/mime/$type.xml" ]; then
         echo "file type not defined: $type" >&2
         exit 1

@@ -12,9 +12,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QStringLiteral("Plan yeast starters and pitching rates for home-brewed beer."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("recipe"),
-                                 QStringLiteral("A BeerXML or BeerJSON recipe file to take the batch from."),
-                                 QStringLiteral("[recipe]"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A batch (.tavrin) to open, or a BeerXML or BeerJSON recipe file "
+                                                "to take the batch from."),
+                                 QStringLiteral("[file]"));
 
     CommandLine result;
     const bool parsed = parser.parse(arguments);
@@ -39,7 +40,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     QString error = parser.errorText();
     if (parsed && files.size() > 1)
-        error = QStringLiteral("Only one recipe file can be opened at a time.");
+        error = QStringLiteral("Only one file can be opened at a time.");
     if (!parsed || files.size() > 1) {
         result.action_ = Action::Fail;
         result.output_ = error + QStringLiteral("\nTry '--help' for more information.\n");
@@ -48,7 +49,49 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (!files.isEmpty()) {
         const QUrl url(files.front());
         const QString path = url.isLocalFile() ? url.toLocalFile() : files.front();
-        result.recipePath_ = QFileInfo(path).absoluteFilePath();
+        result.filePath_ = QFileInfo(path).absoluteFilePath();
     }
     return result;
+}
+
+QStringList CommandLine::withoutQtOptions(const QStringList& arguments) {
+    // QGuiApplication's and QApplication's own options, as their manuals
+    // list them; the first group takes a value.
+    static const QStringList withValue{
+        QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("session"),          QStringLiteral("style"),
+        QStringLiteral("stylesheet"), QStringLiteral("display"),            QStringLiteral("geometry"),
+        QStringLiteral("title"),      QStringLiteral("name"),               QStringLiteral("visual"),
+        QStringLiteral("qmljsdebugger"),
+    };
+    static const QStringList alone{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // After "--" everything is a file.
+        if (argument == QLatin1String("--")) {
+            kept << arguments.mid(i);
+            break;
+        }
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const bool valueAttached = equals >= 0;
+        if (valueAttached)
+            name.truncate(equals);
+        if (withValue.contains(name)) {
+            if (!valueAttached)
+                ++i;
+            continue;
+        }
+        if (alone.contains(name))
+            continue;
+        kept << argument;
+    }
+    return kept;
 }

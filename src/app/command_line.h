@@ -7,8 +7,8 @@
 #include <optional>
 
 // What the program was asked on its command line: the usual --help and
-// --version, and at most one recipe file to open, as a desktop launcher or a
-// file manager passes it.
+// --version, and at most one file to open (a batch or a recipe), as a
+// desktop launcher or a file manager passes it.
 class CommandLine {
 public:
     enum class Action { Run, ShowHelp, ShowVersion, Fail };
@@ -23,10 +23,15 @@ public:
     int exitCode() const { return action_ == Action::Fail ? 2 : 0; }
     // Absolute, so a later open does not depend on the working folder; a
     // file:// address is taken as its local path.
-    std::optional<QString> recipePath() const { return recipePath_; }
+    std::optional<QString> filePath() const { return filePath_; }
+
+    // The arguments without the options QApplication takes for itself
+    // (-platform offscreen, -style fusion ...), with their values, so they
+    // can be judged before a display is opened.
+    static QStringList withoutQtOptions(const QStringList& arguments);
 
 private:
     Action action_ = Action::Run;
     QString output_;
-    std::optional<QString> recipePath_;
+    std::optional<QString> filePath_;
 };

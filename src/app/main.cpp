@@ -11,15 +11,17 @@
 
 namespace {
 
-// --help and --version answer from a core application, so they work where
-// no display is available; Qt's own options are left for the real one.
+// --help, --version and a mistaken command line answer from a core
+// application, so they work where no display is available; Qt's own options
+// are left out of the judgement and for the real application to take.
 std::optional<int> answerWithoutWindow(int argc, char** argv) {
     QCoreApplication probe(argc, argv);
-    const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
-    if (commandLine.action() != CommandLine::Action::ShowHelp &&
-        commandLine.action() != CommandLine::Action::ShowVersion)
+    const CommandLine commandLine =
+        CommandLine::parse(CommandLine::withoutQtOptions(QCoreApplication::arguments()));
+    if (commandLine.action() == CommandLine::Action::Run)
         return std::nullopt;
-    std::fputs(commandLine.output().toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.output().toLocal8Bit().constData(),
+               commandLine.action() == CommandLine::Action::Fail ? stderr : stdout);
     return commandLine.exitCode();
 }
 
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
     // The language is the run's: chosen before the first window shows a word.
     Translations::install(application, LanguagePreferenceStore::readAtStart());
     TavrinApp::Options options;
-    options.recipeOnStart = commandLine.recipePath();
+    options.fileOnStart = commandLine.filePath();
+    options.errorsToStandardError = true;
     TavrinApp window(std::move(options));
     window.show();
     return application.exec();

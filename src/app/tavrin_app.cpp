@@ -2,7 +2,10 @@
 #include "app/tavrin_app.h"
 
 #include "about/about_screen.h"
+#include "app/app_actions.h"
+#include "app/batch_files.h"
 #include "app/planner_report_section.h"
+#include "app/window_place.h"
 #include "calculator/tavrin.h"
 #include "planner/starter_planner.h"
 #include "platform/navigator.h"
@@ -12,15 +15,23 @@
 #include "platform/theme_watcher.h"
 #include "platform/transient_message.h"
 #include "preferences/preferences_screen.h"
+#include "recipe/recipe_file.h"
 #include "report/report_screen.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QKeySequence>
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
-#include <QShortcut>
 #include <QStackedWidget>
+
+#include <cstdio>
+#include <memory>
 
 void TavrinApp::nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("orvanel-tavrin"));
@@ -40,7 +51,8 @@ TavrinApp::TavrinApp(QWidget* parent)
 
 TavrinApp::TavrinApp(Options options, QWidget* parent)
     : QMainWindow(parent)
-    , recipeOnStart_(options.recipeOnStart) {
+    , fileOnStart_(options.fileOnStart)
+    , errorsToStandardError_(options.errorsToStandardError) {
     setWindowTitle(QLatin1String(kTitle));
     // The language of the run (Translations::install), US English until then.
     setLocale(QLocale());
@@ -62,23 +74,27 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     batch_->rememberChoices();
     connect(batch_, &TavrinState::saveFailed, message_, &TransientMessage::showMessage);
     connect(batch_, &TavrinState::dateRefused, message_, &TransientMessage::showMessage);
+    files_ = new BatchFiles(*batch_, *message_, *this, {options.batchOpenPath, options.batchSavePath});
+    actions_ = new AppActions(this);
+    actions_->fillMenuBar(*menuBar());
+    followPalette();
 
     Navigator& navigator = *navigator_;
     TransientMessage& message = *message_;
     TavrinState& batch = *batch_;
-    const auto open = [&navigator](const QString& route) { return [&navigator, route](Tavrin&) { navigator.push(route); }; };
-    // The side menu after the calculator's own entry: where the app leads.
-    // Ctrl+P is printing's and Ctrl+L a location bar's almost everywhere;
-    // Ctrl+Shift+L is claimed by no platform's standard keys and keeps its
-    // letter on every Latin keyboard layout, unlike the digit row.
-    const QList<Tavrin::MenuEntry> menu{
-        {Icons::Glyph::Calculator, tr("Starter Planner"), open(Routes::planner()),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
-        {Icons::Glyph::Document, tr("Report"), open(Routes::report()), QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {Icons::Glyph::Folder, tr("Open Recipe\u2026"), [](Tavrin& calculator) { calculator.openRecipe(); },
-         QKeySequence(QKeySequence::Open)},
-        {Icons::Glyph::Information, tr("About"), open(Routes::about()), {}},
-    };
+    // The side menu after the calculator's own entry: where the app leads,
+    // each entry one of the window's actions with its words and keys.
+    QList<Tavrin::MenuEntry> menu;
+    for (const AppActions::Command command : {AppActions::Command::Planner, AppActions::Command::Report,
+                                              AppActions::Command::OpenRecipe, AppActions::Command::About}) {
+        QAction* action = actions_->action(command);
+        menu.append({*AppActions::row(command).glyph, AppActions::text(command),
+                     [action = QPointer<QAction>(action)](Tavrin&) {
+                         if (action)
+                             action->trigger();
+                     },
+                     action->shortcut()});
+    }
     navigator.addRoute(Routes::calculator(), [&navigator, &message, &batch, options, menu]() -> QWidget* {
         return new Tavrin(navigator, batch, {&message, options.recipeOpenPath, options.chooseRecipe}, menu);
     });
@@ -91,7 +107,9 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
         reportOutput.savePath = options.reportSavePath;
     if (options.reportPrintSetup)
         reportOutput.printSetup = options.reportPrintSetup;
-    navigator.addRoute(Routes::report(), [&navigator, &batch, reportOutput]() -> QWidget* {
+    // The window's Copy Report, Print and Export PDF own those keys.
+    reportOutput.ownKeys = false;
+    makeReport_ = [&navigator, &batch, reportOutput]() {
         ReportScreen::Output output = reportOutput;
         // The plan of the same batch the report was written from.
         output.extraSections = [batch = QPointer<TavrinState>(&batch)] {
@@ -99,27 +117,33 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
                          : QList<ReportDocument::Section>{};
         };
         return new ReportScreen(batch.reportArguments(), navigator, output);
-    });
+    };
+    navigator.addRoute(Routes::report(), [this]() -> QWidget* { return makeReport_(); });
     navigator.addRoute(Routes::about(),
                        [&navigator]() -> QWidget* { return new AboutScreen(navigator); });
     navigator.addRoute(Routes::planner(), [&navigator, &batch]() -> QWidget* {
         return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(batch));
     });
 
-    // Escape and Alt+Left leave any screen opened over the calculator; on the
-    // calculator itself Escape stays free for its side menu.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back)}) {
-        auto* back = new QShortcut(keys, this);
-        back->setEnabled(false);
-        connect(back, &QShortcut::activated, navigator_, &Navigator::pop);
-        connect(navigator_, &Navigator::topChanged, back, [this, back] { back->setEnabled(navigator_->depth() > 1); });
-    }
+    connectActions();
+    connect(navigator_, &Navigator::topChanged, this, [this] {
+        updateActions();
+        updateTitle();
+    });
+    connect(batch_, &TavrinState::changed, this, &TavrinApp::updateTitle);
+    connect(files_, &BatchFiles::documentChanged, this, &TavrinApp::updateTitle);
+    // The batch as the first preference read leaves it is the unchanged
+    // one; then the file named on the command line comes in.
+    connect(batch_, &TavrinState::preferencesAnswered, this, [this] {
+        batch_->markSaved();
+        if (fileOnStart_)
+            openOnStart(*fileOnStart_);
+        fileOnStart_.reset();
+        updateTitle();
+    }, Qt::SingleShotConnection);
 
     navigator.push(Routes::calculator());
-    if (recipeOnStart_) {
-        auto* calculator = qobject_cast<Tavrin*>(navigator.top());
-        calculator->openRecipeFileWhenReady(*recipeOnStart_, [this] { recipeOnStart_.reset(); });
-    }
+    calculator()->leaveKeysToWindow();
 
     // Wide enough for the three growth columns side by side, but never more
     // than the screen offers.
@@ -128,9 +152,166 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
         size = size.boundedTo(screen->availableSize() * 0.95);
     resize(size);
     setMinimumSize(480, 420);
+    WindowPlace::restore(*this);
 }
 
 TavrinApp::~TavrinApp() {
     // The screens are views of the batch and go before it.
     delete stack_;
+}
+
+Tavrin* TavrinApp::calculator() const {
+    return stack_->count() > 0 ? qobject_cast<Tavrin*>(stack_->widget(0)) : nullptr;
+}
+
+void TavrinApp::goTo(const QString& route) {
+    while (navigator_->depth() > 1)
+        navigator_->pop();
+    if (route != Routes::calculator())
+        navigator_->push(route);
+}
+
+ReportScreen* TavrinApp::reportOnTop() {
+    if (navigator_->topRoute() != Routes::report())
+        goTo(Routes::report());
+    return qobject_cast<ReportScreen*>(navigator_->top());
+}
+
+void TavrinApp::copyReport() {
+    if (auto* shown = qobject_cast<ReportScreen*>(navigator_->top())) {
+        shown->copyFromKeyboard();
+        return;
+    }
+    // The same report the screen would show, copied without leaving the
+    // screen the brewer is on.
+    const std::unique_ptr<ReportScreen> report(makeReport_());
+    report->copyReport();
+}
+
+void TavrinApp::connectActions() {
+    using Command = AppActions::Command;
+    const auto on = [this](Command command, auto&& slot) {
+        connect(actions_->action(command), &QAction::triggered, this, std::forward<decltype(slot)>(slot));
+    };
+    const auto openRecipe = [self = QPointer<TavrinApp>(this)](const QString& path) {
+        if (!self)
+            return;
+        self->goTo(Routes::calculator());
+        self->calculator()->openRecipeFile(path);
+    };
+    on(Command::NewBatch, [this] { files_->newBatch(); });
+    on(Command::Open, [this, openRecipe] { files_->open(openRecipe); });
+    on(Command::Save, [this] { files_->save(); });
+    on(Command::SaveAs, [this] { files_->saveAs(); });
+    on(Command::OpenRecipe, [this] {
+        goTo(Routes::calculator());
+        calculator()->openRecipe();
+    });
+    on(Command::Print, [this] {
+        if (ReportScreen* report = reportOnTop())
+            report->printReport();
+    });
+    on(Command::ExportPdf, [this] {
+        if (ReportScreen* report = reportOnTop())
+            report->exportPdf();
+    });
+    on(Command::CopyReport, [this] { copyReport(); });
+    on(Command::Close, [this] { close(); });
+    on(Command::Quit, [this] { close(); });
+    on(Command::Preferences, [this] {
+        goTo(Routes::calculator());
+        calculator()->openPreferences();
+    });
+    for (const Command command : {Command::Calculator, Command::Planner, Command::Report, Command::About})
+        on(command, [this, route = AppActions::row(command).route] { goTo(route); });
+    on(Command::Back, [this] { navigator_->pop(); });
+    on(Command::KeyboardShortcuts, [this] { actions_->showShortcuts(this); });
+    connect(actions_->recentMenu(), &QMenu::aboutToShow, this, &TavrinApp::fillRecentMenu);
+    // Filled once now as well, so the submenu is not empty, and so disabled,
+    // before its first showing.
+    fillRecentMenu();
+}
+
+void TavrinApp::fillRecentMenu() {
+    QMenu* menu = actions_->recentMenu();
+    menu->clear();
+    for (const QString& path : files_->recent()) {
+        // The name as plain text: an ampersand in it is no mnemonic.
+        QString shown = QFileInfo(path).fileName();
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = menu->addAction(shown);
+        entry->setToolTip(path);
+        entry->setStatusTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] { files_->openRecent(path); });
+    }
+    if (menu->isEmpty()) {
+        QAction* none = menu->addAction(tr("No Recent Batches"));
+        none->setEnabled(false);
+    }
+}
+
+void TavrinApp::openOnStart(const QString& path) {
+    QString error;
+    if (BatchFiles::isBatchFile(path)) {
+        error = files_->openBatchAtStart(path);
+    } else {
+        // Read once here for its error, which also goes to standard error;
+        // the calculator reads it again to show it.
+        const RecipeReadResult read = RecipeFile::read(path);
+        if (read.ok())
+            calculator()->openRecipeFile(path);
+        else
+            message_->showMessage(error = read.error);
+    }
+    if (!error.isEmpty() && errorsToStandardError_)
+        std::fputs(qPrintable(error + QLatin1Char('\n')), stderr);
+}
+
+void TavrinApp::updateActions() {
+    using Command = AppActions::Command;
+    const QString route = navigator_->topRoute();
+    const bool onBatch = route == Routes::calculator() || route == Routes::planner() || route == Routes::report();
+    for (const Command command : {Command::NewBatch, Command::Open, Command::OpenRecent, Command::Save, Command::SaveAs,
+                                  Command::OpenRecipe, Command::Print, Command::ExportPdf, Command::CopyReport})
+        actions_->action(command)->setEnabled(onBatch);
+    for (const AppActions::Row& row : AppActions::rows())
+        if (!row.route.isEmpty())
+            actions_->action(row.command)->setEnabled(row.route != route);
+    actions_->action(Command::Back)->setEnabled(navigator_->depth() > 1);
+}
+
+void TavrinApp::updateTitle() {
+    // The application's name is part of the title, so the platform does not
+    // add it a second time.
+    setWindowTitle(QStringLiteral("%1 \u2014 %2[*] \u2014 %3")
+                       .arg(AppActions::screenName(navigator_->topRoute()), files_->name(), QLatin1String(kTitle)));
+    setWindowModified(batch_->modified());
+}
+
+void TavrinApp::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+void TavrinApp::followPalette() {
+    QPalette bar = menuBar()->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        bar.setColor(group, QPalette::ButtonText, palette().color(group, QPalette::WindowText));
+    menuBar()->setPalette(bar);
+}
+
+void TavrinApp::closeEvent(QCloseEvent* event) {
+    if (!closing_ && batch_->modified()) {
+        event->ignore();
+        files_->settle([self = QPointer<TavrinApp>(this)] {
+            if (!self)
+                return;
+            self->closing_ = true;
+            self->close();
+        });
+        return;
+    }
+    WindowPlace::remember(*this);
+    QMainWindow::closeEvent(event);
 }

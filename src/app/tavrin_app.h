@@ -8,9 +8,14 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class AppActions;
+class BatchFiles;
 class Navigator;
+class ReportScreen;
+class Tavrin;
 class QApplication;
 class QStackedWidget;
 class ThemeAnimator;
@@ -30,12 +35,17 @@ public:
         ReportDialogs::PrintSetup reportPrintSetup;
         // Off in tests that must not depend on the session's desktop.
         bool followSystemTheme = true;
-        // A recipe file named on the command line, to be opened once the
-        // calculator is up.
-        std::optional<QString> recipeOnStart;
+        // A file named on the command line, a batch or a recipe told apart
+        // by its content, to be opened once the calculator is up.
+        std::optional<QString> fileOnStart;
+        // A file on the command line that cannot be opened is said on
+        // standard error as well as in the window.
+        bool errorsToStandardError = false;
         // Empty: the platform's dialogs.
         RecipeDialogs::OpenPath recipeOpenPath;
         RecipeDialogs::ChooseRecipe chooseRecipe;
+        RecipeDialogs::OpenPath batchOpenPath;
+        ReportDialogs::SavePath batchSavePath;
     };
 
     static constexpr auto kTitle = "Orvanel Tavrin";
@@ -55,16 +65,45 @@ public:
     Navigator& navigator() const { return *navigator_; }
     TavrinState& batch() const { return *batch_; }
     TransientMessage& message() const { return *message_; }
-    // The recipe file the program was started with, until the calculator has
-    // read it, which waits for the stored units.
-    const std::optional<QString>& recipeOnStart() const { return recipeOnStart_; }
+    // The file the program was started with, until it has been read, which
+    // waits for the stored units.
+    const std::optional<QString>& fileOnStart() const { return fileOnStart_; }
+    AppActions& actions() const { return *actions_; }
+    BatchFiles& files() const { return *files_; }
+
+protected:
+    // With unsaved changes the window asks first, and stays open unless
+    // they are saved or given up.
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    Tavrin* calculator() const;
+    // Closes every screen over the calculator, then opens `route` over it.
+    void goTo(const QString& route);
+    ReportScreen* reportOnTop();
+    void copyReport();
+    void openOnStart(const QString& path);
+    void fillRecentMenu();
+    void updateTitle();
+    void updateActions();
+    void connectActions();
+    // The menu bar's titles in the page's text colour: the palette's button
+    // text is the dark text on amber buttons, unreadable on the dark page.
+    void followPalette();
+
     QStackedWidget* stack_;
     TavrinState* batch_;
     Navigator* navigator_;
     TransientMessage* message_;
     ThemeWatcher* themeWatcher_ = nullptr;
     ThemeAnimator* themeAnimator_ = nullptr;
-    std::optional<QString> recipeOnStart_;
+    std::optional<QString> fileOnStart_;
+    bool errorsToStandardError_ = false;
+    AppActions* actions_ = nullptr;
+    BatchFiles* files_ = nullptr;
+    std::function<ReportScreen*()> makeReport_;
+    // Set once the brewer has saved or given up the changes, so the close
+    // that follows goes through.
+    bool closing_ = false;
 };

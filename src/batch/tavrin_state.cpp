@@ -52,6 +52,7 @@ TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* 
     connect(&changes_, &ChangeBatcher::changed, this, &TavrinState::changed);
     if (!clock)
         clock = &TavrinState::systemClock;
+    clock_ = clock;
     // Both from the clock, today first, so a fresh calculator starts 0 days
     // after production.
     batch_.currentDate = clock();
@@ -230,6 +231,7 @@ void TavrinState::applyRecipe(const Recipe& recipe) {
             batch_.fermentationType = inputs.fermentationType->toStdString();
         _recipeLine = inputs.line;
         _recipeNote = recipe.note;
+        _recipeName = recipe.name;
         // The recipe's yeast becomes the yeast on hand: liquid packs are the
         // calculator's pack counted as the recipe counts them; dry yeast or
         // slurry take its place.
@@ -555,6 +557,74 @@ void TavrinState::save() {
         return;
     Q_EMIT saveFailed(store ? tr("The planner's choices could not be saved.") : error);
 }
+
+BatchDocument::Contents TavrinState::document() const {
+    return {batch_, _recipeName, _recipeLine, _recipeNote};
+}
+
+void TavrinState::replaceBatch(const BatchDocument::Contents& contents) {
+    setState([&] {
+        const std::int64_t today = batch_.currentDate;
+        batch_ = contents.batch;
+        batch_.currentDate = today;
+        _recipeName = contents.recipeName;
+        _recipeLine = contents.recipeLine;
+        _recipeNote = contents.recipeNote;
+        // The texts are the batch's own again; their listeners write back
+        // the same values, and nothing recalculates until all are in.
+        const bool remember = std::exchange(remember_, false);
+        writeInputs([this] {
+            _batchVolumeController.setText(numberText(_batchVolume));
+            _originalGravityController.setText(numberText(_originalGravity));
+            _initialCellCountController.setText(numberText(_initialCellCount));
+            _starterGravityController.setText(numberText(_starterGravity));
+            _starterVolumeController.setText(numberText(_starterVolume));
+            _viabilityController.setText(QString::number(_viability));
+            for (std::size_t i = 0; i < _stepVolumeControllers.size(); ++i)
+                _stepVolumeControllers[i].setText(numberText(batch_.steps[i].volume));
+            _packCountController.setText(QString::fromStdString(batch_.packCount));
+            _customPitchRateController.setText(QString::fromStdString(batch_.pitchRate.customRate));
+            _harvestCellsController.setText(QString::fromStdString(batch_.planner.harvestCells));
+            _largestVesselController.setText(QString::fromStdString(batch_.planner.largestVessel));
+            _volumeIncrementController.setText(QString::fromStdString(batch_.planner.volumeIncrement));
+        });
+        remember_ = remember;
+        syncSourceControllers();
+        _updateCalculations();
+        // The opened batch's planner choices are the ones to come back next time.
+        save();
+    });
+}
+
+void TavrinState::newBatch() {
+    tavrin::UnitPreferences units = batch_.units;
+    QString error;
+    if (const KeyValueStore* store = KeyValueStore::openNow(&error))
+        units = UnitPreferencesStore::read(*store);
+    BatchDocument::Contents fresh;
+    fresh.batch = tavrin::defaultBatch(units);
+    // The volumes a plain start takes from the preferred units.
+    fresh.batch.batchVolume = tavrin::defaultBatchVolume(units.batchVolUnit);
+    if (const auto starter = tavrin::defaultStarterVolume(units.starterVolUnit))
+        fresh.batch.starterVolume = *starter;
+    fresh.batch.currentDate = clock_();
+    fresh.batch.brewDay = fresh.batch.currentDate;
+    fresh.batch.productionDate = fresh.batch.currentDate;
+    fresh.batch.pitchRate = batch_.pitchRate;
+    fresh.batch.packCount = batch_.packCount;
+    fresh.batch.extraSources = batch_.extraSources;
+    fresh.batch.betweenSteps = batch_.betweenSteps;
+    fresh.batch.planner = batch_.planner;
+    fresh.batch.planner.harvestCells = tavrin::PlannerChoices{}.harvestCells;
+    if (fresh.batch.units.starterVolUnit != batch_.units.starterVolUnit) {
+        const tavrin::PlannerSettings limits = tavrin::defaultPlannerSettings(fresh.batch.units.starterVolUnit);
+        fresh.batch.planner.largestVessel = limits.largestVessel;
+        fresh.batch.planner.volumeIncrement = limits.volumeIncrement;
+    }
+    replaceBatch(fresh);
+}
+
+void TavrinState::markSaved() { saved_ = document(); }
 
 tavrin::ReportArguments TavrinState::reportArguments() const {
     tavrin::ReportArguments record;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/batch_document.h"
 #include "core/batch.h"
 #include "core/planner_settings.h"
 #include "core/growth_result.h"
@@ -109,6 +110,20 @@ public:
     // is remembered.
     void rememberChoices();
 
+    // The batch as a document: everything Save writes.
+    BatchDocument::Contents document() const;
+    // Replaces the whole batch with an opened one: every input's text is
+    // written again, then one recalculation. The date of today stays the
+    // clock's.
+    void replaceBatch(const BatchDocument::Contents& contents);
+    // A fresh batch in the preferred units, as a plain start makes it; the
+    // planner's choices and the yeast on hand stay, as they do across starts.
+    void newBatch();
+    // The batch as it is now is the one last saved or opened; modified()
+    // says whether it has changed since.
+    void markSaved();
+    bool modified() const { return document() != saved_; }
+
     // The snapshot handed to the report; no recalculation.
     tavrin::ReportArguments reportArguments() const;
 
@@ -172,6 +187,8 @@ public:
     // started, and the next recipe replaces them.
     QString _recipeLine;
     QString _recipeNote;
+    // The recipe's own name, which names the batch until it is saved.
+    QString _recipeName;
 
     // The inputs whose text did not read as a number at the last
     // recalculation, each with what its field says about it ("not a number,
@@ -229,6 +246,8 @@ private:
     void writeInputs(const std::function<void()>& writes);
 
     DatePicker::Function datePicker_;
+    Clock clock_;
+    BatchDocument::Contents saved_;
     ChangeBatcher changes_{this};
     bool writingInputs_ = false;
     bool preferencesRead_ = false;

@@ -106,6 +106,7 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     preferencesKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(preferencesKey, &QShortcut::activated, this, &Tavrin::openPreferences);
+    shortcuts_.append(preferencesKey);
 
     connect(state_, &TavrinState::changed, this, &Tavrin::_redraw);
     // The plan is used from the planner, which then closes over this screen.
@@ -318,13 +319,19 @@ void Tavrin::_buildSideMenu(const QList<MenuEntry>& menu) {
             if (action)
                 action(*this);
         };
-        connect(sideMenu_->addEntry(entry.glyph, entry.text), &QAbstractButton::clicked, this, go);
+        connect(sideMenu_->addEntry(entry.glyph, entry.text, false, entry.keys), &QAbstractButton::clicked, this, go);
         if (entry.keys.isEmpty())
             continue;
         auto* keys = new QShortcut(entry.keys, this);
         keys->setContext(Qt::WidgetWithChildrenShortcut);
         connect(keys, &QShortcut::activated, this, go);
+        shortcuts_.append(keys);
     }
+}
+
+void Tavrin::leaveKeysToWindow() {
+    qDeleteAll(shortcuts_);
+    shortcuts_.clear();
 }
 
 void Tavrin::openPreferences() {

@@ -21,6 +21,7 @@ class Panel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QShortcut;
 class QToolButton;
 class ScreenPage;
 class SideMenu;
@@ -48,7 +49,8 @@ public:
         Icons::Glyph glyph;
         QString text;
         std::function<void(Tavrin&)> action;
-        // Reaches the entry from anywhere on the calculator; may be empty.
+        // Reaches the entry from anywhere on the calculator, and is shown
+        // beside it; may be empty.
         QKeySequence keys;
     };
 
@@ -62,6 +64,11 @@ public:
     ScreenPage* page() const { return page_; }
 
     QSize sizeHint() const override { return QSize(980, 900); }
+
+    // The window's own actions take over the menu entries' keys and the
+    // preferences key, which then only show beside their entries: two
+    // shortcuts on the same keys would each leave the other unheard.
+    void leaveKeysToWindow();
 
     // The settings action: opens the preferences and reloads them once that
     // screen has closed.
@@ -131,6 +138,7 @@ private:
     Panel* growthPanel_ = nullptr;
     // Steps set by a plan, shown once the calculator is back on top.
     std::optional<int> plannedSteps_;
+    QList<QShortcut*> shortcuts_;
     // Each input with its text, to mark the ones that do not read as numbers.
     QList<std::pair<SuffixLineEdit*, const TextController*>> inputs_;
 };

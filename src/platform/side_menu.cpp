@@ -57,8 +57,8 @@ SideMenu::SideMenu(const QString& title, QWidget* host)
     hide();
 }
 
-QAbstractButton* SideMenu::addEntry(Icons::Glyph glyph, const QString& text, bool selected) {
-    auto* entry = new SideMenuEntry(glyph, text, selected, drawer_);
+QAbstractButton* SideMenu::addEntry(Icons::Glyph glyph, const QString& text, bool selected, const QKeySequence& keys) {
+    auto* entry = new SideMenuEntry(glyph, text, selected, keys, drawer_);
     entries_->addWidget(entry);
     entryButtons_.append(entry);
     return entry;
@@ -151,12 +151,16 @@ void SideMenu::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(0, 0, 0, 138));
 }
 
-SideMenuEntry::SideMenuEntry(Icons::Glyph glyph, const QString& text, bool selected, QWidget* parent)
+SideMenuEntry::SideMenuEntry(Icons::Glyph glyph, const QString& text, bool selected, const QKeySequence& keys,
+                             QWidget* parent)
     : QAbstractButton(parent)
     , glyph_(glyph)
-    , selected_(selected) {
+    , selected_(selected)
+    , keys_(keys.toString(QKeySequence::NativeText)) {
     setText(text);
     setAccessibleName(text);
+    // A screen reader says the keys as a menu item's shortcut is said.
+    setAccessibleDescription(keys_);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setCheckable(false);
@@ -198,4 +202,10 @@ void SideMenuEntry::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(text);
     painter.drawText(rect().adjusted(72, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, this->text());
+    if (!keys_.isEmpty()) {
+        font.setBold(false);
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(72, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, keys_);
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QPointer>
 #include <QPixmap>
 #include <QWidget>
@@ -17,7 +18,10 @@ class SideMenu : public QWidget {
 public:
     SideMenu(const QString& title, QWidget* host);
 
-    QAbstractButton* addEntry(Icons::Glyph glyph, const QString& text, bool selected = false);
+    // `keys` is shown beside the text; the entry does not listen to them,
+    // whoever owns the shortcut does.
+    QAbstractButton* addEntry(Icons::Glyph glyph, const QString& text, bool selected = false,
+                              const QKeySequence& keys = {});
 
     void open();
     void close();
@@ -49,7 +53,7 @@ private:
 class SideMenuEntry : public QAbstractButton {
     Q_OBJECT
 public:
-    SideMenuEntry(Icons::Glyph glyph, const QString& text, bool selected, QWidget* parent);
+    SideMenuEntry(Icons::Glyph glyph, const QString& text, bool selected, const QKeySequence& keys, QWidget* parent);
     QSize sizeHint() const override;
 
 protected:
@@ -59,4 +63,5 @@ protected:
 private:
     Icons::Glyph glyph_;
     bool selected_;
+    QString keys_;
 };

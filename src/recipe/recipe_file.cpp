@@ -38,10 +38,13 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+} // namespace
+
 // Opens without following the caller into a wait: O_NONBLOCK keeps a pipe
 // or device from blocking the open, and the type is checked on the opened
 // descriptor, so the file cannot be swapped between check and read.
-std::optional<QByteArray> readRegularFile(const QString& path, QString* problem) {
+std::optional<QByteArray> RecipeFile::readRegularFile(const QString& path, qint64 maxBytes, const QString& tooLarge,
+                                                      QString* problem) {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         *problem = systemError(errno);
@@ -63,33 +66,31 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* problem)
                                            : QCoreApplication::translate("RecipeFile", "it is not a file");
         return std::nullopt;
     }
-    if (status.st_size > RecipeFile::kMaxBytes) {
-        *problem = QCoreApplication::translate("RecipeFile",
-                                               "the file is larger than %1 MiB, too large for a recipe")
-                       .arg(RecipeFile::kMaxBytes / (1024 * 1024));
+    if (status.st_size > maxBytes) {
+        *problem = tooLarge;
         return std::nullopt;
     }
     // The size may grow after the check; never read past the bound.
-    const QByteArray contents = file.read(RecipeFile::kMaxBytes + 1);
+    const QByteArray contents = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         *problem = file.errorString();
         return std::nullopt;
     }
-    if (contents.size() > RecipeFile::kMaxBytes) {
-        *problem = QCoreApplication::translate("RecipeFile",
-                                               "the file is larger than %1 MiB, too large for a recipe")
-                       .arg(RecipeFile::kMaxBytes / (1024 * 1024));
+    if (contents.size() > maxBytes) {
+        *problem = tooLarge;
         return std::nullopt;
     }
     return contents;
 }
 
-} // namespace
-
 RecipeReadResult RecipeFile::read(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     QString problem;
-    const auto contents = readRegularFile(path, &problem);
+    const auto contents = readRegularFile(
+        path, kMaxBytes,
+        QCoreApplication::translate("RecipeFile", "the file is larger than %1 MiB, too large for a recipe")
+            .arg(kMaxBytes / (1024 * 1024)),
+        &problem);
     if (!contents)
         return named(RecipeReadResult::failure(problem), fileName);
     return parse(*contents, fileName);

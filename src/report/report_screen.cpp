@@ -153,6 +153,8 @@ void ReportScreen::_buildOutputActions(TopBar& topBar) {
             QStringLiteral("%1 (%2)").arg(action.name, action.keys.toString(QKeySequence::NativeText)));
         button->setAccessibleName(action.accessibleName);
         connect(button, &QToolButton::clicked, this, action.run);
+        if (!output_.ownKeys)
+            continue;
         // Only while this screen is the one shown: screens beneath it are hidden.
         auto* shortcut = new QShortcut(action.keys, this);
         connect(shortcut, &QShortcut::activated, this, action.fromKeys);

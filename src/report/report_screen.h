@@ -33,6 +33,10 @@ public:
         // opens and again each time it is copied, printed or saved; empty:
         // nothing more.
         std::function<QList<ReportDocument::Section>()> extraSections;
+        // Off where the window's own actions own Copy, Print and Export PDF
+        // keys: two shortcuts on the same keys would each leave the other
+        // unheard.
+        bool ownKeys = true;
     };
 
     ReportScreen(tavrin::ReportArguments arguments, Navigator& navigator, QWidget* parent = nullptr);
@@ -44,10 +48,10 @@ public:
     // Each asks through its dialog and acts on the answer when it comes.
     void printReport();
     void exportPdf();
-
-private:
     // Ctrl+C copies the text selected in the report, if any, else the report.
     void copyFromKeyboard();
+
+private:
     void _buildOutputActions(TopBar& topBar);
     void print(QPrinter& printer);
     void savePdf(QString path);

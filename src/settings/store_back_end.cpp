@@ -150,32 +150,36 @@ bool StoreBackEnd::writeBytes(const QByteArray& bytes, QString* error) {
         *error = kNoFolder;
         return false;
     }
+    return writeFileAtomically(*path, bytes, error);
+}
+
+bool StoreBackEnd::writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     // Whatever else sits in the file's place (a folder, a FIFO, a device)
     // is someone else's and stays; a symlink to nowhere is followed and its
     // target created.
-    const QFileInfo info(*path);
+    const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        *error = notRegular(*path);
+        *error = notRegular(path);
         return false;
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        *error = QStringLiteral("cannot create the folder of %1").arg(*path);
+        *error = QStringLiteral("cannot create the folder of %1").arg(path);
         return false;
     }
-    QSaveFile file(*path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(*path, file.errorString());
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     // QSaveFile::commit() would rename a file whose buffered tail failed to
     // reach the disk, so every write and the flush are checked first.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(*path, file.errorString());
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(*path, file.errorString());
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

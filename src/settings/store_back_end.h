@@ -35,6 +35,9 @@ public:
     static bool write(const QJsonObject& contents, QString* error);
     // The same for contents already encoded.
     static bool writeBytes(const QByteArray& bytes, QString* error);
+    // The same checked, all-or-nothing replacement of any file the brewer
+    // names (a saved batch), with no size limit of the store's own.
+    static bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
     // The data file's bytes for `contents`.
     static QByteArray encode(const QJsonObject& contents);

@@ -103,7 +103,9 @@ class Session:
         self.app.clearCache()
         for index in range(self.app.childCount):
             child = self.app.getChildAtIndex(index)
-            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name in APP_NAMES:
+            # The title names the screen and the batch before the app.
+            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and \
+                    any(child.name == name or child.name.endswith(" \u2014 " + name) for name in APP_NAMES):
                 return child
         raise CheckFailed("the main window is not on the bus")
 
@@ -168,6 +170,34 @@ def expect_list_entries(session, expected):
         if entry not in items:
             raise CheckFailed(f"{name!r}: {entry!r} is not among its items {items}")
         print(f"ok   {name!r}: {heard!r} (items: {', '.join(items)})")
+
+
+def check_menu_bar(session):
+    """The menu bar is heard with its four menus and their entries; an entry
+    says its keys, and the window's title names the screen and the batch."""
+    window = session.window()
+    expected_title = "Calculator \u2014 New Batch \u2014 Orvanel Tavrin"
+    if window.name != expected_title:
+        raise CheckFailed(f"the window is called {window.name!r}, not {expected_title!r}")
+    bar = wait_for("the menu bar", lambda: next(
+        (node for node in walk(session.window()) if node.getRole() == pyatspi.ROLE_MENU_BAR), None),
+        session.timeout)
+    menus = [bar.getChildAtIndex(index).name for index in range(bar.childCount)]
+    if menus != ["File", "Edit", "Go", "Help"]:
+        raise CheckFailed(f"the menu bar holds {menus}")
+    expected = {"New Batch": "Ctrl+N", "Open\u2026": "Ctrl+O", "Save": "Ctrl+S", "Quit": "Ctrl+Q",
+                "Starter Planner": "Ctrl+Shift+L", "Report": "Ctrl+R", "Keyboard Shortcuts": ""}
+    heard = {}
+    for node in walk(bar):
+        if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name in expected:
+            action = node.queryAction()
+            heard[node.name] = action.getKeyBinding(0) if action.nActions else ""
+    for name, keys in expected.items():
+        if name not in heard:
+            raise CheckFailed(f"no menu entry {name!r} on the bus (heard {sorted(heard)})")
+        if keys and keys not in heard[name]:
+            raise CheckFailed(f"the menu entry {name!r} says keys {heard[name]!r}, not {keys!r}")
+    print(f"ok   menu bar: {menus}, entries with their keys: {heard}")
 
 
 def check_calculator_lists(session):
@@ -331,7 +361,7 @@ def check_planner_reads_well(session):
     print(f"ok   status line: {heard!r}, still there after the message has gone")
 
 
-CHECKS = [check_calculator_lists, check_viability_toggle, check_total_margin, check_date_box_says_its_date,
+CHECKS = [check_menu_bar, check_calculator_lists, check_viability_toggle, check_total_margin, check_date_box_says_its_date,
           check_report_closed_under_print_dialog, check_recipe_dialog_cancelled_under_its_warning,
           check_planner_reads_well, check_preference_lists]
 

@@ -3,6 +3,8 @@
 #include "app/tavrin_app.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Action = CommandLine::Action;
@@ -14,12 +16,18 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void helpAndVersion();
+    void qtOptionsAreLeftToQt_data();
+    void qtOptionsAreLeftToQt();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void aFileThatCannotBeOpenedIsSaidOnStandardError_data();
+    void aFileThatCannotBeOpenedIsSaidOnStandardError();
 };
 
 void CommandLineTest::parse_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("action");
-    QTest::addColumn<QString>("recipePath"); // empty: none
+    QTest::addColumn<QString>("filePath"); // empty: none
     QTest::addColumn<QString>("output");
 
     const QString here = QDir::currentPath();
@@ -34,7 +42,7 @@ void CommandLineTest::parse_data() {
         << QStringList{"--", "--odd.xml"} << int(Action::Run) << here + "/--odd.xml" << QString();
     QTest::newRow("two files")
         << QStringList{"a.xml", "b.xml"} << int(Action::Fail) << QString()
-        << "Only one recipe file can be opened at a time.\nTry '--help' for more information.\n";
+        << "Only one file can be opened at a time.\nTry '--help' for more information.\n";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << int(Action::Fail) << QString()
                                     << "Unknown option 'frobnicate'.\nTry '--help' for more information.\n";
 }
@@ -43,7 +51,7 @@ void CommandLineTest::parse() {
     QFETCH(QStringList, arguments);
     const CommandLine commandLine = CommandLine::parse(QStringList{"orvanel-tavrin"} + arguments);
     QTEST(int(commandLine.action()), "action");
-    QTEST(commandLine.recipePath().value_or(QString()), "recipePath");
+    QTEST(commandLine.filePath().value_or(QString()), "filePath");
     QTEST(commandLine.output(), "output");
     QCOMPARE(commandLine.exitCode(), commandLine.action() == Action::Fail ? 2 : 0);
 }
@@ -63,10 +71,103 @@ void CommandLineTest::helpAndVersion() {
 
     const CommandLine help = CommandLine::parse({"orvanel-tavrin", "-h"});
     QCOMPARE(help.action(), Action::ShowHelp);
-    QVERIFY2(help.output().contains("[recipe]"), qPrintable(help.output()));
+    QVERIFY2(help.output().contains("[file]"), qPrintable(help.output()));
     QVERIFY(help.output().contains("--version"));
-    QVERIFY(!help.recipePath());
+    QVERIFY(!help.filePath());
     QCOMPARE(CommandLine::parse({"orvanel-tavrin", "--help-all"}).action(), Action::ShowHelp);
+}
+
+void CommandLineTest::qtOptionsAreLeftToQt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("judged");
+    QTest::newRow("with their values") << QStringList{"-platform", "offscreen", "-style", "fusion", "ipa.xml"}
+                                       << QStringList{"ipa.xml"};
+    QTest::newRow("two dashes, value attached")
+        << QStringList{"--platform=xcb", "--reverse", "--frobnicate"} << QStringList{"--frobnicate"};
+    QTest::newRow("files after -- are files")
+        << QStringList{"--", "-style", "x.tavrin"} << QStringList{"--", "-style", "x.tavrin"};
+}
+
+void CommandLineTest::qtOptionsAreLeftToQt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, judged);
+    QCOMPARE(CommandLine::withoutQtOptions(QStringList{"orvanel-tavrin"} + arguments),
+             QStringList{"orvanel-tavrin"} + judged);
+}
+
+void CommandLineTest::answersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[file]" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "orvanel-tavrin " TAVRIN_VERSION << "";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+                                    << "Unknown option 'frobnicate'.\nTry '--help' for more information.\n";
+    QTest::newRow("unknown option beside Qt's own")
+        << QStringList{"-platform", "xcb", "--frobnicate"} << 2 << "" << "Unknown option 'frobnicate'.";
+    QTest::newRow("two files") << QStringList{"a.tavrin", "b.xml"} << 2 << ""
+                               << "Only one file can be opened at a time.";
+}
+
+void CommandLineTest::answersWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(display));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVRIN_BINARY), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QTEST(program.exitCode(), "exitCode");
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QVERIFY2(stdOut.contains(out) && (out.isEmpty() || !stdOut.isEmpty()), qPrintable(stdOut));
+    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    // Never the platform's abort.
+    QVERIFY2(!stdErr.contains("qt.qpa"), qPrintable(stdErr));
+}
+
+void CommandLineTest::aFileThatCannotBeOpenedIsSaidOnStandardError_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents"); // none: the file is missing
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a missing batch") << "gone.tavrin" << QByteArray()
+                                     << "Could not open \"gone.tavrin\": No such file or directory";
+    QTest::newRow("a batch of a later version")
+        << "later.json" << QByteArray(R"({"format": "orvanel-tavrin-batch", "version": 9})")
+        << "Could not open \"later.json\": the batch is in version 9 of the format; this program reads version 1";
+    QTest::newRow("no recipe") << "notes.xml" << QByteArray("hello") << "Could not open \"notes.xml\": ";
+}
+
+void CommandLineTest::aFileThatCannotBeOpenedIsSaidOnStandardError() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, said);
+    QTemporaryDir home;
+    const QString path = home.filePath(fileName);
+    if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVRIN_BINARY), {path});
+    // The window stays up with the message; standard error has it too.
+    QString heard;
+    QTRY_VERIFY_WITH_TIMEOUT((heard += QString::fromLocal8Bit(program.readAllStandardError())).contains(said), 10000);
+    QVERIFY2(heard.contains(said), qPrintable(heard));
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -121,7 +121,7 @@ void OneBatchTest::everyChainStartsFromAllTheYeastOnHand() {
 
 void OneBatchTest::aRecipeBringsItsYeast() {
     RunningApp run(QFINDTESTDATA("../recipe/fixtures/dry-stout.xml"));
-    QTRY_VERIFY(!run.app().recipeOnStart());
+    QTRY_VERIFY(!run.app().fileOnStart());
     RunningApp::settle();
     QVERIFY2(run.label("recipeLine").contains("Safale S-04 (Dry, 22 g)"), qPrintable(run.label("recipeLine")));
     // 22 grams at 5 billion a gram, and no liquid pack.

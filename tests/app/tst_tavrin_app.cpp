@@ -76,7 +76,7 @@ private:
     std::unique_ptr<TavrinApp> startApp(std::optional<QString> recipe = {},
                                         ReportDialogs::SavePath reportSavePath = {}) {
         TavrinApp::Options options;
-        options.recipeOnStart = recipe;
+        options.fileOnStart = recipe;
         options.reportSavePath = std::move(reportSavePath);
         options.followSystemTheme = false;
         options.clock = [] { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; };
@@ -99,7 +99,9 @@ void TavrinAppTest::initTestCase() {
 
 void TavrinAppTest::startsOnTheCalculator() {
     auto app = startApp();
-    QCOMPARE(app->windowTitle(), QStringLiteral("Orvanel Tavrin"));
+    // The screen and the batch, unchanged until the brewer edits it.
+    QTRY_COMPARE(app->windowTitle(), QStringLiteral("Calculator — New Batch[*] — Orvanel Tavrin"));
+    QVERIFY(!app->isWindowModified());
     QCOMPARE(app->navigator().depth(), 1);
     QCOMPARE(app->navigator().topRoute(), QStringLiteral("/"));
     QCOMPARE(app->navigator().routeNames(), (QStringList{"/", "/preferences", "/report", "/about", "/planner"}));
@@ -237,7 +239,7 @@ void TavrinAppTest::recipeOnTheCommandLine() {
     const QString path = QFINDTESTDATA("../recipe/fixtures/pale-ale.xml");
     auto app = startApp(path);
     QWidget* window = app.get();
-    QTRY_VERIFY(!app->recipeOnStart());
+    QTRY_VERIFY(!app->fileOnStart());
     QCoreApplication::processEvents();
     QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->text(), QStringLiteral("5.28"));
     QCOMPARE(named<SuffixLineEdit>(window, "Batch Volume:")->suffix(), QStringLiteral("Gallons"));

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -36,7 +37,8 @@ public:
     // Noon of a fixed day, so viabilities do not move with the calendar.
     static std::int64_t now() { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; }
 
-    explicit RunningApp(std::optional<QString> recipe = {}) {
+    // `adjust` answers the app's dialogs as a test needs.
+    explicit RunningApp(std::optional<QString> recipe = {}, std::function<void(TavrinApp::Options&)> adjust = {}) {
         TavrinApp::Options options;
         options.followSystemTheme = false;
         options.clock = [] { return now(); };
@@ -44,10 +46,12 @@ public:
         options.datePicker = [this](QWidget*, QDate, QDate, QDate, const DatePicker::Picked& done) {
             done(std::exchange(nextDate_, std::nullopt));
         };
-        options.recipeOnStart = std::move(recipe);
+        options.fileOnStart = std::move(recipe);
         options.reportSavePath = [this](QWidget*, const QString&, const ReportDialogs::PathPicked& done) {
             done(pdfPath());
         };
+        if (adjust)
+            adjust(options);
         app_ = std::make_unique<TavrinApp>(options);
         app_->show();
         // The first preference read resets the batch volume; from here on

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calculator/recipe_dialogs.h"
+#include "report/report_dialogs.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TavrinState;
+class TransientMessage;
+class QWidget;
+
+// The batch as a document: the file it was last saved to or opened from,
+// Save and Save As, opening a batch file, the recent files, and the question
+// whether to save changes before they would be lost.
+class BatchFiles : public QObject {
+    Q_OBJECT
+public:
+    struct Dialogs {
+        // Empty: the platform's.
+        RecipeDialogs::OpenPath openPath;
+        ReportDialogs::SavePath savePath;
+    };
+    static constexpr int kMostRecent = 8;
+
+    BatchFiles(TavrinState& batch, TransientMessage& message, QWidget& window, Dialogs dialogs);
+
+    // The file, empty until the batch is saved or opened.
+    const QString& path() const { return path_; }
+    // What the batch is called: the file's name once it has one, else the
+    // recipe's name with the batch volume ("Lager 20 L"), else "New Batch".
+    QString name() const;
+
+    // Runs `proceed` once the changes are saved or given up, at once when
+    // there are none; never when the brewer cancels or the save fails, nor
+    // while the question is already being asked.
+    void settle(std::function<void()> proceed);
+    void newBatch();
+    // Asks for a file and opens it: a batch as the document, anything else
+    // through `openRecipe`.
+    void open(std::function<void(const QString& path)> openRecipe);
+    // A batch file by its content or its name; else `openRecipe`.
+    void openByContent(const QString& path, const std::function<void(const QString& path)>& openRecipe);
+    // Reads the batch, asks about unsaved changes, then replaces the batch.
+    // A file that cannot be read changes nothing and says why; returns that
+    // one line, empty when the read succeeded.
+    QString openBatch(const QString& path);
+    // Without asking: for a start, when there is nothing to lose.
+    QString openBatchAtStart(const QString& path);
+    // `saved` runs once the batch is in its file.
+    void save(std::function<void()> saved = {});
+    void saveAs(std::function<void()> saved = {});
+
+    // Newest first, at most kMostRecent.
+    QStringList recent() const;
+    void openRecent(const QString& path);
+
+    // The batch read from `path` is a batch file; used to tell batches from
+    // recipes.
+    static bool isBatchFile(const QString& path);
+
+Q_SIGNALS:
+    // The file, its name or its saved state changed.
+    void documentChanged();
+
+private:
+    void writeTo(const QString& path, const std::function<void()>& saved);
+    void remember(const QString& path);
+    void forget(const QString& path);
+    void storeRecent(const QStringList& paths);
+    void tell(const QString& text) const;
+
+    TavrinState& batch_;
+    TransientMessage& message_;
+    QWidget& window_;
+    Dialogs dialogs_;
+    QString path_;
+    // A question is open: a second one (the window manager's close while
+    // the first waits) is not asked.
+    bool asking_ = false;
+};

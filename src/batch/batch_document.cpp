@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/batch_document.h"
+
+#include "core/planner_fields.h"
+#include "core/planner_settings.h"
+#include "core/vocabulary.h"
+#include "core/yeast_sources.h"
+#include "recipe/recipe_file.h"
+#include "recipe/recipe_text.h"
+#include "settings/store_back_end.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+using Contents = BatchDocument::Contents;
+
+namespace {
+
+constexpr qsizetype kMaxFileName = 80;
+// A typed field holds what a brewer types: a number, or a few words.
+constexpr qsizetype kMaxTypedText = 200;
+// Recipe texts come from files and may be long, but not unbounded.
+constexpr qsizetype kMaxRecipeText = 2000;
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("version");
+
+// Both ways of one field: its key, how its value is written and how it is
+// read back, with its range. A reader answers an empty text when the value
+// is taken, else what is wrong with it.
+struct Field {
+    QString key;
+    std::function<QJsonValue(const Contents&)> write;
+    std::function<QString(const QJsonValue&, Contents&)> read;
+};
+
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
+
+QString number(double value) { return QString::number(value, 'g', 12); }
+
+// Each accessor reaches one part of the contents; writers only read through it.
+template <typename T> using Access = std::function<T&(Contents&)>;
+template <typename T> T& reach(const Access<T>& access, const Contents& contents) {
+    return access(const_cast<Contents&>(contents));
+}
+
+Field decimal(const QString& key, Access<double> access, double least, double most) {
+    return {key, [access](const Contents& c) { return QJsonValue(reach(access, c)); },
+            [access, least, most](const QJsonValue& value, Contents& c) -> QString {
+                if (!value.isDouble())
+                    return QStringLiteral("is not a number");
+                const double read = value.toDouble();
+                if (!std::isfinite(read) || read < least || read > most)
+                    return QStringLiteral("is %1, out of its range from %2 to %3")
+                        .arg(number(read), number(least), number(most));
+                access(c) = read;
+                return {};
+            }};
+}
+
+template <typename Whole>
+Field whole(const QString& key, Access<Whole> access, std::int64_t least, std::int64_t most) {
+    return {key, [access](const Contents& c) { return QJsonValue(qint64(reach(access, c))); },
+            [access, least, most](const QJsonValue& value, Contents& c) -> QString {
+                const double read = value.toDouble();
+                if (!value.isDouble() || read != std::floor(read))
+                    return QStringLiteral("is not a whole number");
+                if (read < double(least) || read > double(most))
+                    return QStringLiteral("is %1, out of its range from %2 to %3")
+                        .arg(number(read))
+                        .arg(least)
+                        .arg(most);
+                access(c) = Whole(read);
+                return {};
+            }};
+}
+
+Field flag(const QString& key, Access<bool> access) {
+    return {key, [access](const Contents& c) { return QJsonValue(reach(access, c)); },
+            [access](const QJsonValue& value, Contents& c) -> QString {
+                if (!value.isBool())
+                    return QStringLiteral("is not true or false");
+                access(c) = value.toBool();
+                return {};
+            }};
+}
+
+// A typed text keeps whatever the brewer typed, sense or not: the screens
+// say what is wrong with it, and the file keeps it as it was.
+Field typed(const QString& key, Access<std::string> access,
+            std::function<bool(std::string_view)> known = {}, qsizetype longest = kMaxTypedText) {
+    return {key, [access](const Contents& c) { return QJsonValue(QString::fromStdString(reach(access, c))); },
+            [access, known, longest](const QJsonValue& value, Contents& c) -> QString {
+                if (!value.isString())
+                    return QStringLiteral("is not a text");
+                const QString read = value.toString();
+                if (read.size() > longest)
+                    return QStringLiteral("is longer than %1 characters").arg(longest);
+                if (known && !known(read.toStdString()))
+                    return QStringLiteral("is \"%1\", which is not one of its choices")
+                        .arg(RecipeText::oneLine(read, 40));
+                access(c) = read.toStdString();
+                return {};
+            }};
+}
+
+Field recipeText(const QString& key, QString Contents::*member) {
+    return {key, [member](const Contents& c) { return QJsonValue(c.*member); },
+            [member](const QJsonValue& value, Contents& c) -> QString {
+                if (!value.isString())
+                    return QStringLiteral("is not a text");
+                if (value.toString().size() > kMaxRecipeText)
+                    return QStringLiteral("is longer than %1 characters").arg(kMaxRecipeText);
+                c.*member = value.toString();
+                return {};
+            }};
+}
+
+// The date picker's range: no real pack or brew day lies outside it.
+const QDateTime kFirstDay = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime kLastDay = QDateTime(QDate(2101, 1, 1), QTime(0, 0), Qt::UTC);
+
+// An instant as an ISO date-time in UTC to the millisecond: readable, and
+// exact for every day count the viability takes from it.
+Field instant(const QString& key, Access<std::int64_t> access) {
+    return {key,
+            [access](const Contents& c) {
+                return QJsonValue(QDateTime::fromMSecsSinceEpoch(reach(access, c) / 1000, Qt::UTC)
+                                      .toString(Qt::ISODateWithMs));
+            },
+            [access](const QJsonValue& value, Contents& c) -> QString {
+                const QDateTime read = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+                if (!value.isString() || !read.isValid())
+                    return QStringLiteral("is not a date and time");
+                if (read < kFirstDay || read > kLastDay)
+                    return QStringLiteral("is %1, outside the years 2000 to 2100").arg(read.date().toString(Qt::ISODate));
+                access(c) = read.toMSecsSinceEpoch() * 1000;
+                return {};
+            }};
+}
+
+bool volumeUnit(std::string_view unit) { return tavrin::findVolumeUnit(unit) != nullptr; }
+bool batchUnit(std::string_view unit) {
+    const tavrin::VolumeUnitRow* row = tavrin::findVolumeUnit(unit);
+    return row && row->batchUnit;
+}
+bool weightUnit(std::string_view unit) { return tavrin::findWeightUnit(unit) != nullptr; }
+bool fermentationType(std::string_view type) { return tavrin::findFermentationType(type) != nullptr; }
+bool aerationMethod(std::string_view id) { return tavrin::findAerationMethod(id) != nullptr; }
+bool plannerMethod(std::string_view id) { return id.empty() || aerationMethod(id); }
+bool pitchRatePreset(std::string_view id) { return tavrin::findPitchRatePreset(id) != nullptr; }
+
+std::string betweenStepsId(tavrin::BetweenSteps choice) { return std::string(tavrin::betweenStepsRow(choice).id); }
+
+QString sourceKindText(const tavrin::YeastSource& source) { return text(tavrin::yeastSourceKindRow(source.kind).id); }
+
+QJsonObject sourceToJson(const tavrin::YeastSource& source);
+QString sourceFromJson(const QJsonValue& value, tavrin::YeastSource& source);
+
+const std::vector<Field>& fields() {
+    using tavrin::Batch;
+    static const std::vector<Field> rows = [] {
+        const double viabilityMost = tavrin::plannerFieldRow(tavrin::PlannerField::Viability).range.most;
+        std::vector<Field> r{
+            typed(QStringLiteral("batchVolumeUnit"), [](Contents& c) -> std::string& { return c.batch.units.batchVolUnit; }, batchUnit),
+            typed(QStringLiteral("starterVolumeUnit"), [](Contents& c) -> std::string& { return c.batch.units.starterVolUnit; }, volumeUnit),
+            typed(QStringLiteral("dmeWeightUnit"), [](Contents& c) -> std::string& { return c.batch.units.starterDmeUnit; }, weightUnit),
+            decimal(QStringLiteral("batchVolume"), [](Contents& c) -> double& { return c.batch.batchVolume; }, 0.0, 1e6),
+            // Specific gravity: water is 1.000, and no wort comes near 2.
+            decimal(QStringLiteral("originalGravity"), [](Contents& c) -> double& { return c.batch.originalGravity; }, 0.9, 2.0),
+            typed(QStringLiteral("fermentationType"), [](Contents& c) -> std::string& { return c.batch.fermentationType; }, fermentationType),
+            typed(QStringLiteral("pitchRate"), [](Contents& c) -> std::string& { return c.batch.pitchRate.presetId; }, pitchRatePreset),
+            typed(QStringLiteral("customPitchRate"), [](Contents& c) -> std::string& { return c.batch.pitchRate.customRate; }),
+            decimal(QStringLiteral("cellsPerPack"), [](Contents& c) -> double& { return c.batch.initialCellCount; }, 0.0, 1e6),
+            typed(QStringLiteral("packCount"), [](Contents& c) -> std::string& { return c.batch.packCount; }),
+            flag(QStringLiteral("viabilityFromDate"), [](Contents& c) -> bool& { return c.batch.viabilityFromDate; }),
+            whole<std::int64_t>(QStringLiteral("viability"), [](Contents& c) -> std::int64_t& { return c.batch.viability; }, 0,
+                                std::int64_t(viabilityMost)),
+            instant(QStringLiteral("productionDate"), [](Contents& c) -> std::int64_t& { return c.batch.productionDate; }),
+            instant(QStringLiteral("brewDay"), [](Contents& c) -> std::int64_t& { return c.batch.brewDay; }),
+            decimal(QStringLiteral("starterGravity"), [](Contents& c) -> double& { return c.batch.starterGravity; }, 0.9, 2.0),
+            decimal(QStringLiteral("starterVolume"), [](Contents& c) -> double& { return c.batch.starterVolume; }, 0.0, 1e6),
+        };
+        for (std::size_t i = 0; i < tavrin::kGrowthStepCount; ++i) {
+            const QString step = QStringLiteral("step%1").arg(i + 1);
+            r.push_back(typed(step + QStringLiteral("Aeration"),
+                              [i](Contents& c) -> std::string& { return c.batch.steps[i].aerationMethod; }, aerationMethod));
+            r.push_back(decimal(step + QStringLiteral("Volume"),
+                                [i](Contents& c) -> double& { return c.batch.steps[i].volume; }, 0.0, 1e6));
+        }
+        r.push_back({QStringLiteral("betweenSteps"),
+                     [](const Contents& c) { return QJsonValue(QString::fromStdString(betweenStepsId(c.batch.betweenSteps))); },
+                     [](const QJsonValue& value, Contents& c) -> QString {
+                         const tavrin::BetweenStepsRow* row = tavrin::findBetweenSteps(value.toString().toStdString());
+                         if (!value.isString() || !row)
+                             return QStringLiteral("is not one of its choices");
+                         c.batch.betweenSteps = row->choice;
+                         return {};
+                     }});
+        r.push_back(typed(QStringLiteral("harvestCells"), [](Contents& c) -> std::string& { return c.batch.planner.harvestCells; }));
+        r.push_back(typed(QStringLiteral("largestVessel"), [](Contents& c) -> std::string& { return c.batch.planner.largestVessel; }));
+        r.push_back(typed(QStringLiteral("volumeIncrement"), [](Contents& c) -> std::string& { return c.batch.planner.volumeIncrement; }));
+        r.push_back(whole<std::size_t>(QStringLiteral("mostSteps"), [](Contents& c) -> std::size_t& { return c.batch.planner.mostSteps; }, 1,
+                                       std::int64_t(tavrin::kGrowthStepCount)));
+        r.push_back(typed(QStringLiteral("plannerAeration"), [](Contents& c) -> std::string& { return c.batch.planner.aerationMethod; },
+                          plannerMethod));
+        r.push_back({QStringLiteral("yeastOnHand"),
+                     [](const Contents& c) {
+                         QJsonArray sources;
+                         for (const tavrin::YeastSource& source : c.batch.extraSources)
+                             sources.append(sourceToJson(source));
+                         return QJsonValue(sources);
+                     },
+                     [](const QJsonValue& value, Contents& c) -> QString {
+                         if (!value.isArray())
+                             return QStringLiteral("is not a list");
+                         const QJsonArray array = value.toArray();
+                         // The calculator's pack is the first source and is not in the list.
+                         if (array.size() >= qsizetype(tavrin::kMaxYeastSources))
+                             return QStringLiteral("holds %1 sources, more than the %2 the planner takes")
+                                 .arg(array.size())
+                                 .arg(tavrin::kMaxYeastSources - 1);
+                         std::vector<tavrin::YeastSource> sources(std::size_t(array.size()));
+                         for (qsizetype i = 0; i < array.size(); ++i)
+                             if (const QString problem = sourceFromJson(array.at(i), sources[std::size_t(i)]); !problem.isEmpty())
+                                 return QStringLiteral("source %1 %2").arg(i + 1).arg(problem);
+                         c.batch.extraSources = std::move(sources);
+                         return {};
+                     }});
+        r.push_back(recipeText(QStringLiteral("recipeName"), &Contents::recipeName));
+        r.push_back(recipeText(QStringLiteral("recipeLine"), &Contents::recipeLine));
+        r.push_back(recipeText(QStringLiteral("recipeNote"), &Contents::recipeNote));
+        return r;
+    }();
+    return rows;
+}
+
+// A source's own rows, under the names the planner's store uses.
+struct SourceText {
+    QLatin1String key;
+    std::string tavrin::YeastSource::*member;
+};
+constexpr std::array<SourceText, 8> kSourceTexts{{
+    {QLatin1String("count"), &tavrin::YeastSource::packCount},
+    {QLatin1String("cellsPerPack"), &tavrin::YeastSource::cellsPerPack},
+    {QLatin1String("grams"), &tavrin::YeastSource::dryGrams},
+    {QLatin1String("cellsPerGram"), &tavrin::YeastSource::dryCellsPerGram},
+    {QLatin1String("ml"), &tavrin::YeastSource::slurryMillilitres},
+    {QLatin1String("density"), &tavrin::YeastSource::slurryDensity},
+    {QLatin1String("trub"), &tavrin::YeastSource::trubPercent},
+    {QLatin1String("viability"), &tavrin::YeastSource::viability},
+}};
+
+QJsonObject sourceToJson(const tavrin::YeastSource& source) {
+    QJsonObject object;
+    object.insert(QStringLiteral("kind"), sourceKindText(source));
+    for (const SourceText& row : kSourceTexts)
+        object.insert(row.key, QString::fromStdString(source.*row.member));
+    object.insert(QStringLiteral("fromDate"), source.viabilityFromDate);
+    if (source.date)
+        object.insert(QStringLiteral("date"),
+                      QDateTime::fromMSecsSinceEpoch(*source.date / 1000, Qt::UTC).toString(Qt::ISODateWithMs));
+    return object;
+}
+
+QString sourceFromJson(const QJsonValue& value, tavrin::YeastSource& source) {
+    if (!value.isObject())
+        return QStringLiteral("is not an object");
+    const QJsonObject object = value.toObject();
+    const tavrin::YeastSourceKindRow* kind = tavrin::findYeastSourceKind(object.value(QStringLiteral("kind")).toString().toStdString());
+    if (!kind)
+        return QStringLiteral("has no known \"kind\"");
+    source = tavrin::defaultYeastSource(kind->kind);
+    for (const SourceText& row : kSourceTexts) {
+        const QJsonValue field = object.value(row.key);
+        if (!field.isString() || field.toString().size() > kMaxTypedText)
+            return QStringLiteral("has no text \"%1\"").arg(row.key);
+        source.*row.member = field.toString().toStdString();
+    }
+    const QJsonValue fromDate = object.value(QStringLiteral("fromDate"));
+    if (!fromDate.isBool())
+        return QStringLiteral("has no \"fromDate\" true or false");
+    source.viabilityFromDate = fromDate.toBool();
+    source.date.reset();
+    if (object.contains(QStringLiteral("date"))) {
+        const QDateTime date = QDateTime::fromString(object.value(QStringLiteral("date")).toString(), Qt::ISODateWithMs);
+        if (!date.isValid() || date < kFirstDay || date > kLastDay)
+            return QStringLiteral("has a \"date\" that is no date from 2000 to 2100");
+        source.date = date.toMSecsSinceEpoch() * 1000;
+    }
+    return {};
+}
+
+QString named(const QString& fileName, const QString& problem) {
+    return QStringLiteral("Could not open \"%1\": %2").arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
+}
+
+} // namespace
+
+QJsonObject BatchDocument::toJson(const Contents& contents) {
+    QJsonObject object;
+    object.insert(kFormatKey, QLatin1String(kFormat));
+    object.insert(kVersionKey, kVersion);
+    for (const Field& field : fields())
+        object.insert(field.key, field.write(contents));
+    return object;
+}
+
+QByteArray BatchDocument::encode(const Contents& contents) {
+    return QJsonDocument(toJson(contents)).toJson(QJsonDocument::Indented);
+}
+
+bool BatchDocument::claims(const QByteArray& bytes) {
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    return document.isObject() && document.object().value(kFormatKey).toString() == QLatin1String(kFormat);
+}
+
+BatchDocument::ReadResult BatchDocument::parse(const QByteArray& bytes, const QString& fileName, std::int64_t today) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return {std::nullopt, named(fileName, QStringLiteral("not a batch file (not JSON at offset %1: %2)")
+                                                  .arg(parseError.offset)
+                                                  .arg(parseError.errorString()))};
+    const QJsonObject object = document.object();
+    if (!document.isObject() || object.value(kFormatKey).toString() != QLatin1String(kFormat))
+        return {std::nullopt, named(fileName, QStringLiteral("not a batch file"))};
+    const QJsonValue version = object.value(kVersionKey);
+    if (!version.isDouble() || version.toDouble() != kVersion)
+        return {std::nullopt,
+                named(fileName, QStringLiteral("the batch is in version %1 of the format; this program reads version %2")
+                                    .arg(version.isDouble() ? number(version.toDouble()) : QStringLiteral("(none)"))
+                                    .arg(kVersion))};
+    Contents contents;
+    contents.batch.currentDate = today;
+    for (const Field& field : fields()) {
+        if (!object.contains(field.key))
+            return {std::nullopt, named(fileName, QStringLiteral("\"%1\" is missing").arg(field.key))};
+        if (const QString problem = field.read(object.value(field.key), contents); !problem.isEmpty())
+            return {std::nullopt, named(fileName, QStringLiteral("\"%1\" %2").arg(field.key, problem))};
+    }
+    return {contents, {}};
+}
+
+BatchDocument::ReadResult BatchDocument::read(const QString& path, std::int64_t today) {
+    const QString fileName = QFileInfo(path).fileName();
+    QString problem;
+    const std::optional<QByteArray> bytes =
+        RecipeFile::readRegularFile(
+        path, kMaxBytes,
+        QCoreApplication::translate("BatchDocument", "the file is larger than %1 MiB, too large for a batch")
+            .arg(kMaxBytes / (1024 * 1024)),
+        &problem);
+    if (!bytes)
+        return {std::nullopt, named(fileName, problem)};
+    return parse(*bytes, fileName, today);
+}
+
+bool BatchDocument::write(const QString& path, const Contents& contents, QString* error) {
+    const QString fileName = QFileInfo(path).fileName();
+    const QByteArray bytes = encode(contents);
+    const ReadResult back = parse(bytes, fileName, contents.batch.currentDate);
+    if (!back.contents) {
+        // The same problem, said of saving: a file that would not open is
+        // never written.
+        *error = back.error;
+        error->replace(0, QStringLiteral("Could not open").size(), QStringLiteral("Could not save"));
+        return false;
+    }
+    if (bytes.size() > kMaxBytes) {
+        *error = QStringLiteral("Could not save \"%1\": the batch is larger than a batch file may be")
+                     .arg(RecipeText::oneLine(fileName, kMaxFileName));
+        return false;
+    }
+    QString problem;
+    if (!StoreBackEnd::writeFileAtomically(path, bytes, &problem)) {
+        *error = QStringLiteral("Could not save \"%1\": %2").arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/app_actions.h"
+#include "app/batch_files.h"
+#include "batch/batch_document.h"
+#include "settings/key_value_store.h"
+#include "support/running_app.h"
+#include "support/temporary_storage.h"
+
+#include <QAction>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+
+using test_support::RunningApp;
+using Command = AppActions::Command;
+
+// Batches as documents, through the real window: saved, opened after a
+// restart, refused when damaged, asked about before they are lost, and
+// remembered in the recent list.
+class BatchFilesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        storage_ = std::make_unique<TemporaryStorage>();
+        TavrinApp::configure(*qApp);
+    }
+    void init() {
+        storage_->reset();
+        QVERIFY(folder_.isValid());
+        savePath_ = folder_.filePath(QStringLiteral("lager.tavrin"));
+        openPath_ = savePath_;
+        savesAsked_ = 0;
+    }
+
+    void aSavedBatchComesBackAfterARestart();
+    void aFileOnTheCommandLineOpensByItsContent();
+    void aDamagedBatchIsRefused_data();
+    void aDamagedBatchIsRefused();
+    void quittingWithChangesAsks_data();
+    void quittingWithChangesAsks();
+    void openRecentDropsAMissingFile();
+
+private:
+    std::unique_ptr<RunningApp> start(std::optional<QString> file = {}) {
+        auto run = std::make_unique<RunningApp>(file, [this](TavrinApp::Options& options) {
+            options.batchSavePath = [this](QWidget*, const QString&, const ReportDialogs::PathPicked& done) {
+                ++savesAsked_;
+                done(savePath_);
+            };
+            options.batchOpenPath = [this](QWidget*, const RecipeDialogs::PathPicked& done) { done(openPath_); };
+        });
+        run->app().activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&run->app())); }();
+        return run;
+    }
+    static void trigger(RunningApp& run, Command command) {
+        run.app().actions().action(command)->trigger();
+        RunningApp::settle();
+    }
+    // Every figure a brewer reads: the calculator's fields and lists, and
+    // the whole report with the starter plan, as copied.
+    static QStringList figures(RunningApp& run) {
+        QStringList shown;
+        for (SuffixLineEdit* edit : run.top()->findChildren<SuffixLineEdit*>())
+            if (edit->isVisibleTo(run.top()))
+                shown << edit->accessibleName() + QLatin1Char('=') + edit->text() + QLatin1Char(' ') + edit->suffix();
+        for (QComboBox* list : run.top()->findChildren<QComboBox*>())
+            if (list->isVisibleTo(run.top()))
+                shown << list->accessibleName() + QLatin1Char('=') + list->currentText();
+        QApplication::clipboard()->clear();
+        trigger(run, Command::CopyReport);
+        shown << QApplication::clipboard()->text();
+        return shown;
+    }
+    static QMessageBox* question(RunningApp& run) {
+        QMessageBox* box = nullptr;
+        [&] { QTRY_VERIFY((box = run.app().findChild<QMessageBox*>()) && box->isVisible()); }();
+        return box;
+    }
+
+    std::unique_ptr<TemporaryStorage> storage_;
+    QTemporaryDir folder_;
+    QString savePath_;
+    QString openPath_;
+    int savesAsked_ = 0;
+};
+
+void BatchFilesTest::aSavedBatchComesBackAfterARestart() {
+    QStringList before;
+    BatchDocument::Contents document;
+    {
+        auto run = start();
+        // The planner's part of the batch too: a second yeast on hand, the
+        // most steps and the harvest.
+        run->batch().addSource();
+        run->batch().setSource(1, tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast));
+        run->batch().sourceController(1, 2).setText("23");
+        run->batch().setMostSteps(2);
+        run->batch()._harvestCellsController.setText("40");
+        RunningApp::settle();
+        run->type("Batch Volume:", "23.5");
+        run->type("Original Gravity [SG]:", "1.062");
+        run->choose("Type of Fermentation:", "Lager");
+        run->type("1st Step Starter Volume:", "1.5");
+        run->type("2nd Step Starter Volume:", "3.0");
+        run->choose("Pitch Rate:", "Pack maker's rate (0.35)");
+        QVERIFY(run->batch().modified());
+        QVERIFY(run->app().isWindowModified());
+        before = figures(*run);
+        document = run->batch().document();
+        QVERIFY2(before.last().contains(QStringLiteral("23.5")), qPrintable(before.last()));
+        QCOMPARE(document.batch.extraSources.size(), std::size_t(1));
+        QCOMPARE(document.batch.extraSources.front().dryGrams, std::string("23"));
+
+        trigger(*run, Command::Save);
+        QCOMPARE(savesAsked_, 1); // a new batch has no file yet: Save asks where
+        QVERIFY(!run->batch().modified());
+        QCOMPARE(run->app().windowTitle(), QStringLiteral("Calculator \u2014 lager[*] \u2014 Orvanel Tavrin"));
+        QVERIFY(!run->app().isWindowModified());
+        // Saving again goes to the same file without asking.
+        run->type("Batch Volume:", "23.5");
+        trigger(*run, Command::Save);
+        QCOMPARE(savesAsked_, 1);
+    }
+    const QJsonObject saved = QJsonDocument::fromJson([this] {
+                                  QFile file(savePath_);
+                                  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                              }()).object();
+    QCOMPARE(saved.value("format").toString(), QStringLiteral("orvanel-tavrin-batch"));
+    QCOMPARE(saved.value("version").toInt(), 1);
+    QCOMPARE(saved.value("batchVolume").toDouble(), 23.5);
+
+    // A restart with the store emptied, so the planner's remembered choices
+    // cannot stand in for the file: the batch is the default one until the
+    // file is opened, then every figure is as it was.
+    storage_->reset();
+    auto run = start();
+    QVERIFY(figures(*run) != before);
+    trigger(*run, Command::Open);
+    QCOMPARE(figures(*run), before);
+    QVERIFY(run->batch().document() == document);
+    QVERIFY(!run->batch().modified());
+    QCOMPARE(run->app().files().path(), QFileInfo(savePath_).absoluteFilePath());
+    QCOMPARE(run->app().windowTitle(), QStringLiteral("Calculator \u2014 lager[*] \u2014 Orvanel Tavrin"));
+}
+
+void BatchFilesTest::aFileOnTheCommandLineOpensByItsContent() {
+    BatchDocument::Contents contents;
+    contents.batch = tavrin::defaultBatch();
+    contents.batch.batchVolume = 18.5;
+    contents.batch.productionDate = contents.batch.brewDay = RunningApp::now();
+    // Named as no batch is: its content says what it is.
+    const QString path = folder_.filePath(QStringLiteral("saturday.json"));
+    QString error;
+    QVERIFY2(BatchDocument::write(path, contents, &error), qPrintable(error));
+    auto run = start(path);
+    QTRY_VERIFY(!run->app().fileOnStart());
+    QTRY_COMPARE(run->text("Batch Volume:"), QStringLiteral("18.5"));
+    QVERIFY(!run->batch().modified());
+    QCOMPARE(run->app().files().name(), QStringLiteral("saturday"));
+
+    // A recipe is a recipe still, by its content.
+    auto recipe = start(QFINDTESTDATA("../recipe/fixtures/pale-ale.xml"));
+    QTRY_VERIFY(!recipe->app().fileOnStart());
+    QTRY_VERIFY(recipe->batch()._recipeName == QStringLiteral("Pale Ale"));
+    QVERIFY(recipe->app().files().path().isEmpty());
+}
+
+void BatchFilesTest::aDamagedBatchIsRefused_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents"); // empty: see the name
+    QTest::addColumn<QString>("problem");
+
+    BatchDocument::Contents good;
+    good.batch = tavrin::defaultBatch();
+    good.batch.productionDate = good.batch.brewDay = RunningApp::now();
+    const QJsonObject valid = BatchDocument::toJson(good);
+    const auto with = [&valid](const QString& key, const QJsonValue& value) {
+        QJsonObject changed = valid;
+        changed.insert(key, value);
+        return QJsonDocument(changed).toJson();
+    };
+    QJsonObject missing = valid;
+    missing.remove("originalGravity");
+
+    QTest::newRow("unknown version") << "new.tavrin" << with("version", 7)
+                                     << "the batch is in version 7 of the format; this program reads version 1";
+    QTest::newRow("viability out of range")
+        << "odd.tavrin" << with("viability", 150) << "\"viability\" is 150, out of its range from 0 to 100";
+    QTest::newRow("steps out of range")
+        << "odd.tavrin" << with("mostSteps", 9) << "\"mostSteps\" is 9, out of its range from 1 to 3";
+    QTest::newRow("a number of the wrong type")
+        << "odd.tavrin" << with("batchVolume", "twenty") << "\"batchVolume\" is not a number";
+    QTest::newRow("a unit not offered") << "odd.tavrin" << with("batchVolumeUnit", "Hogsheads")
+                                        << "\"batchVolumeUnit\" is \"Hogsheads\", which is not one of its choices";
+    QTest::newRow("a date that is none") << "odd.tavrin" << with("brewDay", "Saturday")
+                                         << "\"brewDay\" is not a date and time";
+    QTest::newRow("a field missing") << "odd.tavrin" << QJsonDocument(missing).toJson()
+                                     << "\"originalGravity\" is missing";
+    QTest::newRow("not JSON") << "odd.tavrin" << QByteArray("{\"format\": \"orvanel-tavrin-batch\", oops")
+                              << "not a batch file (not JSON at offset";
+    QTest::newRow("JSON, but no batch") << "odd.tavrin" << QByteArray("[1, 2, 3]") << "not a batch file";
+    QTest::newRow("too large") << "huge.tavrin" << QByteArray() << "the file is larger than 1 MiB, too large for a batch";
+    QTest::newRow("a folder") << "folder.tavrin" << QByteArray() << "it is a folder";
+    QTest::newRow("missing") << "gone.tavrin" << QByteArray() << "No such file or directory";
+}
+
+void BatchFilesTest::aDamagedBatchIsRefused() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, problem);
+    openPath_ = folder_.filePath(fileName);
+    if (fileName == "huge.tavrin")
+        contents = QByteArray("{\"format\": \"orvanel-tavrin-batch\", \"pad\": \"") +
+                   QByteArray(BatchDocument::kMaxBytes, 'x') + "\"}";
+    if (fileName == "folder.tavrin")
+        QVERIFY(QDir().mkpath(openPath_));
+    if (!contents.isEmpty()) {
+        QFile file(openPath_);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+
+    auto run = start();
+    run->type("Batch Volume:", "23.5");
+    const BatchDocument::Contents before = run->batch().document();
+    const QStringList shown = figures(*run);
+    trigger(*run, Command::Open);
+    const QString said = run->app().message().text();
+    QVERIFY2(said.startsWith(QStringLiteral("Could not open \"%1\": ").arg(fileName)), qPrintable(said));
+    QVERIFY2(said.contains(problem), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1Char('\n')), qPrintable(said));
+    // Nothing changed, and no question was asked about the changes.
+    QVERIFY(run->batch().document() == before);
+    QCOMPARE(figures(*run), shown);
+    QVERIFY(run->batch().modified());
+    QVERIFY(run->app().files().path().isEmpty());
+    QVERIFY(!run->app().findChild<QMessageBox*>());
+    QVERIFY(run->app().files().recent().isEmpty());
+    QDir(openPath_).removeRecursively();
+    QFile::remove(openPath_);
+}
+
+void BatchFilesTest::quittingWithChangesAsks_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+}
+
+void BatchFilesTest::quittingWithChangesAsks() {
+    QFETCH(int, button);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    QFile::remove(savePath_);
+    auto run = start();
+    run->type("Batch Volume:", "23.5");
+    QTest::keyClick(&run->app(), Qt::Key_Q, Qt::ControlModifier);
+    QMessageBox* box = question(*run);
+    QVERIFY2(box->text().contains(QStringLiteral("New Batch")), qPrintable(box->text()));
+    QVERIFY(run->app().isVisible());
+    // Closed again from the window manager meanwhile: still one question.
+    run->app().close();
+    RunningApp::settle();
+    QCOMPARE(run->app().findChildren<QMessageBox*>().size(), 1);
+    box->button(QMessageBox::StandardButton(button))->click();
+    QTRY_COMPARE(run->app().isVisible(), !closes);
+    QCOMPARE(QFile::exists(savePath_), saved);
+    if (saved) {
+        QVERIFY(!run->batch().modified());
+        const BatchDocument::ReadResult back = BatchDocument::read(savePath_, RunningApp::now());
+        QVERIFY2(back.contents, qPrintable(back.error));
+        QCOMPARE(back.contents->batch.batchVolume, 23.5);
+    }
+    if (!closes)
+        QVERIFY(run->batch().modified());
+}
+
+void BatchFilesTest::openRecentDropsAMissingFile() {
+    auto run = start();
+    QStringList paths;
+    // One more than the list keeps: the oldest goes.
+    for (int i = 0; i <= BatchFiles::kMostRecent; ++i) {
+        savePath_ = folder_.filePath(QStringLiteral("batch-%1.tavrin").arg(i));
+        trigger(*run, Command::SaveAs);
+        paths.prepend(QFileInfo(savePath_).absoluteFilePath());
+    }
+    QCOMPARE(run->app().files().recent(), paths.mid(0, BatchFiles::kMostRecent));
+
+    const QString gone = paths.at(3);
+    QVERIFY(QFile::remove(gone));
+    QMenu* recent = run->app().actions().recentMenu();
+    Q_EMIT recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), BatchFiles::kMostRecent);
+    recent->actions().at(3)->trigger();
+    RunningApp::settle();
+    QCOMPARE(run->app().message().text(),
+             QStringLiteral("\u201cbatch-5.tavrin\u201d is no longer there; it was taken off the recent batches."));
+    QStringList left = paths.mid(0, BatchFiles::kMostRecent);
+    left.removeAll(gone);
+    QCOMPARE(run->app().files().recent(), left);
+    // The file opened last is still the batch.
+    QCOMPARE(run->app().files().path(), paths.front());
+
+    // A recent file that is there opens.
+    run->type("Batch Volume:", "30");
+    trigger(*run, Command::Save);
+    Q_EMIT recent->aboutToShow();
+    recent->actions().at(2)->trigger();
+    RunningApp::settle();
+    QCOMPARE(run->app().files().path(), paths.at(2));
+    QCOMPARE(run->app().files().recent().front(), paths.at(2));
+}
+
+QTEST_MAIN(BatchFilesTest)
+#include "tst_batch_files.moc"

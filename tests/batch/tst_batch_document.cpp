@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/batch_document.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The batch file on its own: every field written comes back as it was, and
+// a file that would not open is never written.
+class BatchDocumentTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyFieldComesBack();
+    void aBatchThatWouldNotOpenIsNotSaved();
+    void batchesAreToldFromRecipes_data();
+    void batchesAreToldFromRecipes();
+};
+
+namespace {
+
+std::int64_t at(int year, int month, int day, int hour) {
+    return QDateTime(QDate(year, month, day), QTime(hour, 30), Qt::UTC).toMSecsSinceEpoch() * 1000;
+}
+
+// A batch with every field away from its default, so a row that reads or
+// writes the wrong field shows.
+BatchDocument::Contents unusual() {
+    BatchDocument::Contents c;
+    tavrin::Batch& b = c.batch;
+    b.units = {"Gallons", "Quarts", "Ounces"};
+    b.batchVolume = 5.25;
+    b.originalGravity = 1.071;
+    b.fermentationType = "Lager";
+    b.pitchRate = {"custom", "1.25"};
+    b.initialCellCount = 92.5;
+    b.packCount = "3";
+    b.viabilityFromDate = false;
+    b.viability = 81;
+    b.currentDate = at(2026, 12, 15, 12);
+    b.productionDate = at(2026, 10, 2, 0);
+    b.brewDay = at(2026, 12, 19, 9);
+    b.starterGravity = 1.041;
+    b.starterVolume = 1.75;
+    b.steps[0] = {"Intermittent Shaking (J.Zainasheff)", 1.5};
+    b.steps[1] = {"Stirplate (J.Zainasheff)", 3.25};
+    b.steps[2] = {"Stirplate (K. Troester)", 0.5};
+    b.betweenSteps = tavrin::BetweenSteps::Decant;
+    b.planner = {"12.5", "4.0", "0.25", 2, "Stirplate (K. Troester)"};
+    tavrin::YeastSource dry = tavrin::defaultYeastSource(tavrin::YeastSourceKind::DryYeast);
+    dry.dryGrams = "23";
+    tavrin::YeastSource slurry = tavrin::defaultYeastSource(tavrin::YeastSourceKind::Slurry);
+    slurry.slurryMillilitres = "150";
+    slurry.trubPercent = "not sure"; // typed texts stay as typed
+    slurry.viabilityFromDate = true;
+    slurry.date = at(2026, 11, 30, 0);
+    b.extraSources = {dry, slurry};
+    c.recipeName = "Märzen <b>&</b>";
+    c.recipeLine = "Recipe: Märzen, W-34/70";
+    c.recipeNote = "No yeast amount in the file";
+    return c;
+}
+
+} // namespace
+
+void BatchDocumentTest::everyFieldComesBack() {
+    const BatchDocument::Contents written = unusual();
+    // The ids above must be the vocabulary's, or the test proves nothing.
+    for (const tavrin::BatchStep& step : written.batch.steps)
+        QVERIFY(tavrin::findAerationMethod(step.aerationMethod));
+    QVERIFY(tavrin::findAerationMethod(written.batch.planner.aerationMethod));
+    QVERIFY(tavrin::findPitchRatePreset(written.batch.pitchRate.presetId));
+    const BatchDocument::ReadResult read =
+        BatchDocument::parse(BatchDocument::encode(written), "x.tavrin", written.batch.currentDate);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QVERIFY(*read.contents == written);
+    // Every default differs, so no field is read back as its default.
+    BatchDocument::Contents plain;
+    plain.batch = tavrin::defaultBatch();
+    const QJsonObject a = BatchDocument::toJson(written);
+    const QJsonObject b = BatchDocument::toJson(plain);
+    for (auto key = a.begin(); key != a.end(); ++key)
+        if (key.key() != "format" && key.key() != "version")
+            QVERIFY2(key.value() != b.value(key.key()), qPrintable(key.key()));
+}
+
+void BatchDocumentTest::aBatchThatWouldNotOpenIsNotSaved() {
+    QTemporaryDir folder;
+    BatchDocument::Contents contents = unusual();
+    contents.batch.viability = 140; // typed over the range
+    const QString path = folder.filePath("odd.tavrin");
+    QString error;
+    QVERIFY(!BatchDocument::write(path, contents, &error));
+    QCOMPARE(error, QStringLiteral("Could not save \"odd.tavrin\": \"viability\" is 140, out of its range from 0 to 100"));
+    QVERIFY(!QFile::exists(path));
+
+    contents.batch.viability = 100;
+    QVERIFY2(BatchDocument::write(path, contents, &error), qPrintable(error));
+    const BatchDocument::ReadResult read = BatchDocument::read(path, contents.batch.currentDate);
+    QVERIFY2(read.contents, qPrintable(read.error));
+    QCOMPARE(read.contents->batch.viability, 100);
+}
+
+void BatchDocumentTest::batchesAreToldFromRecipes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("a batch") << BatchDocument::encode(unusual()) << true;
+    QTest::newRow("a damaged batch of a later version")
+        << QByteArray(R"({"format": "orvanel-tavrin-batch", "version": 9})") << true;
+    QTest::newRow("BeerJSON") << QByteArray(R"({"beerjson": {"version": 1, "recipes": []}})") << false;
+    QTest::newRow("BeerXML") << QByteArray("<RECIPES><RECIPE/></RECIPES>") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void BatchDocumentTest::batchesAreToldFromRecipes() {
+    QFETCH(QByteArray, bytes);
+    QTEST(BatchDocument::claims(bytes), "batch");
+}
+
+QTEST_GUILESS_MAIN(BatchDocumentTest)
+#include "tst_batch_document.moc"
