@@ -354,9 +354,7 @@ void Tavrin::_redraw() {
         const QSignalBlocker quiet(viabilityFromDate_);
         viabilityFromDate_->setChecked(s._calculateViabilityFromDate);
     }
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString productionDate =
-        english.toString(LocalDay::of(s._productionDate), DateBox::displayFormat());
+    const QString productionDate = QLocale().toString(LocalDay::of(s._productionDate), DateBox::displayFormat());
     productionDate_->setText(productionDate);
     // The name says what the box is; screen readers hear the date itself too.
     productionDate_->setAccessibleDescription(productionDate);
