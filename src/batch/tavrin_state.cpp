@@ -568,7 +568,7 @@ tavrin::ReportArguments TavrinState::reportArguments() const {
     }
     tavrin::appendBatchInputs(record, {batch_.batchVolume, batch_.units.batchVolUnit, batch_.originalGravity,
                                        batch_.fermentationType, batch_.initialCellCount, double(batch_.viability),
-                                       batch_.starterGravity});
+                                       batch_.starterGravity, batch_.units.gravityUnit, batch_.units.wortCorrection});
     tavrin::appendStarterPreparation(record, batch_.betweenSteps);
     return record;
 }

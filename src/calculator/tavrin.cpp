@@ -7,6 +7,7 @@
 #include "platform/form_kit.h"
 #include "platform/elided_label.h"
 #include "platform/icons.h"
+#include "platform/locale_numbers.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/routes.h"
@@ -37,7 +38,18 @@
 
 namespace {
 
-QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
+QString shown(double value, int decimals) { return LocaleNumbers::shown(value, decimals); }
+
+// A field's caption and accessible name, for labels that name a unit the
+// brewer can change.
+void relabel(QWidget* field, const QString& label) {
+    if (field->accessibleName() == label)
+        return;
+    field->setAccessibleName(label);
+    for (QLabel* caption : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (caption->buddy() == field)
+            caption->setText(label);
+}
 
 QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
 
@@ -347,6 +359,8 @@ void Tavrin::_redraw() {
         rateProblem = QString::fromStdString(tavrin::fieldErrorText(error));
     FormKit::markProblem(customRate_, customRateProblem_, rateProblem);
     batchVolume_->setSuffix(QString::fromStdString(s._batchVolUnit));
+    relabel(originalGravity_, tr("Original Gravity [%1]:").arg(s.gravitySuffix()));
+    relabel(starterGravity_, tr("Gravity of Starter [%1]:").arg(s.gravitySuffix()));
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
     cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded, 0));
 
@@ -369,7 +383,7 @@ void Tavrin::_redraw() {
         // The pack counts as a source only while any of it is on hand.
         const bool packOnHand = tavrin::parseDecimal(s.batch().packCount, 1.0) != 0.0;
         const qsizetype counted = qsizetype(s.batch().extraSources.size()) + (packOnHand ? 1 : 0);
-        const QString what = sources.size() == 1 ? tr("%1 packs").arg(QString::fromStdString(s.batch().packCount).trimmed())
+        const QString what = sources.size() == 1 ? tr("%1 packs").arg(LocaleNumbers::local(s.batch().packCount).trimmed())
                              : counted == 1      ? tr("1 source")
                                                  : tr("%1 sources").arg(counted);
         const tavrin::CheckedValue& total = s.figures().cellsOnHand;

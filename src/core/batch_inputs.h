@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/number_text.h"
 #include "core/report_arguments.h"
+#include "core/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@ struct BatchInputs {
     double initialCellCount = 0.0; // billions
     double viability = 0.0;        // percent
     double starterGravity = 0.0;
+    std::string gravityUnit{gravityUnitRow(GravityUnit::SpecificGravity).text};
+    double wortCorrection = kDefaultWortCorrection;
 };
 
 inline constexpr std::string_view kBatchInputsHeading = "Batch";
@@ -38,6 +42,11 @@ struct LabelledValue {
 // The batch as label and value lines, with the units the calculator showed.
 // A line whose key the record lacks is left out: a record from before these
 // keys still prints its report.
-std::vector<LabelledValue> batchInputLines(const ReportArguments& record);
+std::vector<LabelledValue> batchInputLines(const ReportArguments& record, char decimalPoint = kPlainDecimalPoint);
+
+// A specific gravity as the record's gravity unit shows it: "1.054" for
+// specific gravity (as it always was), "13.3 \u00B0P" or "13.8 \u00B0Bx" otherwise.
+std::string recordGravityText(const ReportArguments& record, double specificGravity,
+                              char decimalPoint = kPlainDecimalPoint);
 
 } // namespace tavrin

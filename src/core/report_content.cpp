@@ -2,6 +2,7 @@
 #include "core/report_content.h"
 
 #include "core/batch_formulas.h"
+#include "core/batch_inputs.h"
 #include "core/number_text.h"
 #include "core/report_keys.h"
 #include "core/vocabulary.h"
@@ -18,12 +19,17 @@ std::string capitalised(std::string_view word) {
     return text;
 }
 
-std::array<std::string, 4> notes() {
+// The strength from which the notes advise more yeast, named in the unit the
+// brewer reads gravity in.
+constexpr double kHighGravity = 1.070;
+
+std::array<std::string, 4> notes(const ReportArguments& arguments, char decimalPoint) {
     return {
         std::string(kBullet) + "Always use sanitized equipment to prevent contamination.",
         std::string(kBullet) + "Keep starter at appropriate temperature for your yeast strain.",
         std::string(kBullet) + "A stirplate will yield better results than intermittent shaking.",
-        std::string(kBullet) + "For high gravity beers (OG > 1.070), consider using even more yeast.",
+        std::string(kBullet) + "For high gravity beers (OG > " + recordGravityText(arguments, kHighGravity, decimalPoint) +
+            "), consider using even more yeast.",
     };
 }
 
@@ -56,7 +62,7 @@ std::string aerationInstructions(const std::string& aerationMethod) {
     return std::string(row ? row->reportAdvice : kUnknownAerationAdvice);
 }
 
-ReportContent buildReportContent(const ReportArguments& arguments) {
+ReportContent buildReportContent(const ReportArguments& arguments, char decimalPoint) {
     using namespace report_keys;
     const double viableCells = arguments.number(kViableCellCount);
     const double cellsNeeded = arguments.number(kBatchYeastCellsNeeded);
@@ -93,9 +99,9 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
         content.verdict = content.success ? "Your yeast on hand is enough without a starter!"
                                           : "Warning: Your yeast on hand is NOT enough without a starter!";
 
-    const std::string neededText = displayText(cellsNeeded, 0);
-    const std::string viableText = displayText(viableCells, 1);
-    const std::string finalText = displayText(content.finalTotalCells, 0);
+    const std::string neededText = displayText(cellsNeeded, 0, decimalPoint);
+    const std::string viableText = displayText(viableCells, 1, decimalPoint);
+    const std::string finalText = displayText(content.finalTotalCells, 0, decimalPoint);
 
     content.summaryLines.push_back(kBullet + ("You need " + neededText + " billion cells for your batch."));
     content.summaryLines.push_back(kBullet + ("Starting with " + viableText + " billion viable cells."));
@@ -113,16 +119,16 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
                              : "Your yeast on hand has only " + viableText + " billion viable cells out of " +
                                    neededText + " billion needed. Make a starter, or add more yeast, before you pitch.",
              true, content.success});
-        content.notes = notes();
+        content.notes = notes(arguments, decimalPoint);
         return content;
     }
 
     // The first active step weighs out its DME here and takes the yeast;
     // each later one is named by its place among the active steps and takes
     // the starter before it.
-    const auto volumeText = [&](const ActiveStep& step) { return displayText(step.volume, 2) + " " + volumeUnit; };
+    const auto volumeText = [&](const ActiveStep& step) { return displayText(step.volume, 2, decimalPoint) + " " + volumeUnit; };
     content.instructions.push_back(
-        {number++, "Prepare DME", "Weigh out " + displayText(active.front().dme, 1) + " " + dmeUnit + " of DME.",
+        {number++, "Prepare DME", "Weigh out " + displayText(active.front().dme, 1, decimalPoint) + " " + dmeUnit + " of DME.",
          false, true});
     for (std::size_t k = 0; k < active.size(); ++k) {
         const ActiveStep& step = active[k];
@@ -132,7 +138,7 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
                          viableText + " billion viable cells. "
                    : carriedStarter(between, kStepWords[k - 1],
                                     volumeText(step) + " of wort with the same gravity from " +
-                                        displayText(step.dme, 1) + " " + dmeUnit + " of DME");
+                                        displayText(step.dme, 1, decimalPoint) + " " + dmeUnit + " of DME");
         content.instructions.push_back({number++, capitalised(kStepWords[k]) + " Starter",
                                         description + "Use " + aerationInstructions(step.method), false, true});
     }
@@ -145,7 +151,7 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
              : "Your starter will produce only " + finalText + " billion cells out of " + neededText +
                    " billion needed. Consider using more starters or a larger volume.",
          true, content.success});
-    content.notes = notes();
+    content.notes = notes(arguments, decimalPoint);
     return content;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
+#include "platform/locale_numbers.h"
 #include "settings/local_day.h"
 
 #include <QDate>
@@ -15,10 +16,8 @@
 
 namespace {
 
-QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
-QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
-
-constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
+QString numberText(double value) { return LocaleNumbers::input(value); }
+QString shown(double value, int decimals) { return LocaleNumbers::shown(value, decimals); }
 
 // Whole increments times a decimal increment land a rounding error off the
 // decimal the brewer means (18 x 0.1 is 1.8000000000000003).
@@ -151,7 +150,7 @@ bool StarterPlannerState::unreadable(Field field) const {
     // Only an empty harvest means "nothing extra".
     if (field == Field::HarvestCells && text.isEmpty())
         return false;
-    return std::isnan(tavrin::parseDecimal(text.toStdString(), kUnreadable));
+    return !LocaleNumbers::read(text).has_value();
 }
 
 QString StarterPlannerState::problem(Field field) const {

@@ -2,6 +2,7 @@
 #include "preferences/preferences_screen_state.h"
 
 #include "core/vocabulary.h"
+#include "platform/locale_numbers.h"
 #include "platform/uncaught_error_handler.h"
 #include "settings/key_value_store.h"
 #include "settings/unit_preferences_store.h"
@@ -40,8 +41,45 @@ const QString PreferencesScreenState::kRefusedMessage =
     QStringLiteral("Preferences not saved: the preferences file is too large to hold them.");
 
 PreferencesScreenState::PreferencesScreenState(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , _wortCorrectionText(LocaleNumbers::input(tavrin::kDefaultWortCorrection)) {
     connect(&changes_, &ChangeBatcher::changed, this, &PreferencesScreenState::changed);
+}
+
+QStringList PreferencesScreenState::gravityChoices() const {
+    QStringList choices;
+    for (const tavrin::GravityUnitRow& row : tavrin::kGravityUnits)
+        choices.append(text(row.text));
+    return withCurrent(choices, _units.gravityUnit);
+}
+
+bool PreferencesScreenState::usesWortCorrection() const {
+    return tavrin::gravityUnit(_units.gravityUnit).unit == tavrin::GravityUnit::Brix;
+}
+
+QString PreferencesScreenState::wortCorrectionProblem() const {
+    const std::optional<double> factor = LocaleNumbers::read(_wortCorrectionText);
+    if (factor && tavrin::isWortCorrection(*factor))
+        return {};
+    return tr("A factor from %1 to %2; %3 when you have not measured your own.")
+        .arg(LocaleNumbers::shown(tavrin::kWortCorrectionMin, 2), LocaleNumbers::shown(tavrin::kWortCorrectionMax, 2),
+             LocaleNumbers::shown(tavrin::kDefaultWortCorrection, 2));
+}
+
+std::optional<tavrin::UnitPreferences> PreferencesScreenState::savable() const {
+    tavrin::UnitPreferences units = _units;
+    const std::optional<double> factor = LocaleNumbers::read(_wortCorrectionText);
+    if (factor && tavrin::isWortCorrection(*factor))
+        units.wortCorrection = *factor;
+    else if (usesWortCorrection())
+        return std::nullopt;
+    // Without Brix the factor is not in use: an unusable one keeps the last.
+    return units;
+}
+
+void PreferencesScreenState::_showUnits() {
+    _wortCorrectionText = LocaleNumbers::input(_units.wortCorrection);
+    _markChanged();
 }
 
 QStringList PreferencesScreenState::batchVolChoices() const {
@@ -71,15 +109,23 @@ void PreferencesScreenState::_loadPreferences() {
         this,
         [this](KeyValueStore& store) {
             _units = UnitPreferencesStore::read(store);
-            _markChanged();
+            _showUnits();
         },
         &UncaughtErrorHandler::report);
 }
 
 void PreferencesScreenState::_savePreferences() {
+    const std::optional<tavrin::UnitPreferences> units = savable();
+    if (!units) {
+        Q_EMIT messageShown(tr("Preferences not saved: the wort correction factor must be from %1 to %2.")
+                                .arg(LocaleNumbers::shown(tavrin::kWortCorrectionMin, 2),
+                                     LocaleNumbers::shown(tavrin::kWortCorrectionMax, 2)));
+        return;
+    }
     KeyValueStore* store = openStore();
     if (!store)
         return;
+    _units = *units;
     const bool reached = UnitPreferencesStore::write(*store, _units);
     // A change the store refused outright (the file would outgrow what it
     // can read back) is not in effect either, so the screen stays with the
@@ -105,7 +151,7 @@ void PreferencesScreenState::_clearPreferences() {
         return;
     }
     _units = tavrin::UnitPreferences{};
-    _markChanged();
+    _showUnits();
     Q_EMIT messageShown(reached ? kClearedMessage : kNotWrittenMessage);
 }
 
@@ -119,6 +165,17 @@ void PreferencesScreenState::_onStarterVolUnitChanged(const std::optional<QStrin
 
 void PreferencesScreenState::_onStarterDmeUnitChanged(const std::optional<QString>& value) {
     _setUnit(&tavrin::UnitPreferences::starterDmeUnit, value);
+}
+
+void PreferencesScreenState::_onGravityUnitChanged(const std::optional<QString>& value) {
+    _setUnit(&tavrin::UnitPreferences::gravityUnit, value);
+}
+
+void PreferencesScreenState::_onWortCorrectionChanged(const QString& text) {
+    if (text == _wortCorrectionText)
+        return;
+    _wortCorrectionText = text;
+    _markChanged();
 }
 
 void PreferencesScreenState::_setUnit(std::string tavrin::UnitPreferences::*field,

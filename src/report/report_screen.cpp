@@ -4,6 +4,7 @@
 #include "core/batch_inputs.h"
 #include "core/report_content.h"
 #include "platform/icons.h"
+#include "platform/locale_numbers.h"
 #include "platform/transient_message.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
@@ -57,7 +58,7 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
     , arguments_(std::move(arguments))
     , output_(std::move(output)) {
     setObjectName(QStringLiteral("reportScreen"));
-    const tavrin::ReportContent content = tavrin::buildReportContent(arguments_);
+    const tavrin::ReportContent content = tavrin::buildReportContent(arguments_, LocaleNumbers::decimalPoint());
 
     auto* topBar = new TopBar(QStringLiteral("Yeast Starter Report"), TopBar::Leading::Back);
     _buildOutputActions(*topBar);
@@ -95,7 +96,7 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
 }
 
 void ReportScreen::_buildBatch(ScreenPage& page) {
-    const std::vector<tavrin::LabelledValue> inputs = tavrin::batchInputLines(arguments_);
+    const std::vector<tavrin::LabelledValue> inputs = tavrin::batchInputLines(arguments_, LocaleNumbers::decimalPoint());
     if (inputs.empty())
         return;
     Panel* batch = page.addPanel();
