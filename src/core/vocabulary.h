@@ -93,13 +93,13 @@ struct GravityUnitRow {
     std::string_view text;       // stored, and what the preferences list shows
     std::string_view suffix;     // behind a number and in a field's label
     int decimals;                // shown; about one hydrometer or refractometer division
-    int inputDecimals;           // written into a field after a change of unit: finer, so it converts back
+    int inputDecimals;           // written into a field after a change of unit (the exact gravity is kept beside it)
 };
 
 inline constexpr std::array<GravityUnitRow, 3> kGravityUnits{{
     {GravityUnit::SpecificGravity, "SG", "SG", 3, 4},
-    {GravityUnit::Plato, "\u00B0Plato", "\u00B0P", 1, 2},
-    {GravityUnit::Brix, "Brix", "\u00B0Bx", 1, 2},
+    {GravityUnit::Plato, "\u00B0Plato", "\u00B0P", 1, 1},
+    {GravityUnit::Brix, "Brix", "\u00B0Bx", 1, 1},
 }};
 
 // What an unknown gravity text computes as: the app's own unit, never a

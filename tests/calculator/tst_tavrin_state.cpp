@@ -491,15 +491,15 @@ void TavrinStateTest::gravityFollowsTheUnit_data() {
     QTest::addColumn<QString>("shownTyped");
     QTest::addColumn<QString>("suffix");
     QTest::newRow("SG as always") << QByteArray("{}") << "1.054" << "1.037" << "1.050" << "1.050" << "SG";
-    QTest::newRow("Plato") << QByteArray(R"({"tavrin.gravityUnit":"\u00B0Plato"})") << "13.34" << "9.27" << "12.4"
+    QTest::newRow("Plato") << QByteArray(R"({"tavrin.gravityUnit":"\u00B0Plato"})") << "13.3" << "9.3" << "12.4"
                            << "12.4" << "\u00B0P";
     QTest::newRow("Brix at 1.04")
-        << QByteArray(R"({"tavrin.gravityUnit":"Brix"})") << "13.87" << "9.64" << "12.9" << "12.9" << "\u00B0Bx";
+        << QByteArray(R"({"tavrin.gravityUnit":"Brix"})") << "13.9" << "9.6" << "12.9" << "12.9" << "\u00B0Bx";
     QTest::newRow("Brix at a calibrated 1.02")
-        << QByteArray(R"({"tavrin.gravityUnit":"Brix","tavrin.wortCorrectionFactor":"1.02"})") << "13.6" << "9.46"
+        << QByteArray(R"({"tavrin.gravityUnit":"Brix","tavrin.wortCorrectionFactor":"1.02"})") << "13.6" << "9.5"
         << "12.6" << "12.6" << "\u00B0Bx";
     QTest::newRow("a factor no refractometer has reads as 1.04")
-        << QByteArray(R"({"tavrin.gravityUnit":"Brix","tavrin.wortCorrectionFactor":"4"})") << "13.87" << "9.64"
+        << QByteArray(R"({"tavrin.gravityUnit":"Brix","tavrin.wortCorrectionFactor":"4"})") << "13.9" << "9.6"
         << "12.9" << "12.9" << "\u00B0Bx";
     QTest::newRow("an unknown unit is SG")
         << QByteArray(R"({"tavrin.gravityUnit":"Balling"})") << "1.054" << "1.037" << "1.050" << "1.050" << "SG";
@@ -589,7 +589,7 @@ void TavrinStateTest::decimalCommaReadsAndShows() {
     state->_originalGravityController.setText(QStringLiteral("1,050"));
     waitForPreferences(*state);
     QCOMPARE(state->gravityShown(state->_originalGravity), QStringLiteral("12,4"));
-    QCOMPARE(state->_originalGravityController.text(), QStringLiteral("12,39"));
+    QCOMPARE(state->_originalGravityController.text(), QStringLiteral("12,4"));
 }
 
 QTEST_GUILESS_MAIN(TavrinStateTest)
