@@ -356,7 +356,7 @@ void Tavrin::_redraw() {
     customRateBox_->setVisible(customRate);
     QString rateProblem;
     for (const tavrin::FieldError& error : s.figures().targetCells.errors)
-        rateProblem = QString::fromStdString(tavrin::fieldErrorText(error));
+        rateProblem = QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint()));
     FormKit::markProblem(customRate_, customRateProblem_, rateProblem);
     batchVolume_->setSuffix(QString::fromStdString(s._batchVolUnit));
     relabel(originalGravity_, tr("Original Gravity [%1]:").arg(s.gravitySuffix()));

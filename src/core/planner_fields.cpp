@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/planner_fields.h"
 
+#include "core/number_text.h"
+
 #include <algorithm>
 
 namespace tavrin {
@@ -16,10 +18,10 @@ std::string_view fieldProblemText(FieldProblem problem) {
         ->text;
 }
 
-std::string fieldErrorText(const FieldError& error) {
+std::string fieldErrorText(const FieldError& error, char decimalPoint) {
     std::string text(fieldProblemText(error.problem));
     if (error.problem == FieldProblem::OutOfRange)
-        text.append(plannerFieldRow(error.field).rangeText).append(".");
+        text.append(localNumberText(std::string(plannerFieldRow(error.field).rangeText), decimalPoint)).append(".");
     return text;
 }
 

@@ -83,14 +83,14 @@ void StarterPlannerState::removeSource(std::size_t index) { batch_->removeSource
 QString StarterPlannerState::pitchRateProblem() const {
     for (const tavrin::FieldError& error : batch_->figures().targetCells.errors)
         if (error.field == tavrin::PlannerField::CustomPitchRate)
-            return QString::fromStdString(tavrin::fieldErrorText(error));
+            return QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint()));
     return {};
 }
 
 QString StarterPlannerState::sourceProblem(std::size_t index, tavrin::PlannerField field) const {
     for (const tavrin::FieldError& error : batch_->figures().cellsOnHand.errors)
         if (error.field == field && error.source.value_or(index) == index)
-            return QString::fromStdString(tavrin::fieldErrorText(error));
+            return QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint()));
     return {};
 }
 
@@ -244,7 +244,7 @@ QString StarterPlannerState::verdict() const {
         return tr("No plan: %1 has \"%2\" not right: %3")
             .arg(sourceName(error.source.value_or(0)),
                  QString::fromUtf8(field.label.data(), qsizetype(field.label.size())),
-                 QString::fromStdString(tavrin::fieldErrorText(error)));
+                 QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint())));
     }
     switch (_result.invalidInput) {
     case PlannerInput::CellsNeeded:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_text.h"
+#include "core/planner_fields.h"
 
 #include <QTest>
 
@@ -216,6 +217,13 @@ void NumberTextTest::decimalCommaShown() {
     QCOMPARE(tavrin::plainNumberText("2,5", ','), std::string("2.5"));
     QCOMPARE(tavrin::plainNumberText("2,5,", ','), std::string("2,5,"));
     QCOMPARE(tavrin::plainNumberText("2,5", '.'), std::string("2,5"));
+    // A field's range in its message, but not the sentence's full stop.
+    const tavrin::FieldError rate{tavrin::PlannerField::CustomPitchRate, tavrin::FieldProblem::OutOfRange, {}};
+    const std::string plain = tavrin::fieldErrorText(rate);
+    std::string comma = plain;
+    comma.replace(comma.find("0.1"), 3, "0,1").replace(comma.find("3.0"), 3, "3,0");
+    QVERIFY(plain.find("0.1") != std::string::npos);
+    QCOMPARE(tavrin::fieldErrorText(rate, ','), comma);
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)
