@@ -3,11 +3,13 @@
 
 #include "core/batch_formulas.h"
 #include "core/batch_inputs.h"
+#include "core/gravity_scale.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
 #include "core/report_content.h"
 #include "core/report_keys.h"
 #include "platform/date_box.h"
+#include "platform/locale_numbers.h"
 #include "platform/uncaught_error_handler.h"
 #include "recipe/recipe_inputs.h"
 #include "settings/key_value_store.h"
@@ -23,27 +25,59 @@
 #include <utility>
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
-QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
+QString numberText(double value) { return LocaleNumbers::input(value); }
 
-// Qt knows every Unicode blank, such as the no-break space a value pasted
-// from a web page may carry; the number reader itself only needs ASCII.
-std::string readable(const TextController& input) { return input.text().trimmed().toStdString(); }
-
-QString unreadNote(const std::string& text, const std::string& calculatedAs, tavrin::NumberKind kind) {
-    return QString::fromStdString(tavrin::unreadNumberNote(text, calculatedAs, kind));
+QString unreadNote(const QString& text, const std::string& calculatedAs, tavrin::NumberKind kind) {
+    return QString::fromStdString(tavrin::unreadNumberNote(text.trimmed().toStdString(), calculatedAs, kind));
 }
 
 } // namespace
 
 double TavrinState::readNumber(const TextController& input, double fallback) {
-    const std::string text = readable(input);
-    if (const std::optional<double> value = tavrin::readDecimal(text))
+    if (const std::optional<double> value = LocaleNumbers::read(input.text()))
         return *value;
-    _unreadInputs.insert(&input, unreadNote(text, tavrin::inputText(fallback), tavrin::NumberKind::Decimal));
+    _unreadInputs.insert(&input, unreadNote(input.text(), numberText(fallback).toStdString(),
+                                            tavrin::NumberKind::Decimal));
     return fallback;
+}
+
+const tavrin::GravityUnitRow& TavrinState::gravityUnit() const { return tavrin::gravityUnit(batch_.units.gravityUnit); }
+
+double TavrinState::readGravity(const TextController& input, double fallback) {
+    // A text the state wrote itself after a change of unit stands for the
+    // gravity it was written from, not for its rounded digits: switching
+    // units back and forth keeps the very gravity the brewer typed.
+    const auto written = writtenGravities_.constFind(&input);
+    if (written != writtenGravities_.constEnd() && written->first == input.text())
+        return written->second;
+    const tavrin::GravityUnitRow& unit = gravityUnit();
+    const double inUnit = readNumber(input, tavrin::gravityInUnit(fallback, unit.unit, batch_.units.wortCorrection));
+    return tavrin::gravityFromUnit(inUnit, unit.unit, batch_.units.wortCorrection);
+}
+
+void TavrinState::writeGravity(TextController& input, double specificGravity) {
+    const tavrin::GravityUnitRow& unit = gravityUnit();
+    const double inUnit = tavrin::gravityInUnit(specificGravity, unit.unit, batch_.units.wortCorrection);
+    const double scale = std::pow(10.0, unit.inputDecimals);
+    const double rounded = std::isfinite(inUnit) ? std::round(inUnit * scale) / scale : inUnit;
+    const QString text = numberText(rounded);
+    writtenGravities_.insert(&input, {text, specificGravity});
+    input.setText(text);
+}
+
+QString TavrinState::gravityShown(double specificGravity) const {
+    const tavrin::GravityUnitRow& unit = gravityUnit();
+    return LocaleNumbers::shown(tavrin::gravityInUnit(specificGravity, unit.unit, batch_.units.wortCorrection),
+                                unit.decimals);
+}
+
+QString TavrinState::gravitySuffix() const {
+    const std::string_view suffix = gravityUnit().suffix;
+    return QString::fromUtf8(suffix.data(), qsizetype(suffix.size()));
 }
 
 TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* parent)
@@ -58,11 +92,11 @@ TavrinState::TavrinState(Clock clock, DatePicker::Function datePicker, QObject* 
     batch_.currentDate = clock();
     batch_.brewDay = batch_.currentDate;
     batch_.productionDate = clock();
-    _packCountController.setText(QString::fromStdString(batch_.packCount));
-    _customPitchRateController.setText(QString::fromStdString(batch_.pitchRate.customRate));
-    _harvestCellsController.setText(QString::fromStdString(batch_.planner.harvestCells));
-    _largestVesselController.setText(QString::fromStdString(batch_.planner.largestVessel));
-    _volumeIncrementController.setText(QString::fromStdString(batch_.planner.volumeIncrement));
+    _packCountController.setText(LocaleNumbers::local(batch_.packCount));
+    _customPitchRateController.setText(LocaleNumbers::local(batch_.pitchRate.customRate));
+    _harvestCellsController.setText(LocaleNumbers::local(batch_.planner.harvestCells));
+    _largestVesselController.setText(LocaleNumbers::local(batch_.planner.largestVessel));
+    _volumeIncrementController.setText(LocaleNumbers::local(batch_.planner.volumeIncrement));
     syncSourceControllers();
 }
 
@@ -100,13 +134,13 @@ void TavrinState::start() {
     // this batch's own and is not remembered.
     connect(&_harvestCellsController, &TextController::textChanged, this, [this] {
         setState([this] {
-            batch_.planner.harvestCells = _harvestCellsController.text().toStdString();
+            batch_.planner.harvestCells = LocaleNumbers::plain(_harvestCellsController.text());
             evaluate();
         });
     });
     const auto remembered = [this](TextController& input, std::string& field) {
         connect(&input, &TextController::textChanged, this, [this, &input, &field] {
-            changeChoices([&] { field = input.text().toStdString(); });
+            changeChoices([&] { field = LocaleNumbers::plain(input.text()); });
         });
     };
     remembered(_largestVesselController, batch_.planner.largestVessel);
@@ -133,15 +167,15 @@ void TavrinState::writeInputs(const std::function<void()>& writes) {
 void TavrinState::_updateCalculations() {
     _unreadInputs.clear();
     batch_.batchVolume = readNumber(_batchVolumeController, 0.0);
-    batch_.originalGravity = readNumber(_originalGravityController, 1.0);
+    batch_.originalGravity = readGravity(_originalGravityController, 1.0);
     batch_.initialCellCount = readNumber(_initialCellCountController, 0.0);
-    batch_.starterGravity = readNumber(_starterGravityController, 1.0);
+    batch_.starterGravity = readGravity(_starterGravityController, 1.0);
     batch_.starterVolume = readNumber(_starterVolumeController, 0.0);
     for (std::size_t i = 0; i < _stepVolumeControllers.size(); ++i)
         batch_.steps[i].volume = readNumber(_stepVolumeControllers[i], 0.0);
     if (!batch_.viabilityFromDate) {
-        const std::string text = readable(_viabilityController);
-        const std::optional<std::int64_t> viability = tavrin::readWholeNumber(text);
+        const QString text = _viabilityController.text();
+        const std::optional<std::int64_t> viability = tavrin::readWholeNumber(text.trimmed().toStdString());
         batch_.viability = viability.value_or(0);
         if (!viability)
             _unreadInputs.insert(&_viabilityController,
@@ -192,16 +226,27 @@ void TavrinState::_loadPreferences(std::function<void(bool)> done) {
         [this, done](KeyValueStore& store) {
             setState([this, &store] {
                 const std::string oldStarterUnit = batch_.units.starterVolUnit;
+                const tavrin::UnitPreferences oldUnits = batch_.units;
                 batch_.units = UnitPreferencesStore::read(store);
+                const bool gravityScaleChanged = oldUnits.gravityUnit != batch_.units.gravityUnit ||
+                                                 oldUnits.wortCorrection != batch_.units.wortCorrection;
                 batch_.batchVolume = tavrin::defaultBatchVolume(batch_.units.batchVolUnit);
                 if (const auto starter = tavrin::defaultStarterVolume(batch_.units.starterVolUnit))
                     batch_.starterVolume = *starter;
                 convertPlannerVolumes(oldStarterUnit);
                 // Both texts go in before anyone recalculates, so no pass ever
                 // sees the new batch volume with the old starter volume.
-                writeInputs([this] {
+                writeInputs([this, gravityScaleChanged] {
                     _batchVolumeController.setText(numberText(_batchVolume));
                     _starterVolumeController.setText(numberText(_starterVolume));
+                    // The same gravities in the new unit; a text that did
+                    // not read stays as typed, so its field still says so.
+                    if (gravityScaleChanged) {
+                        if (!_unreadInputs.contains(&_originalGravityController))
+                            writeGravity(_originalGravityController, batch_.originalGravity);
+                        if (!_unreadInputs.contains(&_starterGravityController))
+                            writeGravity(_starterGravityController, batch_.starterGravity);
+                    }
                 });
                 _updateCalculations();
             });
@@ -224,8 +269,11 @@ void TavrinState::applyRecipe(const Recipe& recipe) {
     setState([&] {
         // Both texts and the type are in place before the one recalculation.
         writeInputs([&] {
-            _batchVolumeController.setText(inputs.batchVolumeText);
-            _originalGravityController.setText(inputs.originalGravityText);
+            _batchVolumeController.setText(LocaleNumbers::local(inputs.batchVolumeText.toStdString()));
+            if (gravityUnit().unit == tavrin::GravityUnit::SpecificGravity)
+                _originalGravityController.setText(LocaleNumbers::local(inputs.originalGravityText.toStdString()));
+            else
+                writeGravity(_originalGravityController, inputs.originalGravity);
         });
         if (inputs.fermentationType)
             batch_.fermentationType = inputs.fermentationType->toStdString();
@@ -242,7 +290,7 @@ void TavrinState::applyRecipe(const Recipe& recipe) {
             if (!pack)
                 batch_.extraSources.push_back(dated(*yeast));
             const bool remember = std::exchange(remember_, false);
-            _packCountController.setText(QString::fromStdString(batch_.packCount));
+            _packCountController.setText(LocaleNumbers::local(batch_.packCount));
             remember_ = remember;
             syncSourceControllers();
             save();
@@ -425,7 +473,7 @@ void TavrinState::setSource(std::size_t index, const tavrin::YeastSource& change
         if (changed.date && changed.viabilityFromDate)
             setProductionDate(LocalDay::of(*changed.date));
         if (changed.packCount != batch_.packCount)
-            _packCountController.setText(QString::fromStdString(changed.packCount));
+            _packCountController.setText(LocaleNumbers::local(changed.packCount));
         return;
     }
     const tavrin::YeastSource source = dated(changed);
@@ -467,17 +515,22 @@ void TavrinState::syncSourceControllers() {
     }
     // After a removal the rows below move up, and their texts with them. A
     // text set here comes back through sourceTextChanged as no change.
+    // A typed text that already says the kept value (a point typed where the
+    // language writes a comma) stays as typed.
     for (std::size_t index = 1; index < count; ++index)
-        for (std::size_t field = 0; field < tavrin::kYeastSourceTextFields.size(); ++field)
-            (*sourceControllers_[index])[field].setText(
-                QString::fromStdString(batch_.extraSources[index - 1].*tavrin::kYeastSourceTextFields[field].member));
+        for (std::size_t field = 0; field < tavrin::kYeastSourceTextFields.size(); ++field) {
+            TextController& input = (*sourceControllers_[index])[field];
+            const std::string& kept = batch_.extraSources[index - 1].*tavrin::kYeastSourceTextFields[field].member;
+            if (LocaleNumbers::plain(input.text()) != kept)
+                input.setText(LocaleNumbers::local(kept));
+        }
 }
 
 void TavrinState::sourceTextChanged(std::size_t index, std::size_t field) {
     if (index == 0 || index > batch_.extraSources.size())
         return;
     tavrin::YeastSource source = batch_.extraSources[index - 1];
-    source.*tavrin::kYeastSourceTextFields[field].member = (*sourceControllers_[index])[field].text().toStdString();
+    source.*tavrin::kYeastSourceTextFields[field].member = LocaleNumbers::plain((*sourceControllers_[index])[field].text());
     setSource(index, source);
 }
 
@@ -497,8 +550,8 @@ void TavrinState::convertPlannerVolumes(const std::string& fromUnit) {
     }
     // The same limits in other words: nothing new to remember.
     const bool remember = std::exchange(remember_, false);
-    _largestVesselController.setText(QString::fromStdString(limits.largestVessel));
-    _volumeIncrementController.setText(QString::fromStdString(limits.volumeIncrement));
+    _largestVesselController.setText(LocaleNumbers::local(limits.largestVessel));
+    _volumeIncrementController.setText(LocaleNumbers::local(limits.volumeIncrement));
     remember_ = remember;
 }
 
@@ -540,10 +593,10 @@ void TavrinState::rememberChoices() {
     batch_.extraSources.clear();
     for (std::size_t i = 1; i < stored.sources.size(); ++i)
         batch_.extraSources.push_back(dated(stored.sources[i]));
-    _packCountController.setText(QString::fromStdString(batch_.packCount));
-    _customPitchRateController.setText(QString::fromStdString(batch_.pitchRate.customRate));
-    _largestVesselController.setText(QString::fromStdString(batch_.planner.largestVessel));
-    _volumeIncrementController.setText(QString::fromStdString(batch_.planner.volumeIncrement));
+    _packCountController.setText(LocaleNumbers::local(batch_.packCount));
+    _customPitchRateController.setText(LocaleNumbers::local(batch_.pitchRate.customRate));
+    _largestVesselController.setText(LocaleNumbers::local(batch_.planner.largestVessel));
+    _volumeIncrementController.setText(LocaleNumbers::local(batch_.planner.volumeIncrement));
     syncSourceControllers();
     evaluate();
 }
@@ -642,7 +695,8 @@ tavrin::ReportArguments TavrinState::reportArguments() const {
     }
     tavrin::appendBatchInputs(record, {batch_.batchVolume, batch_.units.batchVolUnit, batch_.originalGravity,
                                        batch_.fermentationType, batch_.initialCellCount, double(batch_.viability),
-                                       batch_.starterGravity, shownDay(batch_.brewDay).toStdString()});
+                                       batch_.starterGravity, shownDay(batch_.brewDay).toStdString(),
+                                       batch_.units.gravityUnit, batch_.units.wortCorrection});
     tavrin::appendStarterPreparation(record, batch_.betweenSteps);
     return record;
 }

@@ -199,6 +199,11 @@ public:
     // The day an instant falls on, as every screen and the report show it.
     static QString shownDay(std::int64_t microseconds);
 
+    // Gravities as the brewer's unit shows them: with the unit's decimals
+    // ("1.050", "12.4"), and the unit's short name ("SG", "\u00B0P").
+    QString gravityShown(double specificGravity) const;
+    QString gravitySuffix() const;
+
 Q_SIGNALS:
     // Once per event-loop turn in which the state changed.
     void changed();
@@ -214,6 +219,12 @@ Q_SIGNALS:
 private:
     // The input's text as a number, or `fallback` (noted in _unreadInputs).
     double readNumber(const TextController& input, double fallback);
+    // A gravity typed in the brewer's unit, as specific gravity; `fallback`
+    // is a specific gravity too.
+    double readGravity(const TextController& input, double fallback);
+    // Writes a specific gravity into a gravity input in the brewer's unit.
+    void writeGravity(TextController& input, double specificGravity);
+    const tavrin::GravityUnitRow& gravityUnit() const;
     // Runs `steps` and asks for one redraw after the current event.
     void setState(const std::function<void()>& steps);
     // A drop-down choice: a choice without a value is ignored.
@@ -245,6 +256,8 @@ private:
     // recalculation; the caller recalculates afterwards.
     void writeInputs(const std::function<void()>& writes);
 
+    // The texts writeGravity wrote and the exact gravities they stand for.
+    QHash<const TextController*, std::pair<QString, double>> writtenGravities_;
     DatePicker::Function datePicker_;
     Clock clock_;
     BatchDocument::Contents saved_;

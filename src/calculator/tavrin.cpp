@@ -10,6 +10,7 @@
 #include "platform/elided_label.h"
 #include "platform/form_kit.h"
 #include "platform/icons.h"
+#include "platform/locale_numbers.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/routes.h"
@@ -43,7 +44,18 @@
 
 namespace {
 
-QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
+QString shown(double value, int decimals) { return LocaleNumbers::shown(value, decimals); }
+
+// A field's caption and accessible name, for labels that name a unit the
+// brewer can change.
+void relabel(QWidget* field, const QString& label) {
+    if (field->accessibleName() == label)
+        return;
+    field->setAccessibleName(label);
+    for (QLabel* caption : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (caption->buddy() == field)
+            caption->setText(label);
+}
 
 // A stored unit in the language in use; a unit typed by hand stays as typed.
 QString unitText(const std::string& unit) {
@@ -398,9 +410,11 @@ void Tavrin::_redraw() {
     customRateBox_->setVisible(customRate);
     QString rateProblem;
     for (const tavrin::FieldError& error : s.figures().targetCells.errors)
-        rateProblem = QString::fromStdString(tavrin::fieldErrorText(error));
+        rateProblem = QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint()));
     FormKit::markProblem(customRate_, customRateProblem_, rateProblem);
     batchVolume_->setSuffix(unitText(s._batchVolUnit));
+    relabel(originalGravity_, tr("Original Gravity [%1]:").arg(s.gravitySuffix()));
+    relabel(starterGravity_, tr("Gravity of Starter [%1]:").arg(s.gravitySuffix()));
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate, 1));
     cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded, 0));
 
@@ -408,9 +422,7 @@ void Tavrin::_redraw() {
         const QSignalBlocker quiet(viabilityFromDate_);
         viabilityFromDate_->setChecked(s._calculateViabilityFromDate);
     }
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString productionDate =
-        english.toString(LocalDay::of(s._productionDate), DateBox::displayFormat());
+    const QString productionDate = QLocale().toString(LocalDay::of(s._productionDate), DateBox::displayFormat());
     productionDate_->setText(productionDate);
     // The name says what the box is; screen readers hear the date itself too.
     productionDate_->setAccessibleDescription(productionDate);
@@ -428,7 +440,7 @@ void Tavrin::_redraw() {
         // The pack counts as a source only while any of it is on hand.
         const bool packOnHand = tavrin::parseDecimal(s.batch().packCount, 1.0) != 0.0;
         const qsizetype counted = qsizetype(s.batch().extraSources.size()) + (packOnHand ? 1 : 0);
-        const QString what = sources.size() == 1 ? tr("%1 packs").arg(QString::fromStdString(s.batch().packCount).trimmed())
+        const QString what = sources.size() == 1 ? tr("%1 packs").arg(LocaleNumbers::local(s.batch().packCount).trimmed())
                              : counted == 1      ? tr("1 source")
                                                  : tr("%1 sources").arg(counted);
         const tavrin::CheckedValue& total = s.figures().cellsOnHand;

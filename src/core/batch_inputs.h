@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/translation.h"
-
+#include "core/number_text.h"
 #include "core/report_arguments.h"
+#include "core/translation.h"
+#include "core/vocabulary.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct BatchInputs {
     // The day the yeast is pitched, as the calculator shows it; the
     // viability above is counted to it. Left out of the record when empty.
     std::string brewDay;
+    std::string gravityUnit{gravityUnitRow(GravityUnit::SpecificGravity).text};
+    double wortCorrection = kDefaultWortCorrection;
 };
 
 inline constexpr std::string_view kBatchInputsHeading = TAVRIN_TEXT("Report", "Batch");
@@ -43,6 +46,11 @@ struct LabelledValue {
 // The batch as label and value lines, with the units the calculator showed.
 // A line whose key the record lacks is left out: a record from before these
 // keys still prints its report.
-std::vector<LabelledValue> batchInputLines(const ReportArguments& record);
+std::vector<LabelledValue> batchInputLines(const ReportArguments& record, char decimalPoint = kPlainDecimalPoint);
+
+// A specific gravity as the record's gravity unit shows it: "1.054" for
+// specific gravity (as it always was), "13.3 \u00B0P" or "13.8 \u00B0Bx" otherwise.
+std::string recordGravityText(const ReportArguments& record, double specificGravity,
+                              char decimalPoint = kPlainDecimalPoint);
 
 } // namespace tavrin

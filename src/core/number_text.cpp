@@ -130,9 +130,21 @@ std::string fixed(double magnitude, int precision) {
     return std::string(buffer, end);
 }
 
+std::string plainInputText(double value);
+std::string plainDisplayText(double value, int decimals);
+
 } // namespace
 
-std::optional<double> readDecimal(std::string_view text) {
+std::optional<double> readDecimal(std::string_view text, char decimalPoint) {
+    std::string plain;
+    if (decimalPoint != kPlainDecimalPoint && text.find(decimalPoint) != std::string_view::npos) {
+        // One separator in all: a comma beside a point is grouping, which is never read.
+        if (text.find(kPlainDecimalPoint) != std::string_view::npos)
+            return std::nullopt;
+        plain = std::string(text);
+        std::replace(plain.begin(), plain.end(), decimalPoint, kPlainDecimalPoint);
+        text = plain;
+    }
     std::string_view s = trimmed(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -150,7 +162,9 @@ std::optional<double> readDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
-double parseDecimal(std::string_view text, double fallback) { return readDecimal(text).value_or(fallback); }
+double parseDecimal(std::string_view text, double fallback, char decimalPoint) {
+    return readDecimal(text, decimalPoint).value_or(fallback);
+}
 
 std::optional<std::int64_t> readWholeNumber(std::string_view text) {
     std::string_view s = trimmed(text);
@@ -185,7 +199,25 @@ std::string unreadNumberNote(std::string_view text, std::string_view calculatedA
            withArguments(translated("PlannerFields", " Calculated as %1."), {calculatedAs});
 }
 
-std::string inputText(double value) {
+std::string inputText(double value, char decimalPoint) {
+    return localNumberText(plainInputText(value), decimalPoint);
+}
+
+std::string localNumberText(std::string text, char decimalPoint) {
+    std::replace(text.begin(), text.end(), kPlainDecimalPoint, decimalPoint);
+    return text;
+}
+
+std::string plainNumberText(std::string text, char decimalPoint) {
+    if (decimalPoint == kPlainDecimalPoint || !readDecimal(text, decimalPoint))
+        return text;
+    std::replace(text.begin(), text.end(), decimalPoint, kPlainDecimalPoint);
+    return text;
+}
+
+namespace {
+
+std::string plainInputText(double value) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -202,7 +234,15 @@ std::string inputText(double value) {
     return text;
 }
 
-std::string displayText(double value, int decimals) {
+} // namespace
+
+std::string displayText(double value, int decimals, char decimalPoint) {
+    return localNumberText(plainDisplayText(value, decimals), decimalPoint);
+}
+
+namespace {
+
+std::string plainDisplayText(double value, int decimals) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -234,5 +274,7 @@ std::string displayText(double value, int decimals) {
     }
     return negative ? "-" + digits : digits;
 }
+
+} // namespace
 
 } // namespace tavrin

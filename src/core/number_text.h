@@ -8,13 +8,22 @@
 
 namespace tavrin {
 
+// Every function here that reads or writes a decimal number takes the
+// language's decimal point: '.' (the default, and the only one texts kept in
+// the batch or the store use) or ',' where the language writes a decimal
+// comma. The screens pass the language's; nothing here knows a language.
+inline constexpr char kPlainDecimalPoint = '.';
+
 // Reads a typed decimal number: blanks around it, one leading sign and an
 // exponent are allowed. Anything else, the empty text included, reads as
 // nothing. Magnitudes beyond the double range read as infinity, those below
-// it as zero, as a brewer typing "1e400" would expect.
-std::optional<double> readDecimal(std::string_view text);
+// it as zero, as a brewer typing "1e400" would expect. With a decimal comma
+// either a comma or a point is the decimal separator, since keypads and
+// habits differ; grouping is never read, so "1.054" is always a gravity and
+// "1.054,5" is not a number.
+std::optional<double> readDecimal(std::string_view text, char decimalPoint = kPlainDecimalPoint);
 // The same, with `fallback` for a text that does not read.
-double parseDecimal(std::string_view text, double fallback);
+double parseDecimal(std::string_view text, double fallback, char decimalPoint = kPlainDecimalPoint);
 
 // Reads a whole number such as a typed viability: blanks around it and one
 // leading sign are allowed. Anything else, a decimal point included, and any
@@ -32,7 +41,7 @@ std::string unreadNumberNote(std::string_view text, std::string_view calculatedA
 
 // The text the calculator writes into an input: the shortest decimal text
 // that reads back as the same number, with ".0" behind whole numbers.
-std::string inputText(double value);
+std::string inputText(double value, char decimalPoint = kPlainDecimalPoint);
 
 // A result with a fixed number of decimals, rounded on the exact binary value
 // with halves away from zero, without grouping. A negative value keeps its
@@ -41,6 +50,12 @@ std::string inputText(double value);
 // more in magnitude in shortest scientific form ("1.5e+21"), since a 22-digit
 // fixed text would not fit a field and reads worse. Decimals below 0 count
 // as 0, above 100 as 100.
-std::string displayText(double value, int decimals);
+std::string displayText(double value, int decimals, char decimalPoint = kPlainDecimalPoint);
+
+// A number text written with '.' (as the batch and the store keep typed
+// texts) in the language's decimal point, and a typed text back into '.'
+// when it reads as a number; a text that does not read is kept as typed.
+std::string localNumberText(std::string text, char decimalPoint);
+std::string plainNumberText(std::string text, char decimalPoint);
 
 } // namespace tavrin

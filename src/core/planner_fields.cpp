@@ -2,6 +2,7 @@
 #include "core/planner_fields.h"
 
 #include "core/translation.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 
@@ -18,10 +19,11 @@ std::string_view fieldProblemText(FieldProblem problem) {
         ->text;
 }
 
-std::string fieldErrorText(const FieldError& error) {
+std::string fieldErrorText(const FieldError& error, char decimalPoint) {
     if (error.problem == FieldProblem::OutOfRange)
-        return withArguments(translated("PlannerFields", "Must be %1."),
-                             {translated("PlannerFields", plannerFieldRow(error.field).rangeText)});
+        return withArguments(
+            translated("PlannerFields", "Must be %1."),
+            {localNumberText(translated("PlannerFields", plannerFieldRow(error.field).rangeText), decimalPoint)});
     return translated("PlannerFields", fieldProblemText(error.problem));
 }
 

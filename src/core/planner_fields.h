@@ -148,8 +148,8 @@ struct FieldError {
 };
 
 // The sentence shown beside the field: "Must be from 0 to 100." for a
-// viability out of range.
-std::string fieldErrorText(const FieldError& error);
+// viability out of range; the range's numbers with `decimalPoint`.
+std::string fieldErrorText(const FieldError& error, char decimalPoint = '.');
 
 // A number, or the fields that stop it (then no number at all).
 struct CheckedValue {

@@ -2,6 +2,7 @@
 #include "core/report_content.h"
 
 #include "core/batch_formulas.h"
+#include "core/batch_inputs.h"
 #include "core/number_text.h"
 #include "core/report_keys.h"
 #include "core/translation.h"
@@ -23,13 +24,17 @@ constexpr std::array<std::string_view, 10> kStepTitles{
 };
 static_assert(kStepTitles.size() == kStepWords.size());
 
-std::array<std::string, 4> notes() {
+// The strength from which the notes advise more yeast, named in the unit the
+// brewer reads gravity in.
+constexpr double kHighGravity = 1.070;
+
+std::array<std::string, 4> notes(const ReportArguments& arguments, char decimalPoint) {
     return {
         kBullet + translated("Report", "Always use sanitized equipment to prevent contamination."),
         kBullet + translated("Report", "Keep starter at appropriate temperature for your yeast strain."),
         kBullet + translated("Report", "A stirplate will yield better results than intermittent shaking."),
-        kBullet +
-            translated("Report", "For high gravity beers (OG > 1.070), consider using even more yeast."),
+        kBullet + withArguments(translated("Report", "For high gravity beers (OG > %1), consider using even more yeast."),
+                                {recordGravityText(arguments, kHighGravity, decimalPoint)}),
     };
 }
 
@@ -67,7 +72,7 @@ std::string aerationInstructions(const std::string& aerationMethod) {
     return translated(kVocabularyContext, row ? row->reportAdvice : kUnknownAerationAdvice);
 }
 
-ReportContent buildReportContent(const ReportArguments& arguments) {
+ReportContent buildReportContent(const ReportArguments& arguments, char decimalPoint) {
     using namespace report_keys;
     const double viableCells = arguments.number(kViableCellCount);
     const double cellsNeeded = arguments.number(kBatchYeastCellsNeeded);
@@ -109,9 +114,9 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
                 ? translated("Report", "Your yeast on hand is enough without a starter!")
                 : translated("Report", "Warning: Your yeast on hand is NOT enough without a starter!");
 
-    const std::string neededText = displayText(cellsNeeded, 0);
-    const std::string viableText = displayText(viableCells, 1);
-    const std::string finalText = displayText(content.finalTotalCells, 0);
+    const std::string neededText = displayText(cellsNeeded, 0, decimalPoint);
+    const std::string viableText = displayText(viableCells, 1, decimalPoint);
+    const std::string finalText = displayText(content.finalTotalCells, 0, decimalPoint);
 
     content.summaryLines.push_back(
         kBullet +
@@ -142,7 +147,7 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
                                             "pitch."),
                                  {viableText, neededText}),
              true, content.success});
-        content.notes = notes();
+        content.notes = notes(arguments, decimalPoint);
         return content;
     }
 
@@ -152,11 +157,11 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
     const std::string shownVolumeUnit = translated(kVocabularyContext, volumeUnit);
     const std::string shownDmeUnit = translated(kVocabularyContext, dmeUnit);
     const auto volumeText = [&](const ActiveStep& step) {
-        return displayText(step.volume, 2) + " " + shownVolumeUnit;
+        return displayText(step.volume, 2, decimalPoint) + " " + shownVolumeUnit;
     };
     content.instructions.push_back({number++, translated("Report", "Prepare DME"),
                                     withArguments(translated("Report", "Weigh out %1 of DME."),
-                                                  {displayText(active.front().dme, 1) + " " + shownDmeUnit}),
+                                                  {displayText(active.front().dme, 1, decimalPoint) + " " + shownDmeUnit}),
                                     false, true});
     for (std::size_t k = 0; k < active.size(); ++k) {
         const ActiveStep& step = active[k];
@@ -170,7 +175,7 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
                 : carriedStarter(
                       between, kStepWords[k - 1],
                       withArguments(translated("Report", "%1 of wort with the same gravity from %2 of DME"),
-                                    {volumeText(step), displayText(step.dme, 1) + " " + shownDmeUnit}));
+                                    {volumeText(step), displayText(step.dme, 1, decimalPoint) + " " + shownDmeUnit}));
         content.instructions.push_back(
             {number++, translated("Report", kStepTitles[k]),
              description + withArguments(translated("Report", "Use %1"), {aerationInstructions(step.method)}),
@@ -188,7 +193,7 @@ ReportContent buildReportContent(const ReportArguments& arguments) {
                                         "needed. Consider using more starters or a larger volume."),
                              {finalText, neededText}),
          true, content.success});
-    content.notes = notes();
+    content.notes = notes(arguments, decimalPoint);
     return content;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/number_text.h"
 #include "core/report_arguments.h"
 #include "core/translation.h"
 #include "core/vocabulary.h"
@@ -50,7 +51,8 @@ struct ReportContent {
     std::array<std::string, 4> notes;
 };
 
-ReportContent buildReportContent(const ReportArguments& arguments);
+// Numbers are written with `decimalPoint`; gravities in the record's unit.
+ReportContent buildReportContent(const ReportArguments& arguments, char decimalPoint = kPlainDecimalPoint);
 
 // Adds what the report needs to tell each step's preparation to a record
 // that already holds the step volumes, both units and the starter gravity

@@ -28,6 +28,11 @@ inline constexpr std::string_view kInitialCellCount = "initialCellCount";
 inline constexpr std::string_view kViability = "viability";
 inline constexpr std::string_view kStarterGravity = "starterGravity";
 inline constexpr std::string_view kBrewDay = "brewDay";
+// The gravity unit the brewer reads gravities in (a GravityUnitRow text) and
+// the refractometer's factor; the gravities themselves stay specific
+// gravity. A record without them shows specific gravity.
+inline constexpr std::string_view kGravityUnit = "gravityUnit";
+inline constexpr std::string_view kWortCorrection = "wortCorrectionFactor";
 
 // Each growth step has these, numbered from 1: "aerationMethod2" is the
 // second step's method. A step's DME is for its own volume at the starter

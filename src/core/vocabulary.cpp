@@ -33,6 +33,15 @@ const WeightUnitRow& dmeWeightUnit(std::string_view text) {
     return knownOr(findWeightUnit(text), weightUnitRow(kFallbackWeightUnit));
 }
 
+const GravityUnitRow& gravityUnitRow(GravityUnit unit) { return *findRow(kGravityUnits, &GravityUnitRow::unit, unit); }
+const GravityUnitRow* findGravityUnit(std::string_view text) {
+    return findRow(kGravityUnits, &GravityUnitRow::text, text);
+}
+const GravityUnitRow& gravityUnit(std::string_view text) {
+    return knownOr(findGravityUnit(text), gravityUnitRow(kFallbackGravityUnit));
+}
+bool isWortCorrection(double factor) { return factor >= kWortCorrectionMin && factor <= kWortCorrectionMax; }
+
 const FermentationTypeRow& fermentationTypeRow(FermentationType type) {
     return *findRow(kFermentationTypes, &FermentationTypeRow::type, type);
 }

@@ -89,6 +89,44 @@ const WeightUnitRow* findWeightUnit(std::string_view text);
 // Unknown texts compute as kFallbackWeightUnit.
 const WeightUnitRow& dmeWeightUnit(std::string_view text);
 
+// ---- Gravity units ------------------------------------------------------
+
+// How the brewer reads and types gravity. The batch and every formula keep
+// specific gravity; a unit only changes what is typed and shown
+// (core/gravity_scale converts).
+enum class GravityUnit { SpecificGravity, Plato, Brix };
+
+struct GravityUnitRow {
+    GravityUnit unit;
+    std::string_view text;       // stored, and what the preferences list shows
+    std::string_view suffix;     // behind a number and in a field's label
+    int decimals;                // shown; about one hydrometer or refractometer division
+    int inputDecimals;           // written into a field after a change of unit (the exact gravity is kept beside it)
+};
+
+inline constexpr std::array<GravityUnitRow, 3> kGravityUnits{{
+    {GravityUnit::SpecificGravity, "SG", "SG", 3, 4},
+    {GravityUnit::Plato, "\u00B0Plato", "\u00B0P", 1, 1},
+    {GravityUnit::Brix, "Brix", "\u00B0Bx", 1, 1},
+}};
+
+// What an unknown gravity text computes as: the app's own unit, never a
+// guess at a scale that would turn 1.050 into a near-empty wort.
+inline constexpr GravityUnit kFallbackGravityUnit = GravityUnit::SpecificGravity;
+
+const GravityUnitRow& gravityUnitRow(GravityUnit unit);
+const GravityUnitRow* findGravityUnit(std::string_view text);
+// Unknown texts compute as kFallbackGravityUnit.
+const GravityUnitRow& gravityUnit(std::string_view text);
+
+// A refractometer reads wort sugars higher than a hydrometer's Plato by its
+// wort correction factor (Brix = Plato x factor). 1.04 is the usual
+// published average; brewers who have calibrated their own type theirs.
+inline constexpr double kDefaultWortCorrection = 1.04;
+inline constexpr double kWortCorrectionMin = 0.9;
+inline constexpr double kWortCorrectionMax = 1.1;
+bool isWortCorrection(double factor);
+
 // ---- Fermentation types -------------------------------------------------
 
 enum class FermentationType { Ale, Hybrid, Lager };
@@ -312,12 +350,15 @@ const BetweenStepsRow& betweenSteps(std::string_view id);
 
 // ---- Unit preferences ---------------------------------------------------
 
-// The three unit choices, as stored texts (kept as typed, so a hand-edited
-// file still shows what it says).
+// The unit choices, as stored texts (kept as typed, so a hand-edited file
+// still shows what it says), and the refractometer's factor the Brix unit
+// converts with.
 struct UnitPreferences {
     std::string batchVolUnit{volumeUnitRow(VolumeUnit::Liters).text};
     std::string starterVolUnit{volumeUnitRow(VolumeUnit::Liters).text};
     std::string starterDmeUnit{weightUnitRow(WeightUnit::Grams).text};
+    std::string gravityUnit{gravityUnitRow(GravityUnit::SpecificGravity).text};
+    double wortCorrection = kDefaultWortCorrection;
 
     bool operator==(const UnitPreferences&) const = default;
 };

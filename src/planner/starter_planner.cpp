@@ -11,6 +11,7 @@
 #include "platform/card_flow_layout.h"
 #include "platform/date_box.h"
 #include "platform/form_kit.h"
+#include "platform/locale_numbers.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
@@ -36,9 +37,8 @@
 
 namespace {
 
-QString shown(double value, int decimals) {
-    return QString::fromStdString(tavrin::displayText(value, decimals));
-}
+QString shown(double value, int decimals) { return LocaleNumbers::shown(value, decimals); }
+QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
 
 bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
     // A typed viability only while the date does not decide it.
@@ -458,7 +458,14 @@ void StarterPlanner::_redraw() {
     const tavrin::BatchFigures& figures = s.batch().figures();
     fromCellsNeeded_->setTextKeepingCursor(shown(figures.batchYeastCellsNeeded, 0));
     fromViableCells_->setTextKeepingCursor(shown(figures.viableCellCount, 2));
-    fromStarterGravity_->setTextKeepingCursor(shown(s.batch().batch().starterGravity, 3));
+    fromStarterGravity_->setTextKeepingCursor(s.batch().gravityShown(s.batch().batch().starterGravity));
+    const QString gravityLabel = tr("Gravity of Starter [%1]:").arg(s.batch().gravitySuffix());
+    if (fromStarterGravity_->accessibleName() != gravityLabel) {
+        fromStarterGravity_->setAccessibleName(gravityLabel);
+        for (QLabel* caption : fromStarterGravity_->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (caption->buddy() == fromStarterGravity_)
+                caption->setText(gravityLabel);
+    }
     FormKit::select(betweenSteps_, int(s.batch().batch().betweenSteps));
 
     for (const Input& input : inputs_) {

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/vocabulary.h"
 #include "platform/translations.h"
+#include "platform/locale_numbers.h"
 #include "settings/local_day.h"
 
 #include <QDate>
@@ -17,10 +18,8 @@
 
 namespace {
 
-QString numberText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
-QString shown(double value, int decimals) { return QString::fromStdString(tavrin::displayText(value, decimals)); }
-
-constexpr double kUnreadable = std::numeric_limits<double>::quiet_NaN();
+QString numberText(double value) { return LocaleNumbers::input(value); }
+QString shown(double value, int decimals) { return LocaleNumbers::shown(value, decimals); }
 
 // Whole increments times a decimal increment land a rounding error off the
 // decimal the brewer means (18 x 0.1 is 1.8000000000000003).
@@ -86,14 +85,14 @@ void StarterPlannerState::removeSource(std::size_t index) { batch_->removeSource
 QString StarterPlannerState::pitchRateProblem() const {
     for (const tavrin::FieldError& error : batch_->figures().targetCells.errors)
         if (error.field == tavrin::PlannerField::CustomPitchRate)
-            return QString::fromStdString(tavrin::fieldErrorText(error));
+            return QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint()));
     return {};
 }
 
 QString StarterPlannerState::sourceProblem(std::size_t index, tavrin::PlannerField field) const {
     for (const tavrin::FieldError& error : batch_->figures().cellsOnHand.errors)
         if (error.field == field && error.source.value_or(index) == index)
-            return QString::fromStdString(tavrin::fieldErrorText(error));
+            return QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint()));
     return {};
 }
 
@@ -153,7 +152,7 @@ bool StarterPlannerState::unreadable(Field field) const {
     // Only an empty harvest means "nothing extra".
     if (field == Field::HarvestCells && text.isEmpty())
         return false;
-    return std::isnan(tavrin::parseDecimal(text.toStdString(), kUnreadable));
+    return !LocaleNumbers::read(text).has_value();
 }
 
 QString StarterPlannerState::problem(Field field) const {
@@ -245,7 +244,7 @@ QString StarterPlannerState::verdict() const {
         const tavrin::PlannerFieldRow& field = tavrin::plannerFieldRow(error.field);
         return tr("No plan: %1 has \"%2\" not right: %3")
             .arg(sourceName(error.source.value_or(0)), Translations::coreText("PlannerFields", field.label),
-                 QString::fromStdString(tavrin::fieldErrorText(error)));
+                 QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint())));
     }
     switch (_result.invalidInput) {
     case PlannerInput::CellsNeeded:

@@ -4,9 +4,17 @@
 #include "platform/icons.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+
+QString DateBox::displayFormat() {
+    const QLocale language;
+    const bool usEnglish = language.language() == QLocale::C ||
+                           (language.language() == QLocale::English && language.territory() == QLocale::UnitedStates);
+    return usEnglish ? QStringLiteral("dd/MM/yyyy") : language.dateFormat(QLocale::ShortFormat);
+}
 
 DateBox::DateBox(QWidget* parent)
     : QAbstractButton(parent) {

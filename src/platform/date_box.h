@@ -10,8 +10,9 @@ class DateBox : public QAbstractButton {
 public:
     explicit DateBox(QWidget* parent = nullptr);
 
-    // How the app shows every date: day, month, year.
-    static QString displayFormat() { return QStringLiteral("dd/MM/yyyy"); }
+    // How the app shows every date: day/month/year in US English (and the
+    // plain C locale), the language's own short form in any other.
+    static QString displayFormat();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

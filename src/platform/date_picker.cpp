@@ -16,7 +16,8 @@ void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate las
     auto* layout = new QVBoxLayout(dialog);
     auto* calendar = new QCalendarWidget(dialog);
     calendar->setObjectName(QStringLiteral("productionDateCalendar"));
-    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Month and day names and the first day of the week as the language has them.
+    calendar->setLocale(QLocale());
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);

@@ -2,9 +2,11 @@
 #include "preferences/preferences_screen.h"
 
 #include "core/vocabulary.h"
+#include "platform/form_kit.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
+#include "platform/suffix_line_edit.h"
 #include "platform/top_bar.h"
 #include "platform/transient_message.h"
 #include "platform/translations.h"
@@ -84,6 +86,18 @@ PreferencesScreen::PreferencesScreen(Navigator& navigator, TransientMessage& mes
     batchVolList_ = addList(panel, tr("Batch Volume Units:"));
     starterVolList_ = addList(panel, tr("Starter Volume Units:"));
     starterDmeList_ = addList(panel, tr("DME Weight Units:"));
+    gravityList_ = addList(panel, tr("Gravity Units:"));
+    // Only Brix converts with the refractometer's factor, so only then is it asked for.
+    wortCorrectionBox_ = new QWidget(panel);
+    auto* factorLayout = new QVBoxLayout(wortCorrectionBox_);
+    factorLayout->setContentsMargins(0, 8, 0, 0);
+    const QString factorLabel = tr("Refractometer Wort Correction Factor:");
+    wortCorrection_ = FormKit::field(wortCorrectionBox_, factorLayout, factorLabel, factorLabel, false);
+    wortCorrection_->setToolTip(tr("How much higher your refractometer reads wort than a hydrometer's Plato: "
+                                   "1.04 for most, or the factor you measured."));
+    wortCorrectionProblem_ = FormKit::problemLine(wortCorrectionBox_);
+    factorLayout->addWidget(wortCorrectionProblem_);
+    panel->body()->addWidget(wortCorrectionBox_);
     languageList_ = addList(panel, tr("Language:"));
     auto* restartNote = panel->addText(tr("A new language applies after a restart of the app."));
     restartNote->setObjectName(QStringLiteral("languageRestartNote"));
@@ -105,6 +119,9 @@ PreferencesScreen::PreferencesScreen(Navigator& navigator, TransientMessage& mes
             [this](int index) { state_->_onStarterVolUnitChanged(chosen(starterVolList_, index)); });
     connect(starterDmeList_, &QComboBox::activated, state_,
             [this](int index) { state_->_onStarterDmeUnitChanged(chosen(starterDmeList_, index)); });
+    connect(gravityList_, &QComboBox::activated, state_,
+            [this](int index) { state_->_onGravityUnitChanged(chosen(gravityList_, index)); });
+    connect(wortCorrection_, &QLineEdit::textEdited, state_, &PreferencesScreenState::_onWortCorrectionChanged);
     connect(languageList_, &QComboBox::activated, state_,
             [this](int index) { state_->_onLanguageChanged(chosen(languageList_, index)); });
     // A click still on its way when Save has closed the screen must not
@@ -136,5 +153,10 @@ void PreferencesScreen::_redraw() {
     fill(batchVolList_, state_->batchVolChoices(), state_->batchVolUnit());
     fill(starterVolList_, state_->starterVolChoices(), state_->starterVolUnit());
     fill(starterDmeList_, state_->starterDmeChoices(), state_->starterDmeUnit());
+    fill(gravityList_, state_->gravityChoices(), state_->gravityUnit());
+    wortCorrectionBox_->setVisible(state_->usesWortCorrection());
+    if (wortCorrection_->text() != state_->wortCorrectionText())
+        wortCorrection_->setText(state_->wortCorrectionText());
+    FormKit::markProblem(wortCorrection_, wortCorrectionProblem_, state_->wortCorrectionProblem());
     fillLanguages(languageList_, state_->language());
 }

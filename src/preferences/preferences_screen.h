@@ -6,11 +6,13 @@
 class Navigator;
 class PreferencesScreenState;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class ScreenPage;
+class SuffixLineEdit;
 class TransientMessage;
 
-// Chooses, saves and clears the three unit preferences. Everything it shows
+// Chooses, saves and clears the unit preferences. Everything it shows
 // is drawn from its state; the lists keep no value of their own.
 class PreferencesScreen : public QWidget {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     QComboBox* starterVolList() const { return starterVolList_; }
     QComboBox* starterDmeList() const { return starterDmeList_; }
     QComboBox* languageList() const { return languageList_; }
+    QComboBox* gravityList() const { return gravityList_; }
+    SuffixLineEdit* wortCorrectionField() const { return wortCorrection_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* clearButton() const { return clearButton_; }
 
@@ -39,6 +43,10 @@ private:
     QComboBox* starterVolList_;
     QComboBox* languageList_ = nullptr;
     QComboBox* starterDmeList_;
+    QComboBox* gravityList_;
+    QWidget* wortCorrectionBox_;
+    SuffixLineEdit* wortCorrection_;
+    QLabel* wortCorrectionProblem_;
     QPushButton* saveButton_;
     QPushButton* clearButton_;
 };

@@ -2,6 +2,7 @@
 #include "preferences/preferences_screen_state.h"
 
 #include "core/vocabulary.h"
+#include "platform/locale_numbers.h"
 #include "platform/uncaught_error_handler.h"
 #include "settings/key_value_store.h"
 #include "settings/language_preference_store.h"
@@ -50,8 +51,45 @@ const QString PreferencesScreenState::kRefusedMessage = QStringLiteral(QT_TRANSL
     "PreferencesScreenState", "Preferences not saved: the preferences file is too large to hold them."));
 
 PreferencesScreenState::PreferencesScreenState(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , _wortCorrectionText(LocaleNumbers::input(tavrin::kDefaultWortCorrection)) {
     connect(&changes_, &ChangeBatcher::changed, this, &PreferencesScreenState::changed);
+}
+
+QStringList PreferencesScreenState::gravityChoices() const {
+    QStringList choices;
+    for (const tavrin::GravityUnitRow& row : tavrin::kGravityUnits)
+        choices.append(text(row.text));
+    return withCurrent(choices, _units.gravityUnit);
+}
+
+bool PreferencesScreenState::usesWortCorrection() const {
+    return tavrin::gravityUnit(_units.gravityUnit).unit == tavrin::GravityUnit::Brix;
+}
+
+QString PreferencesScreenState::wortCorrectionProblem() const {
+    const std::optional<double> factor = LocaleNumbers::read(_wortCorrectionText);
+    if (factor && tavrin::isWortCorrection(*factor))
+        return {};
+    return tr("A factor from %1 to %2; %3 when you have not measured your own.")
+        .arg(LocaleNumbers::shown(tavrin::kWortCorrectionMin, 2), LocaleNumbers::shown(tavrin::kWortCorrectionMax, 2),
+             LocaleNumbers::shown(tavrin::kDefaultWortCorrection, 2));
+}
+
+std::optional<tavrin::UnitPreferences> PreferencesScreenState::savable() const {
+    tavrin::UnitPreferences units = _units;
+    const std::optional<double> factor = LocaleNumbers::read(_wortCorrectionText);
+    if (factor && tavrin::isWortCorrection(*factor))
+        units.wortCorrection = *factor;
+    else if (usesWortCorrection())
+        return std::nullopt;
+    // Without Brix the factor is not in use: an unusable one keeps the last.
+    return units;
+}
+
+void PreferencesScreenState::_showUnits() {
+    _wortCorrectionText = LocaleNumbers::input(_units.wortCorrection);
+    _markChanged();
 }
 
 QStringList PreferencesScreenState::batchVolChoices() const {
@@ -82,15 +120,23 @@ void PreferencesScreenState::_loadPreferences() {
         [this](KeyValueStore& store) {
             _units = UnitPreferencesStore::read(store);
             _language = LanguagePreferenceStore::read(store);
-            _markChanged();
+            _showUnits();
         },
         &UncaughtErrorHandler::report);
 }
 
 void PreferencesScreenState::_savePreferences() {
+    const std::optional<tavrin::UnitPreferences> units = savable();
+    if (!units) {
+        Q_EMIT messageShown(tr("Preferences not saved: the wort correction factor must be from %1 to %2.")
+                                .arg(LocaleNumbers::shown(tavrin::kWortCorrectionMin, 2),
+                                     LocaleNumbers::shown(tavrin::kWortCorrectionMax, 2)));
+        return;
+    }
     KeyValueStore* store = openStore();
     if (!store)
         return;
+    _units = *units;
     // Both are written whatever became of the first, so the memory copy
     // holds every choice even when the file took none.
     const bool unitsReached = UnitPreferencesStore::write(*store, _units);
@@ -125,7 +171,7 @@ void PreferencesScreenState::_clearPreferences() {
     }
     _units = tavrin::UnitPreferences{};
     _language.clear();
-    _markChanged();
+    _showUnits();
     Q_EMIT messageShown(shown(reached ? kClearedMessage : kNotWrittenMessage));
 }
 
@@ -145,6 +191,17 @@ void PreferencesScreenState::_onLanguageChanged(const std::optional<QString>& va
     if (!value)
         return;
     _language = *value;
+    _markChanged();
+}
+
+void PreferencesScreenState::_onGravityUnitChanged(const std::optional<QString>& value) {
+    _setUnit(&tavrin::UnitPreferences::gravityUnit, value);
+}
+
+void PreferencesScreenState::_onWortCorrectionChanged(const QString& text) {
+    if (text == _wortCorrectionText)
+        return;
+    _wortCorrectionText = text;
     _markChanged();
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-// The three unit choices of the preferences screen and the store operations
+// The unit choices of the preferences screen and the store operations
 // that read, write and remove them. It knows no widgets and nobody who owns
 // it: it says what to show and when it is done through its signals.
 class PreferencesScreenState : public QObject {
@@ -30,6 +30,13 @@ public:
     // The stored language code, empty for the desktop's; it takes effect at
     // the next start.
     QString language() const { return _language; }
+    QString gravityUnit() const { return QString::fromStdString(_units.gravityUnit); }
+    // Whether the refractometer's factor matters: only Brix converts with it.
+    bool usesWortCorrection() const;
+    // The factor as typed, and what is wrong with it (empty when nothing):
+    // a factor no refractometer has is refused rather than saved.
+    QString wortCorrectionText() const { return _wortCorrectionText; }
+    QString wortCorrectionProblem() const;
 
     // What each list offers: the regular choices, then the current value when
     // it is none of them (a text put in the store from outside), so that the
@@ -37,6 +44,7 @@ public:
     QStringList batchVolChoices() const;
     QStringList starterVolChoices() const;
     QStringList starterDmeChoices() const;
+    QStringList gravityChoices() const;
 
     // Answers after the caller has returned, so the screen is drawn first;
     // dropped if this state is gone by then.
@@ -51,6 +59,8 @@ public:
     void _onStarterVolUnitChanged(const std::optional<QString>& value);
     void _onStarterDmeUnitChanged(const std::optional<QString>& value);
     void _onLanguageChanged(const std::optional<QString>& value);
+    void _onGravityUnitChanged(const std::optional<QString>& value);
+    void _onWortCorrectionChanged(const QString& text);
 
 Q_SIGNALS:
     // At most once per event-loop turn, however many changes happened in it.
@@ -65,6 +75,11 @@ private:
     void _markChanged();
 
     ChangeBatcher changes_{this};
+    // The choices with the typed factor in them, when it can be saved.
+    std::optional<tavrin::UnitPreferences> savable() const;
+    void _showUnits();
+
     tavrin::UnitPreferences _units;
     QString _language;
+    QString _wortCorrectionText;
 };

@@ -4,6 +4,7 @@
 #include "core/report_plain_text.h"
 
 #include "platform/date_box.h"
+#include "platform/locale_numbers.h"
 #include "platform/theme.h"
 #include "platform/translations.h"
 #include "report/own_images_document.h"
@@ -199,8 +200,8 @@ QString reportBody(const tavrin::ReportContent& content, const QString& afterHea
 } // namespace
 
 ReportDocument::ReportDocument(const tavrin::ReportArguments& record, QDate date, QList<Section> extraSections)
-    : content_(tavrin::buildReportContent(record))
-    , inputs_(tavrin::batchInputLines(record))
+    : content_(tavrin::buildReportContent(record, LocaleNumbers::decimalPoint()))
+    , inputs_(tavrin::batchInputLines(record, LocaleNumbers::decimalPoint()))
     , date_(date)
     , extraSections_(std::move(extraSections)) {}
 
@@ -228,7 +229,7 @@ QString ReportDocument::plainText(const Section& section) {
 
 QString ReportDocument::html() const {
     const QString date = paragraph(translatedHeading(tavrin::kReportDateLabel) + QLatin1Char(' ') +
-                                   date_.toString(DateBox::displayFormat()));
+                                   QLocale().toString(date_, DateBox::displayFormat()));
     QString extra;
     for (const Section& section : extraSections_)
         extra += sectionHtml(section.heading, section.html);

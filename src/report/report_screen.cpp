@@ -4,6 +4,7 @@
 #include "core/batch_inputs.h"
 #include "core/report_content.h"
 #include "platform/icons.h"
+#include "platform/locale_numbers.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
 #include "platform/screen_page.h"
@@ -62,7 +63,7 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
     , arguments_(std::move(arguments))
     , output_(std::move(output)) {
     setObjectName(QStringLiteral("reportScreen"));
-    const tavrin::ReportContent content = tavrin::buildReportContent(arguments_);
+    const tavrin::ReportContent content = tavrin::buildReportContent(arguments_, LocaleNumbers::decimalPoint());
 
     auto* topBar = new TopBar(tr("Yeast Starter Report"), TopBar::Leading::Back);
     _buildOutputActions(*topBar);
@@ -100,7 +101,7 @@ ReportScreen::ReportScreen(tavrin::ReportArguments arguments, Navigator& navigat
 }
 
 void ReportScreen::_buildBatch(ScreenPage& page) {
-    const std::vector<tavrin::LabelledValue> inputs = tavrin::batchInputLines(arguments_);
+    const std::vector<tavrin::LabelledValue> inputs = tavrin::batchInputLines(arguments_, LocaleNumbers::decimalPoint());
     if (inputs.empty())
         return;
     Panel* batch = page.addPanel();

@@ -4,9 +4,18 @@
 #include "settings/key_value_store.h"
 #include "settings/setting.h"
 
+// The factor is kept as a plain number text ("1.04"), whatever the language.
+template <>
+struct SettingText<double> {
+    static QString toText(double value) { return QString::fromStdString(tavrin::inputText(value)); }
+    static std::optional<double> fromText(const QString& text) { return tavrin::readDecimal(text.toStdString()); }
+};
+
 namespace {
 
 const tavrin::UnitPreferences kDefaults;
+
+bool isWortCorrection(const double& factor) { return tavrin::isWortCorrection(factor); }
 
 // Stored units are kept as typed: a text outside the unit lists is still
 // the brewer's (or a hand edit's) choice and is shown as it is, so every
@@ -14,6 +23,10 @@ const tavrin::UnitPreferences kDefaults;
 const Setting<std::string> kBatchVolUnit{"batchVolUnit", kDefaults.batchVolUnit};
 const Setting<std::string> kStarterVolUnit{"starterVolUnit", kDefaults.starterVolUnit};
 const Setting<std::string> kStarterDmeUnit{"starterDmeUnit", kDefaults.starterDmeUnit};
+const Setting<std::string> kGravityUnit{"gravityUnit", kDefaults.gravityUnit};
+// A factor no refractometer has would turn every Brix reading into a wrong
+// gravity without a word; it reads as the default instead.
+const Setting<double> kWortCorrection{"wortCorrectionFactor", kDefaults.wortCorrection, &isWortCorrection};
 
 } // namespace
 
@@ -22,6 +35,8 @@ tavrin::UnitPreferences UnitPreferencesStore::read(const KeyValueStore& store) {
     units.batchVolUnit = kBatchVolUnit.read(store);
     units.starterVolUnit = kStarterVolUnit.read(store);
     units.starterDmeUnit = kStarterDmeUnit.read(store);
+    units.gravityUnit = kGravityUnit.read(store);
+    units.wortCorrection = kWortCorrection.read(store);
     return units;
 }
 
@@ -30,9 +45,15 @@ bool UnitPreferencesStore::write(KeyValueStore& store, const tavrin::UnitPrefere
         kBatchVolUnit.write(units.batchVolUnit),
         kStarterVolUnit.write(units.starterVolUnit),
         kStarterDmeUnit.write(units.starterDmeUnit),
+        // Kept only when they differ from the defaults, so a brewer who
+        // never chose them keeps the three keys the app has always written.
+        units.gravityUnit == kDefaults.gravityUnit ? kGravityUnit.removal() : kGravityUnit.write(units.gravityUnit),
+        units.wortCorrection == kDefaults.wortCorrection ? kWortCorrection.removal()
+                                                         : kWortCorrection.write(units.wortCorrection),
     });
 }
 
 bool UnitPreferencesStore::clear(KeyValueStore& store) {
-    return store.update({kBatchVolUnit.removal(), kStarterVolUnit.removal(), kStarterDmeUnit.removal()});
+    return store.update({kBatchVolUnit.removal(), kStarterVolUnit.removal(), kStarterDmeUnit.removal(),
+                         kGravityUnit.removal(), kWortCorrection.removal()});
 }

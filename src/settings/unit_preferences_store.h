@@ -5,7 +5,7 @@
 
 class KeyValueStore;
 
-// The three unit preferences as one value in the store: read with the
+// The unit preferences as one value in the store: read with the
 // defaults for absent keys, written or removed together in one rewrite.
 class UnitPreferencesStore {
 public:

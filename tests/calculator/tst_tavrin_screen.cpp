@@ -27,8 +27,12 @@
 #include <QTimer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 const std::int64_t kNow = QDateTime(QDate(2026, 12, 15), QTime(12, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
@@ -67,6 +71,7 @@ private Q_SLOTS:
     void totalsSayTheirMargin();
     void focusReturnsToTheDateBox();
     void nothingIsCutAtTheSmallestSize();
+    void germanWithPlato();
 
 private:
     template <typename T = SuffixLineEdit> T* field(const QString& name) const {
@@ -826,6 +831,30 @@ void TavrinScreenTest::nothingIsCutAtTheSmallestSize() {
     QCOMPARE(combo->accessibleDescription(), combo->currentData(Qt::ToolTipRole).toString());
     QVERIFY(combo->toolTip().contains("Troester's extract model") == false);
     QVERIFY(combo->toolTip().startsWith("Stirplate (J.Zainasheff)\n"));
+}
+
+// A German brewer reading Plato: the gravity fields name the unit, every
+// figure has a decimal comma, the date is in German form, and a typed
+// "12,4" is the gravity 1.050 shows as.
+void TavrinScreenTest::germanWithPlato() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    storage_->writeFile(R"({"tavrin.gravityUnit":"\u00B0Plato"})");
+    waitForPreferences();
+    QCOMPARE(text("Original Gravity [\u00B0P]:"), QStringLiteral("13,3"));
+    QCOMPARE(text("Gravity of Starter [\u00B0P]:"), QStringLiteral("9,3"));
+    QVERIFY(!field("Original Gravity [SG]:"));
+    QCOMPARE(text("Batch Volume:"), QStringLiteral("20,0"));
+    QCOMPARE(text("Optimal Pitching Rate [million/ml]:"), QStringLiteral("10,0"));
+    QCOMPARE(text("Amount of DME to add:"), QStringLiteral("201,82"));
+    QCOMPARE(field<DateBox>("Production Date:")->text(), QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat));
+
+    QTest::keyClick(field("Original Gravity [\u00B0P]:"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field("Original Gravity [\u00B0P]:"), QStringLiteral("12,4"));
+    QVERIFY(std::fabs(screen_->state()._originalGravity - 1.050) < 0.0002);
+    QCoreApplication::processEvents();
+    QCOMPARE(text("Optimal Pitching Rate [million/ml]:"), QStringLiteral("9,3"));
 }
 
 QTEST_MAIN(TavrinScreenTest)

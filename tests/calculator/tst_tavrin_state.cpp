@@ -3,12 +3,17 @@
 #include "core/batch_formulas.h"
 #include "core/number_text.h"
 #include "core/yeast_sources.h"
+#include "core/gravity_scale.h"
 #include "platform/uncaught_error_handler.h"
 #include "recipe/recipe_file.h"
+#include "settings/key_value_store.h"
 #include "settings/local_day.h"
+#include "settings/unit_preferences_store.h"
 #include "support/temporary_storage.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,6 +71,10 @@ private Q_SLOTS:
     void aFreshPackIsTodaysForThePlanner();
     void appliesRecipes_data();
     void appliesRecipes();
+    void gravityFollowsTheUnit_data();
+    void gravityFollowsTheUnit();
+    void aChangeOfUnitKeepsTheGravity();
+    void decimalCommaReadsAndShows();
 
 private:
     std::unique_ptr<TavrinState> started(DatePicker::Function picker = {}) {
@@ -481,6 +490,118 @@ void TavrinStateTest::appliesRecipes() {
     state->_batchVolumeController.setText(QStringLiteral("12"));
     QCOMPARE(state->_batchVolume, 12.0);
     QTEST(state->_recipeLine, "line");
+}
+
+
+// With Plato or Brix chosen, the gravities are typed and shown in that unit
+// while everything computes from the same specific gravity.
+void TavrinStateTest::gravityFollowsTheUnit_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("originalText");
+    QTest::addColumn<QString>("starterText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownTyped");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("SG as always") << QByteArray("{}") << "1.054" << "1.037" << "1.050" << "1.050" << "SG";
+    QTest::newRow("Plato") << QByteArray(R"({"tavrin.gravityUnit":"\u00B0Plato"})") << "13.3" << "9.3" << "12.4"
+                           << "12.4" << "\u00B0P";
+    QTest::newRow("Brix at 1.04")
+        << QByteArray(R"({"tavrin.gravityUnit":"Brix"})") << "13.9" << "9.6" << "12.9" << "12.9" << "\u00B0Bx";
+    QTest::newRow("Brix at a calibrated 1.02")
+        << QByteArray(R"({"tavrin.gravityUnit":"Brix","tavrin.wortCorrectionFactor":"1.02"})") << "13.6" << "9.5"
+        << "12.6" << "12.6" << "\u00B0Bx";
+    QTest::newRow("a factor no refractometer has reads as 1.04")
+        << QByteArray(R"({"tavrin.gravityUnit":"Brix","tavrin.wortCorrectionFactor":"4"})") << "13.9" << "9.6"
+        << "12.9" << "12.9" << "\u00B0Bx";
+    QTest::newRow("an unknown unit is SG")
+        << QByteArray(R"({"tavrin.gravityUnit":"Balling"})") << "1.054" << "1.037" << "1.050" << "1.050" << "SG";
+}
+
+void TavrinStateTest::gravityFollowsTheUnit() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    storage_->writeFile(file);
+    auto state = started();
+    waitForPreferences(*state);
+    QTEST(state->_originalGravityController.text(), "originalText");
+    QTEST(state->_starterGravityController.text(), "starterText");
+    QTEST(state->gravitySuffix(), "suffix");
+    // The written texts stand for the very gravities they were written from.
+    QCOMPARE(state->_originalGravity, 1.054);
+    QCOMPARE(state->_starterGravity, 1.037);
+    QCOMPARE(shown(state->_batchYeastCellsNeeded, 0), QStringLiteral("200"));
+    QCOMPARE(shown(state->_dmeRequired, 2), QStringLiteral("201.82"));
+
+    state->_originalGravityController.setText(typed);
+    QVERIFY(std::fabs(state->_originalGravity - 1.050) < 0.0002);
+    QTEST(state->gravityShown(state->_originalGravity), "shownTyped");
+    // What the batch goes on with, whichever unit it was typed in.
+    QCOMPARE(shown(state->_pitchingRate, 1), QStringLiteral("9.3"));
+    QVERIFY(state->_unreadInputs.isEmpty());
+    // A gravity that does not read is water in any unit, and says so in it.
+    state->_starterGravityController.setText(QStringLiteral("sweet"));
+    QCOMPARE(state->_starterGravity, 1.0);
+    QVERIFY(state->_unreadInputs.value(&state->_starterGravityController)
+                .endsWith(state->gravitySuffix() == "SG" ? "1.0." : "0.0."));
+}
+
+void TavrinStateTest::aChangeOfUnitKeepsTheGravity() {
+    auto state = started();
+    waitForPreferences(*state);
+    state->_originalGravityController.setText(QStringLiteral("1.0615"));
+    tavrin::UnitPreferences units;
+    for (const char* unit : {"\u00B0Plato", "Brix", "SG", "Brix", "\u00B0Plato", "SG"}) {
+        units.gravityUnit = unit;
+        QVERIFY(UnitPreferencesStore::write(*KeyValueStore::openNow(nullptr), units));
+        waitForPreferences(*state);
+        QCOMPARE(state->_originalGravity, 1.0615);
+        QCOMPARE(state->_starterGravity, 1.037);
+    }
+    QCOMPARE(state->_originalGravityController.text(), QStringLiteral("1.0615"));
+    // A typed text that does not read stays as typed through a change.
+    state->_originalGravityController.setText(QStringLiteral("strong"));
+    units.gravityUnit = "\u00B0Plato";
+    QVERIFY(UnitPreferencesStore::write(*KeyValueStore::openNow(nullptr), units));
+    waitForPreferences(*state);
+    QCOMPARE(state->_originalGravityController.text(), QStringLiteral("strong"));
+    // The report names the unit; in SG the record is the one it always was.
+    const tavrin::ReportArguments record = state->reportArguments();
+    QCOMPARE(record.text("gravityUnit"), std::string("\u00B0Plato"));
+    QVERIFY(!record.find("wortCorrectionFactor"));
+}
+
+// In a language that writes a decimal comma every number the state writes
+// has one, and a comma or a point reads; grouping never does.
+void TavrinStateTest::decimalCommaReadsAndShows() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    auto state = started();
+    waitForPreferences(*state);
+    QCOMPARE(state->_batchVolumeController.text(), QStringLiteral("20,0"));
+    QCOMPARE(state->_originalGravityController.text(), QStringLiteral("1,054"));
+    QCOMPARE(state->_starterVolumeController.text(), QStringLiteral("2,0"));
+    state->_originalGravityController.setText(QStringLiteral("1,050"));
+    QCOMPARE(state->_originalGravity, 1.05);
+    state->_originalGravityController.setText(QStringLiteral("1.054"));
+    QCOMPARE(state->_originalGravity, 1.054);
+    state->_originalGravityController.setText(QStringLiteral("1.054,5"));
+    QCOMPARE(state->_originalGravity, 1.0);
+    QCOMPARE(state->_unreadInputs.value(&state->_originalGravityController),
+             QStringLiteral("Not a number. Calculated as 1,0."));
+    state->_batchVolumeController.setText(QStringLiteral("22,5"));
+    QCOMPARE(state->_batchVolume, 22.5);
+    // Typed planner texts are kept plain, so the store reads them in any language.
+    state->_largestVesselController.setText(QStringLiteral("2,5"));
+    QCOMPARE(state->batch().planner.largestVessel, std::string("2.5"));
+
+    tavrin::UnitPreferences units;
+    units.gravityUnit = "\u00B0Plato";
+    QVERIFY(UnitPreferencesStore::write(*KeyValueStore::openNow(nullptr), units));
+    state->_originalGravityController.setText(QStringLiteral("1,050"));
+    waitForPreferences(*state);
+    QCOMPARE(state->gravityShown(state->_originalGravity), QStringLiteral("12,4"));
+    QCOMPARE(state->_originalGravityController.text(), QStringLiteral("12,4"));
 }
 
 QTEST_GUILESS_MAIN(TavrinStateTest)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_text.h"
+#include "core/planner_fields.h"
 
 #include <QTest>
 
@@ -21,6 +22,9 @@ private Q_SLOTS:
     void unreadNumberNote();
     void inputText_data();
     void inputText();
+    void decimalComma_data();
+    void decimalComma();
+    void decimalCommaShown();
 };
 
 void NumberTextTest::display_data() {
@@ -165,6 +169,61 @@ void NumberTextTest::inputText() {
     const std::string text = tavrin::inputText(value);
     QCOMPARE(QString::fromStdString(text), expected);
     QCOMPARE(tavrin::parseDecimal(text, -1.0), value); // reads back as the same number
+}
+
+// Where the language writes a decimal comma, either separator reads, but
+// never as grouping; with the plain point a comma reads as nothing, as ever.
+void NumberTextTest::decimalComma_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("withComma");
+    QTest::addColumn<QVariant>("withPoint");
+    const QVariant none;
+    QTest::newRow("comma") << "1,050" << QVariant(1.05) << none;
+    QTest::newRow("point is a decimal point too, never grouping") << "1.054" << QVariant(1.054) << QVariant(1.054);
+    QTest::newRow("comma with blanks and sign") << " -11,5 " << QVariant(-11.5) << none;
+    QTest::newRow("comma and exponent") << "2,5e3" << QVariant(2500.0) << none;
+    QTest::newRow("grouped thousands") << "1.054,5" << none << none;
+    QTest::newRow("grouped the other way") << "1,054.5" << none << none;
+    QTest::newRow("two commas") << "1,0,5" << none << none;
+    QTest::newRow("comma alone") << "," << none << none;
+    QTest::newRow("trailing comma") << "12," << QVariant(12.0) << none;
+}
+
+void NumberTextTest::decimalComma() {
+    QFETCH(QString, text);
+    QFETCH(QVariant, withComma);
+    QFETCH(QVariant, withPoint);
+    const std::optional<double> comma = tavrin::readDecimal(text.toStdString(), ',');
+    QCOMPARE(comma.has_value(), withComma.isValid());
+    if (comma)
+        QCOMPARE(*comma, withComma.toDouble());
+    const std::optional<double> point = tavrin::readDecimal(text.toStdString());
+    QCOMPARE(point.has_value(), withPoint.isValid());
+    if (point)
+        QCOMPARE(*point, withPoint.toDouble());
+}
+
+void NumberTextTest::decimalCommaShown() {
+    QCOMPARE(tavrin::displayText(12.3906, 1, ','), std::string("12,4"));
+    QCOMPARE(tavrin::displayText(1.5e21, 2, ','), std::string("1,5e+21"));
+    QCOMPARE(tavrin::displayText(std::nan(""), 2, ','), std::string("NaN"));
+    QCOMPARE(tavrin::inputText(21.0, ','), std::string("21,0"));
+    QCOMPARE(tavrin::inputText(1.054, ','), std::string("1,054"));
+    // Read back, a shown text is the number it was written from.
+    QCOMPARE(tavrin::readDecimal(tavrin::inputText(0.1 + 0.2, ','), ','), 0.1 + 0.2);
+    // Kept texts stay plain whatever the language; typed ones become plain
+    // only when they are numbers, so a mistake is kept to be pointed at.
+    QCOMPARE(tavrin::localNumberText("2.0", ','), std::string("2,0"));
+    QCOMPARE(tavrin::plainNumberText("2,5", ','), std::string("2.5"));
+    QCOMPARE(tavrin::plainNumberText("2,5,", ','), std::string("2,5,"));
+    QCOMPARE(tavrin::plainNumberText("2,5", '.'), std::string("2,5"));
+    // A field's range in its message, but not the sentence's full stop.
+    const tavrin::FieldError rate{tavrin::PlannerField::CustomPitchRate, tavrin::FieldProblem::OutOfRange, {}};
+    const std::string plain = tavrin::fieldErrorText(rate);
+    std::string comma = plain;
+    comma.replace(comma.find("0.1"), 3, "0,1").replace(comma.find("3.0"), 3, "3,0");
+    QVERIFY(plain.find("0.1") != std::string::npos);
+    QCOMPARE(tavrin::fieldErrorText(rate, ','), comma);
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

@@ -27,6 +27,8 @@ struct Record {
     std::string volUnit = "Liters";
     std::string dmeUnit = "Grams";
     double gravity = 1.037;
+    std::string gravityUnit = "SG";
+    double wortCorrection = 1.04;
     tavrin::BetweenSteps between = tavrin::BetweenSteps::AddWholeStarter;
     std::string method[3] = {"Stirplate (J.Zainasheff)", "None C.White", "Stirplate (K. Troester)"};
     double volume[3] = {0.0, 0.0, 0.0};
@@ -46,7 +48,7 @@ struct Record {
             a.insert("aerationStartVol" + n, volume[i]);
             a.insert("aerationTotalCells" + n, total[i]);
         }
-        tavrin::appendBatchInputs(a, {20.0, "Liters", 1.05, "Ale", 100.0, 90.0, gravity, {}});
+        tavrin::appendBatchInputs(a, {20.0, "Liters", 1.05, "Ale", 100.0, 90.0, gravity, {}, gravityUnit, wortCorrection});
         tavrin::appendStarterPreparation(a, between);
         return a;
     }
@@ -94,6 +96,8 @@ private Q_SLOTS:
     void stepDmeFromTheCalculatorsFormula();
     void fullTexts();
     void numberFormatsAndUnits();
+    void gravityUnitAndDecimalComma_data();
+    void gravityUnitAndDecimalComma();
 };
 
 void TestReportContent::numbering_data() {
@@ -523,6 +527,54 @@ void TestReportContent::numberFormatsAndUnits() {
                 .startsWith(QStringLiteral("Add the DME to 2.00 <b>Quarts</b> of water.")));
     QVERIFY(
         q(content.instructions[1].description).contains(QStringLiteral("with 0.3 billion viable cells.")));
+}
+
+// The report names the brewer's gravity unit wherever it gives a gravity,
+// and writes every number with the language's decimal point; in SG with a
+// point every text is the one it always was.
+void TestReportContent::gravityUnitAndDecimalComma_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QChar>("point");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("starter");
+    QTest::addColumn<QString>("viable");
+    QTest::newRow("SG") << "SG" << 1.04 << QChar('.') << "OG > 1.070" << "1.050" << "1.037" << "90.0";
+    QTest::newRow("Plato") << "\u00B0Plato" << 1.04 << QChar('.') << "OG > 17.1 \u00B0P" << "12.4 \u00B0P"
+                           << "9.3 \u00B0P" << "90.0";
+    QTest::newRow("Brix at 1.04") << "Brix" << 1.04 << QChar('.') << "OG > 17.7 \u00B0Bx" << "12.9 \u00B0Bx"
+                                  << "9.6 \u00B0Bx" << "90.0";
+    QTest::newRow("Brix at 1.00") << "Brix" << 1.0 << QChar('.') << "OG > 17.1 \u00B0Bx" << "12.4 \u00B0Bx"
+                                  << "9.3 \u00B0Bx" << "90.0";
+    QTest::newRow("SG, decimal comma") << "SG" << 1.04 << QChar(',') << "OG > 1,070" << "1,050" << "1,037" << "90,0";
+    QTest::newRow("Plato, decimal comma") << "\u00B0Plato" << 1.04 << QChar(',') << "OG > 17,1 \u00B0P"
+                                          << "12,4 \u00B0P" << "9,3 \u00B0P" << "90,0";
+}
+
+void TestReportContent::gravityUnitAndDecimalComma() {
+    QFETCH(QString, unit);
+    QFETCH(double, factor);
+    QFETCH(QChar, point);
+    Record r;
+    r.gravityUnit = unit.toStdString();
+    r.wortCorrection = factor;
+    r.volume[0] = 2.0;
+    const ReportArguments record = r.build();
+    const char decimalPoint = point.toLatin1();
+    const ReportContent content = tavrin::buildReportContent(record, decimalPoint);
+    QFETCH(QString, note);
+    QCOMPARE(q(content.notes[3]), QStringLiteral("\u2022 For high gravity beers (%1), consider using even more yeast.").arg(note));
+    QFETCH(QString, viable);
+    QCOMPARE(q(content.summaryLines[1]), QStringLiteral("\u2022 Starting with %1 billion viable cells.").arg(viable));
+    QVERIFY(q(content.instructions[1].description).startsWith(QStringLiteral("Add the DME to 2") + point + QStringLiteral("00 Liters")));
+
+    QMap<QString, QString> lines;
+    for (const tavrin::LabelledValue& line : tavrin::batchInputLines(record, decimalPoint))
+        lines.insert(q(line.label), q(line.value));
+    QTEST(lines.value("Original gravity"), "original");
+    QTEST(lines.value("Starter gravity"), "starter");
+    QCOMPARE(lines.value("Batch volume"), QStringLiteral("20") + point + QStringLiteral("0 Liters"));
 }
 
 QTEST_APPLESS_MAIN(TestReportContent)

@@ -5,6 +5,7 @@
 #include "platform/transient_message.h"
 #include "platform/uncaught_error_handler.h"
 #include "preferences/preferences_screen.h"
+#include "platform/suffix_line_edit.h"
 #include "preferences/preferences_screen_state.h"
 #include "settings/folder_locator.h"
 #include "settings/key_value_store.h"
@@ -162,6 +163,9 @@ private Q_SLOTS:
     void backArrowStoresNothing();
     void languageIsChosenByItsOwnNameSavedAndCleared_data();
     void languageIsChosenByItsOwnNameSavedAndCleared();
+    void gravityUnitAndRefractometerFactor_data();
+    void gravityUnitAndRefractometerFactor();
+    void factorAskedForOnlyWithBrix();
 
 private:
     QStringList errors_;
@@ -598,6 +602,80 @@ void TestPreferencesScreen::languageIsChosenByItsOwnNameSavedAndCleared() {
     QTest::mouseClick(screen->clearButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(ourEntries().isEmpty(), 1000);
     QTRY_COMPARE_WITH_TIMEOUT(screen->languageList()->currentText(), QStringLiteral("System"), 1000);
+
+// The gravity unit and, with Brix, the refractometer's factor are stored
+// beside the three units; left at their defaults they are not stored at all,
+// so the file holds the three keys it always did. A factor no refractometer
+// has is refused, and nothing is stored.
+void TestPreferencesScreen::gravityUnitAndRefractometerFactor_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QJsonObject>("extra");
+    QTest::newRow("SG") << "SG" << "1.04" << true << QJsonObject{};
+    QTest::newRow("Plato") << "\u00B0Plato" << "1.04" << true
+                           << QJsonObject{{QStringLiteral("gravityUnit"), QStringLiteral("\u00B0Plato")}};
+    QTest::newRow("Brix, usual factor") << "Brix" << "1.04" << true
+                                        << QJsonObject{{QStringLiteral("gravityUnit"), QStringLiteral("Brix")}};
+    QTest::newRow("Brix, own factor")
+        << "Brix" << " 1.02 " << true
+        << QJsonObject{{QStringLiteral("gravityUnit"), QStringLiteral("Brix")},
+                       {QStringLiteral("wortCorrectionFactor"), QStringLiteral("1.02")}};
+    QTest::newRow("Brix, factor too high") << "Brix" << "1.2" << false << QJsonObject{};
+    QTest::newRow("Brix, factor not a number") << "Brix" << "x" << false << QJsonObject{};
+    QTest::newRow("Plato ignores an unusable factor")
+        << "\u00B0Plato" << "9" << true << QJsonObject{{QStringLiteral("gravityUnit"), QStringLiteral("\u00B0Plato")}};
+}
+
+void TestPreferencesScreen::gravityUnitAndRefractometerFactor() {
+    QFETCH(QString, unit);
+    QFETCH(QString, factor);
+    QFETCH(bool, saved);
+    QFETCH(QJsonObject, extra);
+    Harness harness;
+    QVERIFY(harness.load());
+    QCOMPARE(harness.state->gravityUnit(), QStringLiteral("SG"));
+    QCOMPARE(harness.state->gravityChoices(), (QStringList{"SG", "\u00B0Plato", "Brix"}));
+    QCOMPARE(harness.state->wortCorrectionText(), QStringLiteral("1.04"));
+    harness.state->_onGravityUnitChanged(unit);
+    harness.state->_onWortCorrectionChanged(factor);
+    harness.state->_savePreferences();
+    QCOMPARE(harness.closes, saved ? 1 : 0);
+    QJsonObject expected = units(kLiters, kLiters, kGrams);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        expected.insert(it.key(), it.value());
+    QCOMPARE(ourEntries(), saved ? expected : QJsonObject{});
+    if (!saved) {
+        QCOMPARE(harness.messages,
+                 QStringList{"Preferences not saved: the wort correction factor must be from 0.90 to 1.10."});
+        QVERIFY(!harness.state->wortCorrectionProblem().isEmpty());
+        return;
+    }
+    // What was saved comes back on the next opening; Clear removes it all.
+    Harness again;
+    QVERIFY(again.load());
+    QCOMPARE(again.state->gravityUnit(), unit);
+    again.state->_clearPreferences();
+    QCOMPARE(ourEntries(), QJsonObject{});
+    QCOMPARE(again.state->gravityUnit(), QStringLiteral("SG"));
+    QCOMPARE(again.state->wortCorrectionText(), QStringLiteral("1.04"));
+}
+
+void TestPreferencesScreen::factorAskedForOnlyWithBrix() {
+    writeStoreFile(R"({"tavrin.gravityUnit": "\u00B0Plato"})");
+    Window window;
+    PreferencesScreen* screen = window.open();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->gravityList()->currentText(), QStringLiteral("\u00B0Plato"), 1000);
+    QCOMPARE(screen->gravityList()->accessibleName(), QStringLiteral("Gravity Units:"));
+    QVERIFY(!screen->wortCorrectionField()->isVisibleTo(screen));
+    screen->gravityList()->setCurrentIndex(screen->gravityList()->findData(QStringLiteral("Brix")));
+    Q_EMIT screen->gravityList()->activated(screen->gravityList()->currentIndex());
+    QTRY_VERIFY(screen->wortCorrectionField()->isVisibleTo(screen));
+    QCOMPARE(screen->wortCorrectionField()->text(), QStringLiteral("1.04"));
+    QTest::keyClicks(screen->wortCorrectionField(), QStringLiteral("5"));
+    QTRY_VERIFY(!screen->wortCorrectionField()->toolTip().isEmpty());
+    QCOMPARE(screen->state().wortCorrectionText(), QStringLiteral("1.045"));
+    QVERIFY(screen->state().wortCorrectionProblem().isEmpty());
 }
 
 QTEST_MAIN(TestPreferencesScreen)

@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void closedUnderItsDialog_data();
     void closedUnderItsDialog();
     void answersAfterTheScreenIsGone();
+    void copyAndSheetFollowTheLanguageAndGravityUnit();
 
 private:
     std::unique_ptr<ReportScreen> makeScreen(const tavrin::ReportArguments& arguments);
@@ -395,6 +398,33 @@ void TestReportOutput::answersAfterTheScreenIsGone() {
     QVERIFY(!QFile::exists(printPath_));
     QVERIFY(!QFile::exists(savePath_ + QStringLiteral(".pdf")));
     QVERIFY(message_.text().isEmpty());
+}
+
+// In German with Plato chosen, Copy and the sheet give gravities in Plato,
+// numbers with decimal commas and the date in the language's own form.
+void TestReportOutput::copyAndSheetFollowTheLanguageAndGravityUnit() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    tavrin::ReportArguments arguments = record(true);
+    arguments.insert("gravityUnit", std::string("\u00B0Plato"));
+    auto screen = makeScreen(arguments);
+    QGuiApplication::clipboard()->clear();
+    screen->findChild<TopBar*>()->findChildren<QToolButton*>().at(1)->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    for (const char* expected : {"Original gravity: 15,2 \u00B0P\n", "Starter gravity: 9,3 \u00B0P\n",
+                                 "Batch volume: 5,5 Gallons\n", "(OG > 17,1 \u00B0P)", "Starting with 90,0 billion",
+                                 "Add the DME to 1,00 Liters"})
+        QVERIFY2(copied.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(!copied.contains(QStringLiteral("1.062")));
+
+    if (!havePoppler())
+        QSKIP("pdftotext is not installed");
+    screen->exportPdf();
+    const QString text = pdfText(savePath_ + QStringLiteral(".pdf"));
+    for (const char* expected : {"15,2 \u00B0P", "5,5 Gallons", "OG > 17,1 \u00B0P"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+    QVERIFY(text.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
 QTEST_MAIN(TestReportOutput)
