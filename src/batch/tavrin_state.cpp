@@ -618,8 +618,13 @@ BatchDocument::Contents TavrinState::document() const {
 void TavrinState::replaceBatch(const BatchDocument::Contents& contents) {
     setState([&] {
         const std::int64_t today = batch_.currentDate;
+        const tavrin::UnitPreferences shown = batch_.units;
         batch_ = contents.batch;
         batch_.currentDate = today;
+        // A file keeps gravities in SG; this brewer reads them in their own
+        // unit, whoever wrote the file.
+        batch_.units.gravityUnit = shown.gravityUnit;
+        batch_.units.wortCorrection = shown.wortCorrection;
         _recipeName = contents.recipeName;
         _recipeLine = contents.recipeLine;
         _recipeNote = contents.recipeNote;
@@ -628,18 +633,18 @@ void TavrinState::replaceBatch(const BatchDocument::Contents& contents) {
         const bool remember = std::exchange(remember_, false);
         writeInputs([this] {
             _batchVolumeController.setText(numberText(_batchVolume));
-            _originalGravityController.setText(numberText(_originalGravity));
+            writeGravity(_originalGravityController, batch_.originalGravity);
             _initialCellCountController.setText(numberText(_initialCellCount));
-            _starterGravityController.setText(numberText(_starterGravity));
+            writeGravity(_starterGravityController, batch_.starterGravity);
             _starterVolumeController.setText(numberText(_starterVolume));
             _viabilityController.setText(QString::number(_viability));
             for (std::size_t i = 0; i < _stepVolumeControllers.size(); ++i)
                 _stepVolumeControllers[i].setText(numberText(batch_.steps[i].volume));
-            _packCountController.setText(QString::fromStdString(batch_.packCount));
-            _customPitchRateController.setText(QString::fromStdString(batch_.pitchRate.customRate));
-            _harvestCellsController.setText(QString::fromStdString(batch_.planner.harvestCells));
-            _largestVesselController.setText(QString::fromStdString(batch_.planner.largestVessel));
-            _volumeIncrementController.setText(QString::fromStdString(batch_.planner.volumeIncrement));
+            _packCountController.setText(LocaleNumbers::local(batch_.packCount));
+            _customPitchRateController.setText(LocaleNumbers::local(batch_.pitchRate.customRate));
+            _harvestCellsController.setText(LocaleNumbers::local(batch_.planner.harvestCells));
+            _largestVesselController.setText(LocaleNumbers::local(batch_.planner.largestVessel));
+            _volumeIncrementController.setText(LocaleNumbers::local(batch_.planner.volumeIncrement));
         });
         remember_ = remember;
         syncSourceControllers();

@@ -38,7 +38,6 @@
 namespace {
 
 QString shown(double value, int decimals) { return LocaleNumbers::shown(value, decimals); }
-QString text(std::string_view word) { return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())); }
 
 bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
     // A typed viability only while the date does not decide it.

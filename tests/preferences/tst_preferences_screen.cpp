@@ -602,6 +602,7 @@ void TestPreferencesScreen::languageIsChosenByItsOwnNameSavedAndCleared() {
     QTest::mouseClick(screen->clearButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(ourEntries().isEmpty(), 1000);
     QTRY_COMPARE_WITH_TIMEOUT(screen->languageList()->currentText(), QStringLiteral("System"), 1000);
+}
 
 // The gravity unit and, with Brix, the refractometer's factor are stored
 // beside the three units; left at their defaults they are not stored at all,
