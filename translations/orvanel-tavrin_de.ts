@@ -73,6 +73,155 @@
     </message>
 </context>
 <context>
+    <name>AppActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recipe…</source>
+        <translation type="unfinished">Rezept öffnen…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished">Drucken…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation type="unfinished">PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished">Rechner</translation>
+    </message>
+    <message>
+        <source>Starter Planner</source>
+        <translation type="unfinished">Starterplaner</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished">Bericht</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Zurück</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished">Über</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchDocument</name>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchFiles</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batches and recipes (*.tavrin *.xml *.beerxml *.json *.beerjson);;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes that are not saved are lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of recent batches could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there; it was taken off the recent batches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellMargin</name>
     <message>
         <source>exactly enough</source>
@@ -222,16 +371,16 @@
         <translation>Muss </translation>
     </message>
     <message>
-        <source>Cannot be in the future.</source>
-        <translation>Darf nicht in der Zukunft liegen.</translation>
-    </message>
-    <message>
         <source>Must be more than 0.</source>
         <translation>Muss größer als 0 sein.</translation>
     </message>
     <message>
         <source>Must be no larger than the largest vessel.</source>
         <translation>Darf nicht größer als das größte Gefäß sein.</translation>
+    </message>
+    <message>
+        <source>Cannot be after the brew day.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -275,6 +424,18 @@
         <source>Language:</source>
         <translation>Sprache:</translation>
     </message>
+    <message>
+        <source>Gravity Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refractometer Wort Correction Factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much higher your refractometer reads wort than a hydrometer&apos;s Plato: 1.04 for most, or the factor you measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesScreenState</name>
@@ -294,20 +455,20 @@
         <source>Preferences not saved: the preferences file is too large to hold them.</source>
         <translation>Einstellungen nicht gespeichert: Die Einstellungsdatei ist zu groß, um sie aufzunehmen.</translation>
     </message>
+    <message>
+        <source>A factor from %1 to %2; %3 when you have not measured your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences not saved: the wort correction factor must be from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open Recipe</source>
         <translation>Rezept öffnen</translation>
-    </message>
-    <message>
-        <source>The file holds several recipes. Which one?</source>
-        <translation>Die Datei enthält mehrere Rezepte. Welches?</translation>
-    </message>
-    <message>
-        <source>Recipes in the file</source>
-        <translation>Rezepte in der Datei</translation>
     </message>
     <message>
         <source>Production Date</source>
@@ -320,6 +481,49 @@
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeChooser</name>
+    <message>
+        <source>Choose a Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Recipe from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds %1 recipes. Choose the one to brew; a column&apos;s title sorts by it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipes in the file</source>
+        <translation type="unfinished">Rezepte in der Datei</translation>
     </message>
 </context>
 <context>
@@ -608,10 +812,6 @@
         <translation>Ein Magnetrührer liefert bessere Ergebnisse als gelegentliches Schütteln.</translation>
     </message>
     <message>
-        <source>For high gravity beers (OG &gt; 1.070), consider using even more yeast.</source>
-        <translation>Für Starkbiere (Stammwürze &gt; 1,070) solltest du noch mehr Hefe einplanen.</translation>
-    </message>
-    <message>
         <source>After the %1 starter is complete, prepare %2. Add the entire %1 starter to this new wort. </source>
         <translation>Wenn der %1 Starter fertig ist, bereite %2 vor. Gib den Starter vollständig in diese neue Würze. </translation>
     </message>
@@ -746,6 +946,14 @@
     <message>
         <source>tenth</source>
         <translation>zehnte</translation>
+    </message>
+    <message>
+        <source>Brew day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For high gravity beers (OG &gt; %1), consider using even more yeast.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -948,6 +1156,10 @@
     <message>
         <source>%1; target %2 billion</source>
         <translation>%1; Ziel %2 Mrd.</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [%1]:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1271,24 +1483,32 @@
         <source>Yeast on hand: %1, not counted until the Starter Planner&apos;s fields are right</source>
         <translation>Vorhandene Hefe: %1, nicht gezählt, bis die Felder im Starterplaner stimmen</translation>
     </message>
+    <message>
+        <source>Brew Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan used: Growth now holds its step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan used: Growth now holds its %1 steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Gravity [%1]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [%1]:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TavrinApp</name>
     <message>
-        <source>Starter Planner</source>
-        <translation>Starterplaner</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <source>Open Recipe…</source>
-        <translation>Rezept öffnen…</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>No Recent Batches</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1516,10 @@
     <message>
         <source>The planner&apos;s choices could not be saved.</source>
         <translation>Die Auswahl im Planer konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The production date cannot be after the brew day, %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1531,13 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TransientMessage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

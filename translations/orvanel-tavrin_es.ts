@@ -73,6 +73,155 @@
     </message>
 </context>
 <context>
+    <name>AppActions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Guardar</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recipe…</source>
+        <translation type="unfinished">Abrir receta…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished">Imprimir…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation type="unfinished">Exportar PDF…</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished">Calculadora</translation>
+    </message>
+    <message>
+        <source>Starter Planner</source>
+        <translation type="unfinished">Planificador de starter</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished">Informe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Atrás</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished">Acerca de</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchDocument</name>
+    <message>
+        <source>the file is larger than %1 MiB, too large for a batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchFiles</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batches and recipes (*.tavrin *.xml *.beerxml *.json *.beerjson);;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes that are not saved are lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of recent batches could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there; it was taken off the recent batches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellMargin</name>
     <message>
         <source>exactly enough</source>
@@ -222,16 +371,16 @@
         <translation>Debe estar </translation>
     </message>
     <message>
-        <source>Cannot be in the future.</source>
-        <translation>No puede ser una fecha futura.</translation>
-    </message>
-    <message>
         <source>Must be more than 0.</source>
         <translation>Debe ser mayor que 0.</translation>
     </message>
     <message>
         <source>Must be no larger than the largest vessel.</source>
         <translation>No puede ser mayor que el recipiente más grande.</translation>
+    </message>
+    <message>
+        <source>Cannot be after the brew day.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -275,6 +424,18 @@
         <source>Language:</source>
         <translation>Idioma:</translation>
     </message>
+    <message>
+        <source>Gravity Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refractometer Wort Correction Factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much higher your refractometer reads wort than a hydrometer&apos;s Plato: 1.04 for most, or the factor you measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesScreenState</name>
@@ -294,20 +455,20 @@
         <source>Preferences not saved: the preferences file is too large to hold them.</source>
         <translation>Preferencias no guardadas: el archivo de preferencias es demasiado grande para contenerlas.</translation>
     </message>
+    <message>
+        <source>A factor from %1 to %2; %3 when you have not measured your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences not saved: the wort correction factor must be from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open Recipe</source>
         <translation>Abrir receta</translation>
-    </message>
-    <message>
-        <source>The file holds several recipes. Which one?</source>
-        <translation>El archivo contiene varias recetas. ¿Cuál?</translation>
-    </message>
-    <message>
-        <source>Recipes in the file</source>
-        <translation>Recetas del archivo</translation>
     </message>
     <message>
         <source>Production Date</source>
@@ -320,6 +481,49 @@
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeChooser</name>
+    <message>
+        <source>Choose a Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Recipe from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds %1 recipes. Choose the one to brew; a column&apos;s title sorts by it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipes in the file</source>
+        <translation type="unfinished">Recetas del archivo</translation>
     </message>
 </context>
 <context>
@@ -608,10 +812,6 @@
         <translation>Una placa agitadora da mejores resultados que la agitación manual.</translation>
     </message>
     <message>
-        <source>For high gravity beers (OG &gt; 1.070), consider using even more yeast.</source>
-        <translation>Para cervezas de alta densidad (DO &gt; 1,070), plantéate usar aún más levadura.</translation>
-    </message>
-    <message>
         <source>After the %1 starter is complete, prepare %2. Add the entire %1 starter to this new wort. </source>
         <translation>Cuando el %1 starter esté listo, prepara %2. Añade el starter completo a este mosto nuevo. </translation>
     </message>
@@ -746,6 +946,14 @@
     <message>
         <source>tenth</source>
         <translation>décimo</translation>
+    </message>
+    <message>
+        <source>Brew day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For high gravity beers (OG &gt; %1), consider using even more yeast.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -948,6 +1156,10 @@
     <message>
         <source>%1; target %2 billion</source>
         <translation>%1; objetivo %2 mil millones</translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [%1]:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1271,24 +1483,32 @@
         <source>Yeast on hand: %1, not counted until the Starter Planner&apos;s fields are right</source>
         <translation>Levadura disponible: %1, sin contar hasta que los campos del planificador sean correctos</translation>
     </message>
+    <message>
+        <source>Brew Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan used: Growth now holds its step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan used: Growth now holds its %1 steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Gravity [%1]:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravity of Starter [%1]:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TavrinApp</name>
     <message>
-        <source>Starter Planner</source>
-        <translation>Planificador de starter</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <source>Open Recipe…</source>
-        <translation>Abrir receta…</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
+        <source>No Recent Batches</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1516,10 @@
     <message>
         <source>The planner&apos;s choices could not be saved.</source>
         <translation>No se pudieron guardar las opciones del planificador.</translation>
+    </message>
+    <message>
+        <source>The production date cannot be after the brew day, %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1531,13 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>TransientMessage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

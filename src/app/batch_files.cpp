@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
@@ -96,7 +97,7 @@ QString BatchFiles::name() const {
         return QFileInfo(path_).completeBaseName();
     if (!batch_._recipeName.isEmpty())
         return QStringLiteral("%1 %2 %3")
-            .arg(RecipeText::oneLine(batch_._recipeName, 40), QString::number(batch_.batch().batchVolume, 'g', 4),
+            .arg(RecipeText::oneLine(batch_._recipeName, 40), QLocale().toString(batch_.batch().batchVolume, 'g', 4),
                  unitShort(batch_.batch().units.batchVolUnit));
     return tr("New Batch");
 }

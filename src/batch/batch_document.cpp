@@ -57,10 +57,10 @@ Field decimal(const QString& key, Access<double> access, double least, double mo
     return {key, [access](const Contents& c) { return QJsonValue(reach(access, c)); },
             [access, least, most](const QJsonValue& value, Contents& c) -> QString {
                 if (!value.isDouble())
-                    return QStringLiteral("is not a number");
+                    return QCoreApplication::translate("BatchDocument", "is not a number");
                 const double read = value.toDouble();
                 if (!std::isfinite(read) || read < least || read > most)
-                    return QStringLiteral("is %1, out of its range from %2 to %3")
+                    return QCoreApplication::translate("BatchDocument", "is %1, out of its range from %2 to %3")
                         .arg(number(read), number(least), number(most));
                 access(c) = read;
                 return {};
@@ -73,9 +73,9 @@ Field whole(const QString& key, Access<Whole> access, std::int64_t least, std::i
             [access, least, most](const QJsonValue& value, Contents& c) -> QString {
                 const double read = value.toDouble();
                 if (!value.isDouble() || read != std::floor(read))
-                    return QStringLiteral("is not a whole number");
+                    return QCoreApplication::translate("BatchDocument", "is not a whole number");
                 if (read < double(least) || read > double(most))
-                    return QStringLiteral("is %1, out of its range from %2 to %3")
+                    return QCoreApplication::translate("BatchDocument", "is %1, out of its range from %2 to %3")
                         .arg(number(read))
                         .arg(least)
                         .arg(most);
@@ -88,7 +88,7 @@ Field flag(const QString& key, Access<bool> access) {
     return {key, [access](const Contents& c) { return QJsonValue(reach(access, c)); },
             [access](const QJsonValue& value, Contents& c) -> QString {
                 if (!value.isBool())
-                    return QStringLiteral("is not true or false");
+                    return QCoreApplication::translate("BatchDocument", "is not true or false");
                 access(c) = value.toBool();
                 return {};
             }};
@@ -101,12 +101,12 @@ Field typed(const QString& key, Access<std::string> access,
     return {key, [access](const Contents& c) { return QJsonValue(QString::fromStdString(reach(access, c))); },
             [access, known, longest](const QJsonValue& value, Contents& c) -> QString {
                 if (!value.isString())
-                    return QStringLiteral("is not a text");
+                    return QCoreApplication::translate("BatchDocument", "is not a text");
                 const QString read = value.toString();
                 if (read.size() > longest)
-                    return QStringLiteral("is longer than %1 characters").arg(longest);
+                    return QCoreApplication::translate("BatchDocument", "is longer than %1 characters").arg(longest);
                 if (known && !known(read.toStdString()))
-                    return QStringLiteral("is \"%1\", which is not one of its choices")
+                    return QCoreApplication::translate("BatchDocument", "is \"%1\", which is not one of its choices")
                         .arg(RecipeText::oneLine(read, 40));
                 access(c) = read.toStdString();
                 return {};
@@ -117,9 +117,9 @@ Field recipeText(const QString& key, QString Contents::*member) {
     return {key, [member](const Contents& c) { return QJsonValue(c.*member); },
             [member](const QJsonValue& value, Contents& c) -> QString {
                 if (!value.isString())
-                    return QStringLiteral("is not a text");
+                    return QCoreApplication::translate("BatchDocument", "is not a text");
                 if (value.toString().size() > kMaxRecipeText)
-                    return QStringLiteral("is longer than %1 characters").arg(kMaxRecipeText);
+                    return QCoreApplication::translate("BatchDocument", "is longer than %1 characters").arg(kMaxRecipeText);
                 c.*member = value.toString();
                 return {};
             }};
@@ -140,9 +140,9 @@ Field instant(const QString& key, Access<std::int64_t> access) {
             [access](const QJsonValue& value, Contents& c) -> QString {
                 const QDateTime read = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
                 if (!value.isString() || !read.isValid())
-                    return QStringLiteral("is not a date and time");
+                    return QCoreApplication::translate("BatchDocument", "is not a date and time");
                 if (read < kFirstDay || read > kLastDay)
-                    return QStringLiteral("is %1, outside the years 2000 to 2100").arg(read.date().toString(Qt::ISODate));
+                    return QCoreApplication::translate("BatchDocument", "is %1, outside the years 2000 to 2100").arg(read.date().toString(Qt::ISODate));
                 access(c) = read.toMSecsSinceEpoch() * 1000;
                 return {};
             }};
@@ -202,7 +202,7 @@ const std::vector<Field>& fields() {
                      [](const QJsonValue& value, Contents& c) -> QString {
                          const tavrin::BetweenStepsRow* row = tavrin::findBetweenSteps(value.toString().toStdString());
                          if (!value.isString() || !row)
-                             return QStringLiteral("is not one of its choices");
+                             return QCoreApplication::translate("BatchDocument", "is not one of its choices");
                          c.batch.betweenSteps = row->choice;
                          return {};
                      }});
@@ -222,17 +222,17 @@ const std::vector<Field>& fields() {
                      },
                      [](const QJsonValue& value, Contents& c) -> QString {
                          if (!value.isArray())
-                             return QStringLiteral("is not a list");
+                             return QCoreApplication::translate("BatchDocument", "is not a list");
                          const QJsonArray array = value.toArray();
                          // The calculator's pack is the first source and is not in the list.
                          if (array.size() >= qsizetype(tavrin::kMaxYeastSources))
-                             return QStringLiteral("holds %1 sources, more than the %2 the planner takes")
+                             return QCoreApplication::translate("BatchDocument", "holds %1 sources, more than the %2 the planner takes")
                                  .arg(array.size())
                                  .arg(tavrin::kMaxYeastSources - 1);
                          std::vector<tavrin::YeastSource> sources(std::size_t(array.size()));
                          for (qsizetype i = 0; i < array.size(); ++i)
                              if (const QString problem = sourceFromJson(array.at(i), sources[std::size_t(i)]); !problem.isEmpty())
-                                 return QStringLiteral("source %1 %2").arg(i + 1).arg(problem);
+                                 return QCoreApplication::translate("BatchDocument", "source %1 %2").arg(i + 1).arg(problem);
                          c.batch.extraSources = std::move(sources);
                          return {};
                      }});
@@ -274,34 +274,34 @@ QJsonObject sourceToJson(const tavrin::YeastSource& source) {
 
 QString sourceFromJson(const QJsonValue& value, tavrin::YeastSource& source) {
     if (!value.isObject())
-        return QStringLiteral("is not an object");
+        return QCoreApplication::translate("BatchDocument", "is not an object");
     const QJsonObject object = value.toObject();
     const tavrin::YeastSourceKindRow* kind = tavrin::findYeastSourceKind(object.value(QStringLiteral("kind")).toString().toStdString());
     if (!kind)
-        return QStringLiteral("has no known \"kind\"");
+        return QCoreApplication::translate("BatchDocument", "has no known \"kind\"");
     source = tavrin::defaultYeastSource(kind->kind);
     for (const SourceText& row : kSourceTexts) {
         const QJsonValue field = object.value(row.key);
         if (!field.isString() || field.toString().size() > kMaxTypedText)
-            return QStringLiteral("has no text \"%1\"").arg(row.key);
+            return QCoreApplication::translate("BatchDocument", "has no text \"%1\"").arg(row.key);
         source.*row.member = field.toString().toStdString();
     }
     const QJsonValue fromDate = object.value(QStringLiteral("fromDate"));
     if (!fromDate.isBool())
-        return QStringLiteral("has no \"fromDate\" true or false");
+        return QCoreApplication::translate("BatchDocument", "has no \"fromDate\" true or false");
     source.viabilityFromDate = fromDate.toBool();
     source.date.reset();
     if (object.contains(QStringLiteral("date"))) {
         const QDateTime date = QDateTime::fromString(object.value(QStringLiteral("date")).toString(), Qt::ISODateWithMs);
         if (!date.isValid() || date < kFirstDay || date > kLastDay)
-            return QStringLiteral("has a \"date\" that is no date from 2000 to 2100");
+            return QCoreApplication::translate("BatchDocument", "has a \"date\" that is no date from 2000 to 2100");
         source.date = date.toMSecsSinceEpoch() * 1000;
     }
     return {};
 }
 
 QString named(const QString& fileName, const QString& problem) {
-    return QStringLiteral("Could not open \"%1\": %2").arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
+    return QCoreApplication::translate("BatchDocument", "Could not open \"%1\": %2").arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
 }
 
 } // namespace
@@ -325,30 +325,40 @@ bool BatchDocument::claims(const QByteArray& bytes) {
 }
 
 BatchDocument::ReadResult BatchDocument::parse(const QByteArray& bytes, const QString& fileName, std::int64_t today) {
+    ReadResult result;
+    const QString problem = parseInto(bytes, today, result.contents);
+    if (!problem.isEmpty()) {
+        result.contents.reset();
+        result.error = named(fileName, problem);
+    }
+    return result;
+}
+
+QString BatchDocument::parseInto(const QByteArray& bytes, std::int64_t today, std::optional<Contents>& read) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, named(fileName, QStringLiteral("not a batch file (not JSON at offset %1: %2)")
+        return QCoreApplication::translate("BatchDocument", "not a batch file (not JSON at offset %1: %2)")
                                                   .arg(parseError.offset)
-                                                  .arg(parseError.errorString()))};
+                                                  .arg(parseError.errorString());
     const QJsonObject object = document.object();
     if (!document.isObject() || object.value(kFormatKey).toString() != QLatin1String(kFormat))
-        return {std::nullopt, named(fileName, QStringLiteral("not a batch file"))};
+        return QCoreApplication::translate("BatchDocument", "not a batch file");
     const QJsonValue version = object.value(kVersionKey);
     if (!version.isDouble() || version.toDouble() != kVersion)
-        return {std::nullopt,
-                named(fileName, QStringLiteral("the batch is in version %1 of the format; this program reads version %2")
-                                    .arg(version.isDouble() ? number(version.toDouble()) : QStringLiteral("(none)"))
-                                    .arg(kVersion))};
+        return QCoreApplication::translate("BatchDocument", "the batch is in version %1 of the format; this program reads version %2")
+                                    .arg(version.isDouble() ? number(version.toDouble()) : QCoreApplication::translate("BatchDocument", "(none)"))
+                                    .arg(kVersion);
     Contents contents;
     contents.batch.currentDate = today;
     for (const Field& field : fields()) {
         if (!object.contains(field.key))
-            return {std::nullopt, named(fileName, QStringLiteral("\"%1\" is missing").arg(field.key))};
+            return QCoreApplication::translate("BatchDocument", "\"%1\" is missing").arg(field.key);
         if (const QString problem = field.read(object.value(field.key), contents); !problem.isEmpty())
-            return {std::nullopt, named(fileName, QStringLiteral("\"%1\" %2").arg(field.key, problem))};
+            return QCoreApplication::translate("BatchDocument", "\"%1\" %2").arg(field.key, problem);
     }
-    return {contents, {}};
+    read = contents;
+    return {};
 }
 
 BatchDocument::ReadResult BatchDocument::read(const QString& path, std::int64_t today) {
@@ -368,22 +378,22 @@ BatchDocument::ReadResult BatchDocument::read(const QString& path, std::int64_t 
 bool BatchDocument::write(const QString& path, const Contents& contents, QString* error) {
     const QString fileName = QFileInfo(path).fileName();
     const QByteArray bytes = encode(contents);
-    const ReadResult back = parse(bytes, fileName, contents.batch.currentDate);
-    if (!back.contents) {
-        // The same problem, said of saving: a file that would not open is
-        // never written.
-        *error = back.error;
-        error->replace(0, QStringLiteral("Could not open").size(), QStringLiteral("Could not save"));
+    std::optional<Contents> back;
+    // A file that would not open is never written; the same problem is said
+    // of saving.
+    if (const QString problem = parseInto(bytes, contents.batch.currentDate, back); !problem.isEmpty()) {
+        *error = QCoreApplication::translate("BatchDocument", "Could not save \"%1\": %2")
+                     .arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
         return false;
     }
     if (bytes.size() > kMaxBytes) {
-        *error = QStringLiteral("Could not save \"%1\": the batch is larger than a batch file may be")
+        *error = QCoreApplication::translate("BatchDocument", "Could not save \"%1\": the batch is larger than a batch file may be")
                      .arg(RecipeText::oneLine(fileName, kMaxFileName));
         return false;
     }
     QString problem;
     if (!StoreBackEnd::writeFileAtomically(path, bytes, &problem)) {
-        *error = QStringLiteral("Could not save \"%1\": %2").arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
+        *error = QCoreApplication::translate("BatchDocument", "Could not save \"%1\": %2").arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
         return false;
     }
     return true;

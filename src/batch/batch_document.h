@@ -32,7 +32,7 @@ public:
     static constexpr auto kFormat = "orvanel-tavrin-batch";
     static constexpr int kVersion = 1;
     static constexpr auto kSuffix = "tavrin";
-    static constexpr auto kFilter = "Batches (*.tavrin);;All files (*)";
+    static constexpr auto kFilter = QT_TRANSLATE_NOOP("BatchFiles", "Batches (*.tavrin);;All files (*)");
     // A batch is a few kilobytes; anything near this is not one.
     static constexpr qint64 kMaxBytes = 1024 * 1024;
 
@@ -41,6 +41,8 @@ public:
     // The contents of the file's bytes, or one line saying why not. Dates
     // the file does not carry (today) come from `today`.
     static ReadResult parse(const QByteArray& bytes, const QString& fileName, std::int64_t today);
+    // What keeps `bytes` from being a batch, empty when `read` holds it.
+    static QString parseInto(const QByteArray& bytes, std::int64_t today, std::optional<Contents>& read);
     // Reads only a regular file of at most kMaxBytes.
     static ReadResult read(const QString& path, std::int64_t today);
     // Whether the bytes are meant as a batch (whatever their faults), as

@@ -29,7 +29,7 @@ public:
     };
     using ChooseRecipe = std::function<void(QWidget* over, const Choice& choice, RecipePicked done)>;
 
-    static constexpr auto kFilter = "Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)";
+    static constexpr auto kFilter = QT_TRANSLATE_NOOP("QObject", "Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)");
 
     // The platform's open dialog for BeerXML and BeerJSON files.
     static void askPath(QWidget* over, PathPicked done);
