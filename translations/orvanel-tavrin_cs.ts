@@ -177,6 +177,114 @@
         <source>the file is larger than %1 MiB, too large for a batch</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, out of its range from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;, which is not one of its choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, outside the years 2000 to 2100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not one of its choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds %1 sources, more than the %2 the planner takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no known &quot;kind&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no text &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no &quot;fromDate&quot; true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a &quot;date&quot; that is no date from 2000 to 2100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation type="unfinished">„%1“ nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>not a batch file (not JSON at offset %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a batch file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the batch is in version %1 of the format; this program reads version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the batch is larger than a batch file may be</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BatchFiles</name>
@@ -218,6 +326,10 @@
     </message>
     <message>
         <source>“%1” is no longer there; it was taken off the recent batches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batches (*.tavrin);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -481,6 +593,10 @@
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
