@@ -76,261 +76,261 @@
     <name>AppActions</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úp&amp;ravy</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přejít</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápo&amp;věda</translation>
     </message>
     <message>
         <source>New Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová várka</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít…</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nedávné</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Uložit</translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako…</translation>
     </message>
     <message>
         <source>Open Recipe…</source>
-        <translation type="unfinished">Otevřít recept…</translation>
+        <translation>Otevřít recept…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished">Tisk…</translation>
+        <translation>Tisk…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished">Export do PDF…</translation>
+        <translation>Export do PDF…</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít okno</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat zprávu</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby…</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">Kalkulačka</translation>
+        <translation>Kalkulačka</translation>
     </message>
     <message>
         <source>Starter Planner</source>
-        <translation type="unfinished">Plánovač startéru</translation>
+        <translation>Plánovač startéru</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished">Zpráva</translation>
+        <translation>Zpráva</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zpět</translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové zkratky</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">O aplikaci</translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy</translation>
     </message>
 </context>
 <context>
     <name>BatchDocument</name>
     <message>
         <source>the file is larger than %1 MiB, too large for a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je větší než %1 MiB, na várku příliš velký</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>není číslo</translation>
     </message>
     <message>
         <source>is %1, out of its range from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>je %1, mimo rozsah od %2 do %3</translation>
     </message>
     <message>
         <source>is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>není celé číslo</translation>
     </message>
     <message>
         <source>is not true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>není true ani false</translation>
     </message>
     <message>
         <source>is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>není text</translation>
     </message>
     <message>
         <source>is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>je delší než %1 znaků</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, which is not one of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>je „%1“, což není žádná z možností</translation>
     </message>
     <message>
         <source>is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>není datum a čas</translation>
     </message>
     <message>
         <source>is %1, outside the years 2000 to 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>je %1, mimo roky 2000 až 2100</translation>
     </message>
     <message>
         <source>is not one of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>není žádná z možností</translation>
     </message>
     <message>
         <source>is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>není seznam</translation>
     </message>
     <message>
         <source>holds %1 sources, more than the %2 the planner takes</source>
-        <translation type="unfinished"></translation>
+        <translation>má příliš mnoho zdrojů (%1), plánovač pojme nejvýš %2</translation>
     </message>
     <message>
         <source>source %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zdroj %1 %2</translation>
     </message>
     <message>
         <source>is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>není objekt</translation>
     </message>
     <message>
         <source>has no known &quot;kind&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nemá známé „kind“</translation>
     </message>
     <message>
         <source>has no text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nemá text „%1“</translation>
     </message>
     <message>
         <source>has no &quot;fromDate&quot; true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>nemá „fromDate“ s hodnotou true nebo false</translation>
     </message>
     <message>
         <source>has a &quot;date&quot; that is no date from 2000 to 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>má „date“, které není datem z let 2000 až 2100</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
-        <translation type="unfinished">„%1“ nelze otevřít: %2</translation>
+        <translation>„%1“ nelze otevřít: %2</translation>
     </message>
     <message>
         <source>not a batch file (not JSON at offset %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>není soubor várky (není JSON na pozici %1: %2)</translation>
     </message>
     <message>
         <source>not a batch file</source>
-        <translation type="unfinished"></translation>
+        <translation>není soubor várky</translation>
     </message>
     <message>
         <source>the batch is in version %1 of the format; this program reads version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>várka je ve verzi %1 formátu; tento program čte verzi %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(žádná)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ chybí</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ %2</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze uložit: %2</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: the batch is larger than a batch file may be</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze uložit: várka je větší, než smí být soubor várky</translation>
     </message>
 </context>
 <context>
     <name>BatchFiles</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Batches and recipes (*.tavrin *.xml *.beerxml *.json *.beerjson);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Várky a recepty (*.tavrin *.xml *.beerxml *.json *.beerjson);;</translation>
     </message>
     <message>
         <source>Save Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit várku</translation>
     </message>
     <message>
         <source>New Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová várka</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuložené změny</translation>
     </message>
     <message>
         <source>Save the changes to “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit změny v „%1“?</translation>
     </message>
     <message>
         <source>Changes that are not saved are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuložené změny budou ztraceny.</translation>
     </message>
     <message>
         <source>Saved “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo: „%1“.</translation>
     </message>
     <message>
         <source>The list of recent batches could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam nedávných várek se nepodařilo uložit.</translation>
     </message>
     <message>
         <source>“%1” is no longer there; it was taken off the recent batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ už neexistuje; byl odebrán z nedávných várek.</translation>
     </message>
     <message>
         <source>Batches (*.tavrin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Várky (*.tavrin);;Všechny soubory (*)</translation>
     </message>
 </context>
 <context>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Cannot be after the brew day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesmí být po dni vaření.</translation>
     </message>
 </context>
 <context>
@@ -538,15 +538,15 @@
     </message>
     <message>
         <source>Gravity Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky hustoty:</translation>
     </message>
     <message>
         <source>Refractometer Wort Correction Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekční faktor refraktometru pro mladinu:</translation>
     </message>
     <message>
         <source>How much higher your refractometer reads wort than a hydrometer&apos;s Plato: 1.04 for most, or the factor you measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>O kolik výš ukazuje váš refraktometr mladinu než stupně Plato z hustoměru: u většiny 1,04, nebo faktor, který jste změřili.</translation>
     </message>
 </context>
 <context>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>A factor from %1 to %2; %3 when you have not measured your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor od %1 do %2; %3, pokud jste si nezměřili vlastní.</translation>
     </message>
     <message>
         <source>Preferences not saved: the wort correction factor must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby nebyly uloženy: korekční faktor pro mladinu musí být od %1 do %2.</translation>
     </message>
 </context>
 <context>
@@ -596,50 +596,50 @@
     </message>
     <message>
         <source>Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepty (*.xml *.beerxml *.json *.beerjson);;Všechny soubory (*)</translation>
     </message>
 </context>
 <context>
     <name>RecipeChooser</name>
     <message>
         <source>Choose a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte recept</translation>
     </message>
     <message>
         <source>Choose a Recipe from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte recept z %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl</translation>
     </message>
     <message>
         <source>Batch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem várky</translation>
     </message>
     <message>
         <source>Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hustota</translation>
     </message>
     <message>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvasnice</translation>
     </message>
     <message>
         <source>None named</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez názvu</translation>
     </message>
     <message>
         <source>This file holds %1 recipes. Choose the one to brew; a column&apos;s title sorts by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet receptů v tomto souboru: %1. Vyberte ten, který chcete vařit; nadpis sloupce podle něj řadí.</translation>
     </message>
     <message>
         <source>Recipes in the file</source>
-        <translation type="unfinished">Recepty v souboru</translation>
+        <translation>Recepty v souboru</translation>
     </message>
 </context>
 <context>
@@ -1065,11 +1065,11 @@
     </message>
     <message>
         <source>Brew day</source>
-        <translation type="unfinished"></translation>
+        <translation>Den vaření</translation>
     </message>
     <message>
         <source>For high gravity beers (OG &gt; %1), consider using even more yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>U silných piv (původní hustota &gt; %1) zvažte použití ještě více kvasnic.</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Gravity of Starter [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hustota startéru [%1]:</translation>
     </message>
 </context>
 <context>
@@ -1601,30 +1601,30 @@
     </message>
     <message>
         <source>Brew Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Den vaření:</translation>
     </message>
     <message>
         <source>Plan used: Growth now holds its step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán použit: Růst nyní obsahuje krok z plánu.</translation>
     </message>
     <message>
         <source>Plan used: Growth now holds its %1 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán použit: Růst nyní obsahuje kroky z plánu (%1).</translation>
     </message>
     <message>
         <source>Original Gravity [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Původní hustota [%1]:</translation>
     </message>
     <message>
         <source>Gravity of Starter [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hustota startéru [%1]:</translation>
     </message>
 </context>
 <context>
     <name>TavrinApp</name>
     <message>
         <source>No Recent Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné nedávné várky</translation>
     </message>
 </context>
 <context>
@@ -1635,7 +1635,7 @@
     </message>
     <message>
         <source>The production date cannot be after the brew day, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum výroby nesmí být po dni vaření (%1).</translation>
     </message>
 </context>
 <context>
@@ -1653,7 +1653,7 @@
     <name>TransientMessage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
 </context>
 <context>

@@ -76,261 +76,261 @@
     <name>AppActions</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>New Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Sud</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen…</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Open Recipe…</source>
-        <translation type="unfinished">Rezept öffnen…</translation>
+        <translation>Rezept öffnen…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished">Drucken…</translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished">PDF exportieren…</translation>
+        <translation>PDF exportieren…</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">Rechner</translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Starter Planner</source>
-        <translation type="unfinished">Starterplaner</translation>
+        <translation>Starterplaner</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished">Bericht</translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">Über</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
     <name>BatchDocument</name>
     <message>
         <source>the file is larger than %1 MiB, too large for a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MiB, zu groß für einen Sud</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Zahl</translation>
     </message>
     <message>
         <source>is %1, out of its range from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, außerhalb des Bereichs von %2 bis %3</translation>
     </message>
     <message>
         <source>is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>is not true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>ist weder true noch false</translation>
     </message>
     <message>
         <source>is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Text</translation>
     </message>
     <message>
         <source>is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, which is not one of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>ist „%1“, was keine der möglichen Angaben ist</translation>
     </message>
     <message>
         <source>is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
         <source>is %1, outside the years 2000 to 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, außerhalb der Jahre 2000 bis 2100</translation>
     </message>
     <message>
         <source>is not one of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine der möglichen Angaben</translation>
     </message>
     <message>
         <source>is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Liste</translation>
     </message>
     <message>
         <source>holds %1 sources, more than the %2 the planner takes</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält %1 Quellen, mehr als die %2, die der Planer aufnimmt</translation>
     </message>
     <message>
         <source>source %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1 %2</translation>
     </message>
     <message>
         <source>is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Objekt</translation>
     </message>
     <message>
         <source>has no known &quot;kind&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>hat keine bekannte „kind“</translation>
     </message>
     <message>
         <source>has no text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>hat keinen Text „%1“</translation>
     </message>
     <message>
         <source>has no &quot;fromDate&quot; true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>hat kein „fromDate“ mit true oder false</translation>
     </message>
     <message>
         <source>has a &quot;date&quot; that is no date from 2000 to 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>hat ein „date“, das kein Datum von 2000 bis 2100 ist</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
-        <translation type="unfinished">„%1“ konnte nicht geöffnet werden: %2</translation>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>not a batch file (not JSON at offset %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Sud-Datei (kein JSON an Position %1: %2)</translation>
     </message>
     <message>
         <source>not a batch file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Sud-Datei</translation>
     </message>
     <message>
         <source>the batch is in version %1 of the format; this program reads version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sud ist in Version %1 des Formats; dieses Programm liest Version %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ fehlt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ %2</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: the batch is larger than a batch file may be</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Der Sud ist größer, als eine Sud-Datei sein darf</translation>
     </message>
 </context>
 <context>
     <name>BatchFiles</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Batches and recipes (*.tavrin *.xml *.beerxml *.json *.beerjson);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sude und Rezepte (*.tavrin *.xml *.beerxml *.json *.beerjson);;</translation>
     </message>
     <message>
         <source>Save Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud speichern</translation>
     </message>
     <message>
         <source>New Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Sud</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Save the changes to “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
         <source>Changes that are not saved are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source>Saved “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gespeichert.</translation>
     </message>
     <message>
         <source>The list of recent batches could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der zuletzt geöffneten Sude konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>“%1” is no longer there; it was taken off the recent batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr vorhanden und wurde aus den zuletzt geöffneten Suden entfernt.</translation>
     </message>
     <message>
         <source>Batches (*.tavrin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sude (*.tavrin);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Cannot be after the brew day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darf nicht nach dem Brautag liegen.</translation>
     </message>
 </context>
 <context>
@@ -538,15 +538,15 @@
     </message>
     <message>
         <source>Gravity Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Stammwürze:</translation>
     </message>
     <message>
         <source>Refractometer Wort Correction Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Würzekorrekturfaktor des Refraktometers:</translation>
     </message>
     <message>
         <source>How much higher your refractometer reads wort than a hydrometer&apos;s Plato: 1.04 for most, or the factor you measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel höher dein Refraktometer Würze anzeigt als die Plato-Werte einer Spindel: meist 1,04, oder der Faktor, den du gemessen hast.</translation>
     </message>
 </context>
 <context>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>A factor from %1 to %2; %3 when you have not measured your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Faktor von %1 bis %2; %3, wenn du keinen eigenen gemessen hast.</translation>
     </message>
     <message>
         <source>Preferences not saved: the wort correction factor must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert: Der Würzekorrekturfaktor muss zwischen %1 und %2 liegen.</translation>
     </message>
 </context>
 <context>
@@ -596,50 +596,50 @@
     </message>
     <message>
         <source>Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepte (*.xml *.beerxml *.json *.beerjson);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>RecipeChooser</name>
     <message>
         <source>Choose a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept wählen</translation>
     </message>
     <message>
         <source>Choose a Recipe from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept aus %1 wählen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Batch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudgröße</translation>
     </message>
     <message>
         <source>Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammwürze</translation>
     </message>
     <message>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hefe</translation>
     </message>
     <message>
         <source>None named</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Namen</translation>
     </message>
     <message>
         <source>This file holds %1 recipes. Choose the one to brew; a column&apos;s title sorts by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält %1 Rezepte. Wähle das, das du brauen willst; ein Klick auf einen Spaltentitel sortiert danach.</translation>
     </message>
     <message>
         <source>Recipes in the file</source>
-        <translation type="unfinished">Rezepte in der Datei</translation>
+        <translation>Rezepte in der Datei</translation>
     </message>
 </context>
 <context>
@@ -1065,11 +1065,11 @@
     </message>
     <message>
         <source>Brew day</source>
-        <translation type="unfinished"></translation>
+        <translation>Brautag</translation>
     </message>
     <message>
         <source>For high gravity beers (OG &gt; %1), consider using even more yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei starken Bieren (Stammwürze &gt; %1) solltest du noch mehr Hefe verwenden.</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Gravity of Starter [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammwürze des Starters [%1]:</translation>
     </message>
 </context>
 <context>
@@ -1601,30 +1601,30 @@
     </message>
     <message>
         <source>Brew Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brautag:</translation>
     </message>
     <message>
         <source>Plan used: Growth now holds its step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan übernommen: Wachstum enthält jetzt dessen Stufe.</translation>
     </message>
     <message>
         <source>Plan used: Growth now holds its %1 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan übernommen: Wachstum enthält jetzt dessen %1 Stufen.</translation>
     </message>
     <message>
         <source>Original Gravity [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammwürze [%1]:</translation>
     </message>
     <message>
         <source>Gravity of Starter [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammwürze des Starters [%1]:</translation>
     </message>
 </context>
 <context>
     <name>TavrinApp</name>
     <message>
         <source>No Recent Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Sude</translation>
     </message>
 </context>
 <context>
@@ -1635,7 +1635,7 @@
     </message>
     <message>
         <source>The production date cannot be after the brew day, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Herstellungsdatum darf nicht nach dem Brautag (%1) liegen.</translation>
     </message>
 </context>
 <context>
@@ -1653,7 +1653,7 @@
     <name>TransientMessage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>

@@ -76,261 +76,261 @@
     <name>AppActions</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>New Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo lote</translation>
     </message>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir reciente</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Open Recipe…</source>
-        <translation type="unfinished">Abrir receta…</translation>
+        <translation>Abrir receta…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished">Imprimir…</translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished">Exportar PDF…</translation>
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar ventana</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el informe</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias…</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">Calculadora</translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Starter Planner</source>
-        <translation type="unfinished">Planificador de starter</translation>
+        <translation>Planificador de starter</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished">Informe</translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Atrás</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">Acerca de</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>BatchDocument</name>
     <message>
         <source>the file is larger than %1 MiB, too large for a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 MiB, demasiado para un lote</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número</translation>
     </message>
     <message>
         <source>is %1, out of its range from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, fuera de su rango de %2 a %3</translation>
     </message>
     <message>
         <source>is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número entero</translation>
     </message>
     <message>
         <source>is not true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>no es true ni false</translation>
     </message>
     <message>
         <source>is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un texto</translation>
     </message>
     <message>
         <source>is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más de %1 caracteres</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, which is not one of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>es «%1», que no es una de sus opciones</translation>
     </message>
     <message>
         <source>is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una fecha y hora</translation>
     </message>
     <message>
         <source>is %1, outside the years 2000 to 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, fuera de los años 2000 a 2100</translation>
     </message>
     <message>
         <source>is not one of its choices</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una de sus opciones</translation>
     </message>
     <message>
         <source>is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una lista</translation>
     </message>
     <message>
         <source>holds %1 sources, more than the %2 the planner takes</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 fuentes, más de las %2 que admite el planificador</translation>
     </message>
     <message>
         <source>source %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fuente %1 %2</translation>
     </message>
     <message>
         <source>is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un objeto</translation>
     </message>
     <message>
         <source>has no known &quot;kind&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene un «kind» conocido</translation>
     </message>
     <message>
         <source>has no text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene el texto «%1»</translation>
     </message>
     <message>
         <source>has no &quot;fromDate&quot; true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene «fromDate» true o false</translation>
     </message>
     <message>
         <source>has a &quot;date&quot; that is no date from 2000 to 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene una «date» que no es una fecha de 2000 a 2100</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
-        <translation type="unfinished">No se pudo abrir «%1»: %2</translation>
+        <translation>No se pudo abrir «%1»: %2</translation>
     </message>
     <message>
         <source>not a batch file (not JSON at offset %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de lote (no es JSON en la posición %1: %2)</translation>
     </message>
     <message>
         <source>not a batch file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de lote</translation>
     </message>
     <message>
         <source>the batch is in version %1 of the format; this program reads version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el lote está en la versión %1 del formato; este programa lee la versión %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta «%1»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» %2</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: %2</translation>
     </message>
     <message>
         <source>Could not save &quot;%1&quot;: the batch is larger than a batch file may be</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: el lote es más grande de lo que puede ser un archivo de lote</translation>
     </message>
 </context>
 <context>
     <name>BatchFiles</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Batches and recipes (*.tavrin *.xml *.beerxml *.json *.beerjson);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes y recetas (*.tavrin *.xml *.beerxml *.json *.beerjson);;</translation>
     </message>
     <message>
         <source>Save Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lote</translation>
     </message>
     <message>
         <source>New Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo lote</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Save the changes to “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en «%1»?</translation>
     </message>
     <message>
         <source>Changes that are not saved are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios que no se guarden se perderán.</translation>
     </message>
     <message>
         <source>Saved “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó «%1».</translation>
     </message>
     <message>
         <source>The list of recent batches could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lista de lotes recientes.</translation>
     </message>
     <message>
         <source>“%1” is no longer there; it was taken off the recent batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya no existe; se ha quitado de los lotes recientes.</translation>
     </message>
     <message>
         <source>Batches (*.tavrin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotes (*.tavrin);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Cannot be after the brew day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede ser posterior al día de elaboración.</translation>
     </message>
 </context>
 <context>
@@ -538,15 +538,15 @@
     </message>
     <message>
         <source>Gravity Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de densidad:</translation>
     </message>
     <message>
         <source>Refractometer Wort Correction Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de corrección del refractómetro para mosto:</translation>
     </message>
     <message>
         <source>How much higher your refractometer reads wort than a hydrometer&apos;s Plato: 1.04 for most, or the factor you measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto más alto mide tu refractómetro el mosto que los grados Plato de un densímetro: 1,04 en la mayoría, o el factor que hayas medido.</translation>
     </message>
 </context>
 <context>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>A factor from %1 to %2; %3 when you have not measured your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un factor de %1 a %2; %3 si no has medido el tuyo.</translation>
     </message>
     <message>
         <source>Preferences not saved: the wort correction factor must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias no guardadas: el factor de corrección del mosto debe estar entre %1 y %2.</translation>
     </message>
 </context>
 <context>
@@ -596,50 +596,50 @@
     </message>
     <message>
         <source>Recipes (*.xml *.beerxml *.json *.beerjson);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetas (*.xml *.beerxml *.json *.beerjson);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>RecipeChooser</name>
     <message>
         <source>Choose a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una receta</translation>
     </message>
     <message>
         <source>Choose a Recipe from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una receta de %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Batch Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del lote</translation>
     </message>
     <message>
         <source>Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Levadura</translation>
     </message>
     <message>
         <source>None named</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre</translation>
     </message>
     <message>
         <source>This file holds %1 recipes. Choose the one to brew; a column&apos;s title sorts by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo contiene %1 recetas. Elige la que quieras elaborar; el título de una columna ordena por ella.</translation>
     </message>
     <message>
         <source>Recipes in the file</source>
-        <translation type="unfinished">Recetas del archivo</translation>
+        <translation>Recetas del archivo</translation>
     </message>
 </context>
 <context>
@@ -1065,11 +1065,11 @@
     </message>
     <message>
         <source>Brew day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de elaboración</translation>
     </message>
     <message>
         <source>For high gravity beers (OG &gt; %1), consider using even more yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cervezas de alta densidad (DO &gt; %1), considera usar aún más levadura.</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Gravity of Starter [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del starter [%1]:</translation>
     </message>
 </context>
 <context>
@@ -1601,30 +1601,30 @@
     </message>
     <message>
         <source>Brew Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de elaboración:</translation>
     </message>
     <message>
         <source>Plan used: Growth now holds its step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan aplicado: Crecimiento contiene ahora su paso.</translation>
     </message>
     <message>
         <source>Plan used: Growth now holds its %1 steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan aplicado: Crecimiento contiene ahora sus %1 pasos.</translation>
     </message>
     <message>
         <source>Original Gravity [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad original [%1]:</translation>
     </message>
     <message>
         <source>Gravity of Starter [%1]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del starter [%1]:</translation>
     </message>
 </context>
 <context>
     <name>TavrinApp</name>
     <message>
         <source>No Recent Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lotes recientes</translation>
     </message>
 </context>
 <context>
@@ -1635,7 +1635,7 @@
     </message>
     <message>
         <source>The production date cannot be after the brew day, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de fabricación no puede ser posterior al día de elaboración, %1.</translation>
     </message>
 </context>
 <context>
@@ -1653,7 +1653,7 @@
     <name>TransientMessage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
