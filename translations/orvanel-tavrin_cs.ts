@@ -353,6 +353,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Plan yeast starters and pitching rates for home-brewed beer.</source>
+        <translation>Plánování kvasnicových startérů a dávek kvasnic pro domácí pivo.</translation>
+    </message>
+    <message>
+        <source>A batch (.tavrin) to open, or a BeerXML or BeerJSON recipe file to take the batch from.</source>
+        <translation>Várka (.tavrin) k otevření, nebo soubor receptu BeerXML či BeerJSON, ze kterého se várka převezme.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[soubor]</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence GPL-3.0-or-later: GNU GPL verze 3 nebo novější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: můžete jej měnit a šířit.
+NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
+</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Najednou lze otevřít jen jeden soubor.</translation>
+    </message>
+    <message>
+        <source>Try &apos;--help&apos; for more information.</source>
+        <translation>Více informací vypíše „--help“.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>soubor</translation>
+    </message>
+</context>
+<context>
     <name>PlannerFields</name>
     <message>
         <source> Calculated as %1.</source>

@@ -353,6 +353,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Plan yeast starters and pitching rates for home-brewed beer.</source>
+        <translation>Planifica starters de levadura y tasas de inoculación para cerveza casera.</translation>
+    </message>
+    <message>
+        <source>A batch (.tavrin) to open, or a BeerXML or BeerJSON recipe file to take the batch from.</source>
+        <translation>Un lote (.tavrin) que abrir, o un archivo de receta BeerXML o BeerJSON del que tomar el lote.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[archivo]</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puede modificarlo y redistribuirlo.
+NO HAY GARANTÍA, en la medida en que lo permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Solo se puede abrir un archivo a la vez.</translation>
+    </message>
+    <message>
+        <source>Try &apos;--help&apos; for more information.</source>
+        <translation>Pruebe «--help» para más información.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+</context>
+<context>
     <name>PlannerFields</name>
     <message>
         <source> Calculated as %1.</source>

@@ -9,13 +9,14 @@
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Plan yeast starters and pitching rates for home-brewed beer."));
+        QCoreApplication::translate("CommandLine", "Plan yeast starters and pitching rates for home-brewed beer."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A batch (.tavrin) to open, or a BeerXML or BeerJSON recipe file "
-                                                "to take the batch from."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "file"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "A batch (.tavrin) to open, or a BeerXML or BeerJSON "
+                                                             "recipe file to take the batch from."),
+                                 QCoreApplication::translate("CommandLine", "[file]"));
 
     CommandLine result;
     const bool parsed = parser.parse(arguments);
@@ -31,19 +32,23 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         // The licence notice every GNU-licensed program gives with its version.
         result.output_ = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                        QCoreApplication::applicationVersion()) +
-                         QStringLiteral("License GPL-3.0-or-later: GNU GPL version 3 or later "
-                                        "<https://gnu.org/licenses/gpl.html>.\n"
-                                        "This is free software: you are free to change and redistribute it.\n"
-                                        "There is NO WARRANTY, to the extent permitted by law.\n");
+                         QCoreApplication::translate("CommandLine",
+                                                     "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                                     "<https://gnu.org/licenses/gpl.html>.\n"
+                                                     "This is free software: you are free to change and "
+                                                     "redistribute it.\n"
+                                                     "There is NO WARRANTY, to the extent permitted by law.\n");
         return result;
     }
     const QStringList files = parser.positionalArguments();
     QString error = parser.errorText();
     if (parsed && files.size() > 1)
-        error = QStringLiteral("Only one file can be opened at a time.");
+        error = QCoreApplication::translate("CommandLine", "Only one file can be opened at a time.");
     if (!parsed || files.size() > 1) {
         result.action_ = Action::Fail;
-        result.output_ = error + QStringLiteral("\nTry '--help' for more information.\n");
+        result.output_ =
+            error + QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Try '--help' for more information.") +
+            QLatin1Char('\n');
         return result;
     }
     if (!files.isEmpty()) {

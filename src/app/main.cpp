@@ -16,6 +16,8 @@ namespace {
 // are left out of the judgement and for the real application to take.
 std::optional<int> answerWithoutWindow(int argc, char** argv) {
     QCoreApplication probe(argc, argv);
+    // In the brewer's language, as the window would be.
+    Translations::install(probe, LanguagePreferenceStore::readAtStart());
     const CommandLine commandLine =
         CommandLine::parse(CommandLine::withoutQtOptions(QCoreApplication::arguments()));
     if (commandLine.action() == CommandLine::Action::Run)
