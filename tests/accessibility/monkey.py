@@ -62,6 +62,9 @@ FILE_DIALOG_ALLOWED = {"Cancel", "Open", "Save", "Choose", "List View", "Detail 
                        "File name:", "Files of type:"}
 
 
+# The actions that end the application, so that it may exit cleanly after one.
+QUIT_NAMES = {"Quit", "Close Window"}
+
 ROLE_WEIGHTS = {pyatspi.ROLE_PUSH_BUTTON: 8, pyatspi.ROLE_CHECK_BOX: 3, pyatspi.ROLE_COMBO_BOX: 3,
                 pyatspi.ROLE_TOGGLE_BUTTON: 3}
 
@@ -71,8 +74,11 @@ class Failure(Exception):
 
 
 class Monkey:
-    def __init__(self, session, rng, keys, stderr_path, home):
+    def __init__(self, session, rng, keys, stderr_path, home, restart):
         self.session = session
+        # Starts the application again after it was asked to quit and did.
+        self.restart = restart
+        self.quit_asked = False
         self.rng = rng
         self.keys = keys
         self.stderr_path = stderr_path
@@ -203,6 +209,16 @@ class Monkey:
         if self.session.process.poll() is not None:
             time.sleep(0.5)
             report = self.sanitizer_report()
+            if self.session.process.returncode == 0 and self.quit_asked and not report:
+                # Quit was chosen and its question, if any, answered: a clean
+                # end, and the run goes on with the application started anew.
+                self.record("the application quit as asked; started again")
+                self.counts["quits"] += 1
+                self.quit_asked = False
+                self.session = self.restart()
+                self.windows_key = None
+                self.last_answer = time.monotonic()
+                return
             raise Failure(f"the application died with exit status {self.session.process.returncode}"
                           + ("\n" + report if report else ""))
 
@@ -248,6 +264,8 @@ class Monkey:
                 if name not in names:
                     return
                 self.record(f"{name} on {label}")
+                if node.name in QUIT_NAMES:
+                    self.quit_asked = True
                 action.doAction(names.index(name))
                 self.counts["bus actions"] += 1
         elif kind == "key":
@@ -359,10 +377,20 @@ def main():
         display = VirtualDisplay(arguments.timeout)
         os.environ["DISPLAY"] = display.name
         os.environ.pop("XAUTHORITY", None)
-        with open(stderr_path, "wb") as stderr:
-            session = Session(arguments.app, arguments.timeout, home=home, stderr=stderr, environment=environment)
+        def start():
+            with open(stderr_path, "ab") as stderr:
+                return Session(arguments.app, arguments.timeout, home=home, stderr=stderr, environment=environment)
+
+        def restart():
+            nonlocal session
+            session.close()
+            session = start()
+            return session
+
+        open(stderr_path, "wb").close()
+        session = start()
         keys = XInput()
-        monkey = Monkey(session, rng, keys, stderr_path, home)
+        monkey = Monkey(session, rng, keys, stderr_path, home, restart)
         steps = monkey.run(arguments.seconds)
     except (Failure, CheckFailed) as error:
         failed = str(error)
