@@ -43,9 +43,9 @@ struct Field {
     std::function<QString(const QJsonValue&, Contents&)> read;
 };
 
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
+QString fromView(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
 
-QString number(double value) { return QString::number(value, 'g', 12); }
+QString shownNumber(double value) { return QString::number(value, 'g', 12); }
 
 // Each accessor reaches one part of the contents; writers only read through it.
 template <typename T> using Access = std::function<T&(Contents&)>;
@@ -61,7 +61,7 @@ Field decimal(const QString& key, Access<double> access, double least, double mo
                 const double read = value.toDouble();
                 if (!std::isfinite(read) || read < least || read > most)
                     return QCoreApplication::translate("BatchDocument", "is %1, out of its range from %2 to %3")
-                        .arg(number(read), number(least), number(most));
+                        .arg(shownNumber(read), shownNumber(least), shownNumber(most));
                 access(c) = read;
                 return {};
             }};
@@ -76,7 +76,7 @@ Field whole(const QString& key, Access<Whole> access, std::int64_t least, std::i
                     return QCoreApplication::translate("BatchDocument", "is not a whole number");
                 if (read < double(least) || read > double(most))
                     return QCoreApplication::translate("BatchDocument", "is %1, out of its range from %2 to %3")
-                        .arg(number(read))
+                        .arg(shownNumber(read))
                         .arg(least)
                         .arg(most);
                 access(c) = Whole(read);
@@ -161,7 +161,7 @@ bool pitchRatePreset(std::string_view id) { return tavrin::findPitchRatePreset(i
 
 std::string betweenStepsId(tavrin::BetweenSteps choice) { return std::string(tavrin::betweenStepsRow(choice).id); }
 
-QString sourceKindText(const tavrin::YeastSource& source) { return text(tavrin::yeastSourceKindRow(source.kind).id); }
+QString sourceKindText(const tavrin::YeastSource& source) { return fromView(tavrin::yeastSourceKindRow(source.kind).id); }
 
 QJsonObject sourceToJson(const tavrin::YeastSource& source);
 QString sourceFromJson(const QJsonValue& value, tavrin::YeastSource& source);
@@ -300,7 +300,7 @@ QString sourceFromJson(const QJsonValue& value, tavrin::YeastSource& source) {
     return {};
 }
 
-QString named(const QString& fileName, const QString& problem) {
+QString couldNotOpen(const QString& fileName, const QString& problem) {
     return QCoreApplication::translate("BatchDocument", "Could not open \"%1\": %2").arg(RecipeText::oneLine(fileName, kMaxFileName), problem);
 }
 
@@ -324,12 +324,12 @@ bool BatchDocument::claims(const QByteArray& bytes) {
     return document.isObject() && document.object().value(kFormatKey).toString() == QLatin1String(kFormat);
 }
 
-BatchDocument::ReadResult BatchDocument::parse(const QByteArray& bytes, const QString& fileName, std::int64_t today) {
+BatchDocument::ReadResult BatchDocument::fromBytes(const QByteArray& bytes, const QString& fileName, std::int64_t today) {
     ReadResult result;
     const QString problem = parseInto(bytes, today, result.contents);
     if (!problem.isEmpty()) {
         result.contents.reset();
-        result.error = named(fileName, problem);
+        result.error = couldNotOpen(fileName, problem);
     }
     return result;
 }
@@ -347,7 +347,7 @@ QString BatchDocument::parseInto(const QByteArray& bytes, std::int64_t today, st
     const QJsonValue version = object.value(kVersionKey);
     if (!version.isDouble() || version.toDouble() != kVersion)
         return QCoreApplication::translate("BatchDocument", "the batch is in version %1 of the format; this program reads version %2")
-                                    .arg(version.isDouble() ? number(version.toDouble()) : QCoreApplication::translate("BatchDocument", "(none)"))
+                                    .arg(version.isDouble() ? shownNumber(version.toDouble()) : QCoreApplication::translate("BatchDocument", "(none)"))
                                     .arg(kVersion);
     Contents contents;
     contents.batch.currentDate = today;
@@ -371,8 +371,8 @@ BatchDocument::ReadResult BatchDocument::read(const QString& path, std::int64_t 
             .arg(kMaxBytes / (1024 * 1024)),
         &problem);
     if (!bytes)
-        return {std::nullopt, named(fileName, problem)};
-    return parse(*bytes, fileName, today);
+        return {std::nullopt, couldNotOpen(fileName, problem)};
+    return fromBytes(*bytes, fileName, today);
 }
 
 bool BatchDocument::write(const QString& path, const Contents& contents, QString* error) {

@@ -40,7 +40,7 @@ public:
     static QByteArray encode(const Contents& contents);
     // The contents of the file's bytes, or one line saying why not. Dates
     // the file does not carry (today) come from `today`.
-    static ReadResult parse(const QByteArray& bytes, const QString& fileName, std::int64_t today);
+    static ReadResult fromBytes(const QByteArray& bytes, const QString& fileName, std::int64_t today);
     // What keeps `bytes` from being a batch, empty when `read` holds it.
     static QString parseInto(const QByteArray& bytes, std::int64_t today, std::optional<Contents>& read);
     // Reads only a regular file of at most kMaxBytes.

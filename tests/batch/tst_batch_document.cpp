@@ -72,7 +72,7 @@ void BatchDocumentTest::everyFieldComesBack() {
     QVERIFY(tavrin::findAerationMethod(written.batch.planner.aerationMethod));
     QVERIFY(tavrin::findPitchRatePreset(written.batch.pitchRate.presetId));
     const BatchDocument::ReadResult read =
-        BatchDocument::parse(BatchDocument::encode(written), "x.tavrin", written.batch.currentDate);
+        BatchDocument::fromBytes(BatchDocument::encode(written), "x.tavrin", written.batch.currentDate);
     QVERIFY2(read.contents, qPrintable(read.error));
     QVERIFY(*read.contents == written);
     // Every default differs, so no field is read back as its default.
