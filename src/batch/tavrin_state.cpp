@@ -306,6 +306,11 @@ void TavrinState::_toggleDateViability(std::optional<bool> value) {
         batch_.viabilityFromDate = !batch_.viabilityFromDate;
         _updateCalculations();
     });
+    // While the viability was typed the brew day may have moved before the
+    // pack's date; counting from it again, the brewer is told, and the date
+    // box that now opens is where to mend it.
+    if (const QString problem = datesProblem(batch_); !problem.isEmpty())
+        Q_EMIT dateRefused(problem);
 }
 
 void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {

@@ -254,6 +254,17 @@ void TavrinStateTest::viabilityFollowsTheProductionDate() {
     state->_selectDate(nullptr);
     QCOMPARE(refused.size(), 1);
     QCOMPARE(state->_viability, 91); // 7 days
+
+    // With the viability typed the brew day may move before the pack's date;
+    // counting from the date again says so rather than quietly reading 0 days.
+    state->_toggleDateViability(false);
+    state->setBrewDay(LocalDay::of(kNow).addDays(10));
+    QCOMPARE(refused.size(), 1);
+    state->_toggleDateViability(true);
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(refused.last().first().toString(),
+             QStringLiteral("The production date cannot be after the brew day, %1.")
+                 .arg(LocalDay::of(kNow).addDays(10).toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
 void TavrinStateTest::togglingKeepsOrReplacesTheViability() {
