@@ -2,9 +2,12 @@
 #include "app/app_actions.h"
 #include "app/batch_files.h"
 #include "support/running_app.h"
+#include "platform/routes.h"
 #include "support/temporary_storage.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,6 +45,7 @@ private Q_SLOTS:
     void ctrlQAndCtrlWCloseAnUnchangedBatch();
     void newBatchStartsFreshAfterAsking();
     void theWindowComesBackWhereItWas();
+    void ctrlCInAFieldCopiesTheField();
 
 private:
     std::unique_ptr<RunningApp> start(std::optional<QString> file = {}) {
@@ -289,6 +293,19 @@ void AppActionsTest::theWindowComesBackWhereItWas() {
     }
     auto run = start();
     QVERIFY(run->app().windowState() & Qt::WindowMaximized);
+}
+
+// Copy Report takes the copy key, but a field the brewer copies from keeps it:
+// the selected text is what lands on the clipboard, not the report.
+void AppActionsTest::ctrlCInAFieldCopiesTheField() {
+    auto run = start();
+    SuffixLineEdit* volume = run->named("Batch Volume:");
+    volume->setFocus();
+    volume->selectAll();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(volume, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), volume->text());
+    QCOMPARE(run->app().navigator().topRoute(), Routes::calculator());
 }
 
 QTEST_MAIN(AppActionsTest)
