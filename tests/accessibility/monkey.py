@@ -4,6 +4,8 @@
 random keys, mouse clicks and accessibility-bus actions (buttons pressed and
 texts set behind open dialogs too, as a screen reader or a switch device can)
 and fails on any sanitizer report or on the application's death or silence.
+A clean exit (status 0) is the app's own Quit, which a monkey reaches too: the
+application is started again and the run goes on.
 
 Run it through run-monkey, which gives it a private session bus; it starts its
 own virtual display. The application runs with its home, data, settings and
@@ -209,10 +211,12 @@ class Monkey:
         if self.session.process.poll() is not None:
             time.sleep(0.5)
             report = self.sanitizer_report()
-            if self.session.process.returncode == 0 and self.quit_asked and not report:
-                # Quit was chosen and its question, if any, answered: a clean
-                # end, and the run goes on with the application started anew.
-                self.record("the application quit as asked; started again")
+            if self.session.process.returncode == 0 and not report:
+                # A clean end: Quit was chosen (on the bus, or by keys and
+                # clicks that reached the File menu) and its question, if any,
+                # answered. The run goes on with the application started anew.
+                how = "as asked on the bus" if self.quit_asked else "from the keyboard or the mouse"
+                self.record(f"the application quit {how}; started again")
                 self.counts["quits"] += 1
                 self.quit_asked = False
                 self.session = self.restart()
