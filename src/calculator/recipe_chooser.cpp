@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/recipe_chooser.h"
 
-#include "core/number_text.h"
+#include "core/gravity_scale.h"
+#include "core/vocabulary.h"
+#include "platform/locale_numbers.h"
+#include "platform/translations.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -34,7 +37,7 @@ QStandardItem* cell(const QString& text, const QVariant& sortKey) {
 QStandardItem* textCell(const QString& text) { return cell(text, text.toCaseFolded()); }
 
 QStandardItem* numberCell(double value, int decimals, const QString& unit = {}) {
-    QString text = QString::fromStdString(tavrin::displayText(value, decimals));
+    QString text = LocaleNumbers::shown(value, decimals);
     if (!unit.isEmpty())
         text += QLatin1Char(' ') + unit;
     QStandardItem* item = cell(text, value);
@@ -44,13 +47,19 @@ QStandardItem* numberCell(double value, int decimals, const QString& unit = {}) 
 
 } // namespace
 
-RecipeChooser::RecipeChooser(const QList<Recipe>& recipes, const QString& fileName, const QString& batchVolUnit,
-                             QWidget* parent)
+RecipeChooser::RecipeChooser(const RecipeDialogs::Choice& choice, QWidget* parent)
     : QDialog(parent)
     , model_(new QStandardItemModel(0, ColumnCount, this))
     , sorted_(new QSortFilterProxyModel(this))
     , table_(new QTreeView(this)) {
     // A window title is plain text whatever it holds.
+    const QList<Recipe>& recipes = choice.recipes;
+    const QString& fileName = choice.fileName;
+    const tavrin::GravityUnitRow& gravity = tavrin::gravityUnit(choice.gravityUnit.toStdString());
+    // Specific gravity reads as a bare number, as everywhere else.
+    const QString gravitySuffix = gravity.unit == tavrin::GravityUnit::SpecificGravity
+                                      ? QString()
+                                      : QString::fromUtf8(gravity.suffix.data(), qsizetype(gravity.suffix.size()));
     setWindowTitle(fileName.isEmpty() ? tr("Choose a Recipe") : tr("Choose a Recipe from %1").arg(fileName));
     setSizeGripEnabled(true);
 
@@ -60,8 +69,14 @@ RecipeChooser::RecipeChooser(const QList<Recipe>& recipes, const QString& fileNa
         QStandardItem* name = textCell(recipe.name);
         name->setData(int(i), kIndexRole);
         const QString yeast = recipe.yeast ? recipe.yeast->displayText() : tr("None named");
-        model_->appendRow({name, textCell(recipe.style), numberCell(recipe.batchSize(batchVolUnit), 1, batchVolUnit),
-                           numberCell(recipe.originalGravity, 3), textCell(yeast)});
+        QStandardItem* shownGravity = numberCell(
+            tavrin::gravityInUnit(recipe.originalGravity, gravity.unit, choice.wortCorrection), gravity.decimals,
+            gravitySuffix);
+        shownGravity->setData(recipe.originalGravity, kSortRole);
+        model_->appendRow({name, textCell(recipe.style),
+                           numberCell(recipe.batchSize(choice.batchVolUnit), 1,
+                                      Translations::coreText(tavrin::kVocabularyContext, choice.batchVolUnit.toStdString())),
+                           shownGravity, textCell(yeast)});
     }
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(kSortRole);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculator/recipe_dialogs.h"
 #include "recipe/recipe.h"
 
 #include <QDialog>
@@ -24,9 +25,9 @@ public:
     // Columns, left to right.
     enum Column { Name, Style, BatchSize, Gravity, Yeast, ColumnCount };
 
-    // The batch sizes are shown in `batchVolUnit`, the calculator's.
-    RecipeChooser(const QList<Recipe>& recipes, const QString& fileName, const QString& batchVolUnit,
-                  QWidget* parent);
+    // The batch sizes are shown in the choice's volume unit and the gravities
+    // in its gravity unit, the calculator's.
+    RecipeChooser(const RecipeDialogs::Choice& choice, QWidget* parent);
 
     // The recipe under the cursor, as its index in the file; none when the
     // table is empty.

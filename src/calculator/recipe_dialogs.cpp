@@ -17,7 +17,7 @@ void RecipeDialogs::askPath(QWidget* over, PathPicked done) {
 }
 
 void RecipeDialogs::askRecipe(QWidget* over, const Choice& choice, RecipePicked done) {
-    auto* dialog = new RecipeChooser(choice.recipes, choice.fileName, choice.batchVolUnit, over);
+    auto* dialog = new RecipeChooser(choice, over);
     ModalDialog::open(dialog, [dialog, done = std::move(done)](int result) {
         if (!done)
             return;

@@ -26,6 +26,10 @@ public:
         QList<Recipe> recipes;
         QString fileName;     // without its folder
         QString batchVolUnit; // the calculator's, for the batch sizes
+        // The brewer's gravity unit (a stored unit text) and refractometer
+        // factor, for the gravities.
+        QString gravityUnit = QStringLiteral("SG");
+        double wortCorrection = 1.04;
     };
     using ChooseRecipe = std::function<void(QWidget* over, const Choice& choice, RecipePicked done)>;
 

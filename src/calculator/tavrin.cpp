@@ -373,7 +373,9 @@ void Tavrin::openRecipeFile(const QString& path) {
         state_->applyRecipe(read.recipes.front());
         return;
     }
-    const RecipeDialogs::Choice choice{read.recipes, QFileInfo(path).fileName(), QString::fromStdString(state_->_batchVolUnit)};
+    RecipeDialogs::Choice choice{read.recipes, QFileInfo(path).fileName(), QString::fromStdString(state_->_batchVolUnit)};
+    choice.gravityUnit = QString::fromStdString(state_->batch().units.gravityUnit);
+    choice.wortCorrection = state_->batch().units.wortCorrection;
     recipes_.chooseRecipe(this, choice, [self = QPointer<Tavrin>(this), recipes = read.recipes](std::optional<int> index) {
         if (self && index && *index >= 0 && *index < recipes.size())
             self->state_->applyRecipe(recipes.at(*index));

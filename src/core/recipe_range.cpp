@@ -44,16 +44,16 @@ bool withinRecipeRange(RecipeQuantity quantity, double value) {
     return std::isfinite(value) && value >= range.lowest && value <= range.highest;
 }
 
-std::string recipeRangeText(RecipeQuantity quantity) {
+std::string recipeRangeText(RecipeQuantity quantity, char decimalPoint) {
     const RecipeRange& range = recipeRange(quantity);
     const std::string to = translated("RecipeFile", "%1 to %2");
-    std::string text = withArguments(to, {boundText(range.lowest, range.decimals),
-                                          boundText(range.highest, range.decimals)}) +
+    std::string text = withArguments(to, {localNumberText(boundText(range.lowest, range.decimals), decimalPoint),
+                                          localNumberText(boundText(range.highest, range.decimals), decimalPoint)}) +
                        " " + translated("RecipeFile", range.unit);
     if (quantity == RecipeQuantity::OriginalGravity)
         text += " (" +
-                withArguments(to, {displayText(platoFromGravity(range.lowest), 1),
-                                   displayText(platoFromGravity(range.highest), 1)}) +
+                withArguments(to, {displayText(platoFromGravity(range.lowest), 1, decimalPoint),
+                                   displayText(platoFromGravity(range.highest), 1, decimalPoint)}) +
                 " \u00B0P)";
     return text;
 }

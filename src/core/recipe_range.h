@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/number_text.h"
 #include "core/translation.h"
 
 #include <array>
@@ -51,6 +52,6 @@ bool withinRecipeRange(RecipeQuantity quantity, double value);
 
 // "0.1 to 100000 litres"; the gravity adds its Plato equivalent, since a
 // file may give it either way: "1.000 to 1.200 SG (0.0 to 43.4 °P)".
-std::string recipeRangeText(RecipeQuantity quantity);
+std::string recipeRangeText(RecipeQuantity quantity, char decimalPoint = kPlainDecimalPoint);
 
 } // namespace tavrin

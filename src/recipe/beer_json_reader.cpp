@@ -42,7 +42,7 @@ struct Quantity {
     QString unit; // lower case, one line, short
     double value;
 
-    QString shown() const { return QLocale::c().toString(value) + QLatin1Char(' ') + unit; }
+    QString shown() const { return RecipeText::localNumber(QLocale::c().toString(value)) + QLatin1Char(' ') + unit; }
 };
 std::optional<Quantity> quantityOf(const QJsonValue& json) {
     const QJsonObject object = json.toObject();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recipe/recipe.h"
+#include "recipe/recipe_text.h"
 
 #include "core/number_text.h"
 
@@ -17,7 +18,8 @@ using Measure = Recipe::Yeast::Measure;
 QString number(double value) {
     // Four significant digits hide the binary noise of a unit conversion;
     // from 1000 on, whole numbers keep 'g' from turning to exponents.
-    return value >= 1000.0 ? QLocale::c().toString(value, 'f', 0) : QLocale::c().toString(value, 'g', 4);
+    return RecipeText::localNumber(value >= 1000.0 ? QLocale::c().toString(value, 'f', 0)
+                                                   : QLocale::c().toString(value, 'g', 4));
 }
 
 QString amountText(double amount, Measure measure) {

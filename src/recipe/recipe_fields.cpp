@@ -88,7 +88,7 @@ std::optional<double> RecipeFields::checked(Quantity quantity, double value, con
         return value;
     fail(QCoreApplication::translate("RecipeFile", "%1 \"%2\" of %3 is outside %4")
              .arg(words(quantity), RecipeText::quoted(shown), label(),
-                  QString::fromStdString(tavrin::recipeRangeText(quantity))));
+                  QString::fromStdString(tavrin::recipeRangeText(quantity, RecipeText::decimalPoint()))));
     return std::nullopt;
 }
 

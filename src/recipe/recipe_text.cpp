@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recipe/recipe_text.h"
 
+#include <QLocale>
+
 namespace {
 
 bool flattened(QChar c) {
@@ -42,4 +44,12 @@ QString RecipeText::oneLine(QStringView text, qsizetype limit) {
         line.chop(1);
     line += QChar(0x2026);
     return line;
+}
+
+char RecipeText::decimalPoint() { return QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.'; }
+
+QString RecipeText::localNumber(QString plain) {
+    if (decimalPoint() == ',')
+        plain.replace(QLatin1Char('.'), QLatin1Char(','));
+    return plain;
 }

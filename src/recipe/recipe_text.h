@@ -27,4 +27,10 @@ public:
     static QString shown(QStringView text) { return oneLine(text, kMaxShown); }
     static QString quoted(QStringView text) { return oneLine(text, kMaxQuoted); }
     static QString message(QStringView text) { return oneLine(text, kMaxMessage); }
+
+    // A number written plainly ("1.5") as the language in use writes it:
+    // with a decimal comma where it has one, as the screens show numbers.
+    static QString localNumber(QString plain);
+    // The decimal point the screens use: ',' or '.'.
+    static char decimalPoint();
 };

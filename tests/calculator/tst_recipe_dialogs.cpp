@@ -27,6 +27,7 @@ private Q_SLOTS:
     void chooserAnswersOnce_data();
     void chooserAnswersOnce();
     void chooserShowsEachRecipe();
+    void chooserShowsTheBrewersUnitsAndLanguage();
 };
 
 void RecipeDialogsTest::cancelledUnderItsOwnWarning() {
@@ -164,7 +165,7 @@ void RecipeDialogsTest::chooserAnswersOnce() {
 // batch sizes in the calculator's unit.
 void RecipeDialogsTest::chooserShowsEachRecipe() {
     QWidget window;
-    RecipeChooser chooser(threeRecipes(), QStringLiteral("brews.xml"), QStringLiteral("Gallons"), &window);
+    RecipeChooser chooser({threeRecipes(), QStringLiteral("brews.xml"), QStringLiteral("Gallons")}, &window);
     const QAbstractItemModel* model = chooser.table()->model();
     QStringList headers;
     for (int c = 0; c < RecipeChooser::ColumnCount; ++c)
@@ -179,6 +180,21 @@ void RecipeDialogsTest::chooserShowsEachRecipe() {
     // reads markup.
     for (const QLabel* label : chooser.findChildren<QLabel*>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+// The gravities follow the brewer's unit and the numbers their language, and
+// still sort by the gravity itself.
+void RecipeDialogsTest::chooserShowsTheBrewersUnitsAndLanguage() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QWidget window;
+    RecipeDialogs::Choice choice{threeRecipes(), QStringLiteral("brews.xml"), QStringLiteral("Liters")};
+    choice.gravityUnit = QStringLiteral("\u00B0Plato");
+    RecipeChooser chooser(choice, &window);
+    QLocale::setDefault(before);
+    const QAbstractItemModel* model = chooser.table()->model();
+    QCOMPARE(model->index(0, RecipeChooser::Gravity).data().toString(), QStringLiteral("11,9 \u00B0P"));
+    QCOMPARE(model->index(0, RecipeChooser::BatchSize).data().toString(), QStringLiteral("23,0 Liters"));
 }
 
 QTEST_MAIN(RecipeDialogsTest)

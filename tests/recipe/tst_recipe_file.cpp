@@ -58,6 +58,7 @@ private Q_SLOTS:
     void textsAreOneShortLine();
     void yeastSources_data();
     void yeastSources();
+    void yeastAmountsFollowTheLanguage();
     void onlyRegularFiles();
 };
 
@@ -681,6 +682,18 @@ void RecipeFileTest::onlyRegularFiles() {
     QCOMPARE(
         RecipeFile::read(huge.fileName()).error,
         QStringLiteral("Could not open \"huge.xml\": the file is larger than 8 MiB, too large for a recipe"));
+}
+
+// The amount reads as the brewer's language writes numbers, as every figure
+// on the screens does.
+void RecipeFileTest::yeastAmountsFollowTheLanguage() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const RecipeReadResult result = RecipeFile::parse(
+        jsonCulture(R"("form":"liquid","amount":{"unit":"each","value":1.5})"), QStringLiteral("x"));
+    const QString shown = result.ok() ? result.recipes.front().yeast->displayText() : result.error;
+    QLocale::setDefault(before);
+    QCOMPARE(shown, QStringLiteral("Y (Liquid, 1,5 pkg)"));
 }
 
 QTEST_GUILESS_MAIN(RecipeFileTest)
