@@ -7,6 +7,7 @@
 #include "core/yeast_sources.h"
 #include "recipe/recipe_file.h"
 #include "recipe/recipe_text.h"
+#include "settings/local_day.h"
 #include "settings/store_back_end.h"
 
 #include <QCoreApplication>
@@ -126,8 +127,8 @@ Field recipeText(const QString& key, QString Contents::*member) {
 }
 
 // The date picker's range: no real pack or brew day lies outside it.
-const QDateTime kFirstDay = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-const QDateTime kLastDay = QDateTime(QDate(2101, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime kFirstDay = QDateTime(LocalDay::firstPickable(), QTime(0, 0), Qt::UTC);
+const QDateTime kLastDay = QDateTime(LocalDay::lastPickable(), QTime(0, 0), Qt::UTC);
 
 // An instant as an ISO date-time in UTC to the millisecond: readable, and
 // exact for every day count the viability takes from it.

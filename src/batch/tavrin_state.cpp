@@ -314,18 +314,22 @@ void TavrinState::_toggleDateViability(std::optional<bool> value) {
 }
 
 void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {
-    const QDate first(2000, 1, 1);
-    const QDate last(2101, 1, 1);
+    pickDay(screen, batch_.productionDate, &TavrinState::setProductionDate, std::move(done));
+}
+
+void TavrinState::pickDay(QWidget* screen, std::int64_t shown, void (TavrinState::*take)(QDate),
+                          std::function<void()> done) {
     QPointer<TavrinState> self(this);
-    datePicker_(screen, LocalDay::of(batch_.productionDate), first, last, [self, done](std::optional<QDate> picked) {
-        // The calculator may be gone by the time a dialog answers.
-        if (!self)
-            return;
-        if (picked && picked->isValid())
-            self->setProductionDate(*picked);
-        if (done)
-            done();
-    });
+    datePicker_(screen, LocalDay::of(shown), LocalDay::firstPickable(), LocalDay::lastPickable(),
+                [self, take, done = std::move(done)](std::optional<QDate> picked) {
+                    // The calculator may be gone by the time a dialog answers.
+                    if (!self)
+                        return;
+                    if (picked && picked->isValid())
+                        (self->*take)(*picked);
+                    if (done)
+                        done();
+                });
 }
 
 void TavrinState::setProductionDate(QDate date) {
@@ -347,16 +351,7 @@ void TavrinState::setProductionDate(QDate date) {
 }
 
 void TavrinState::selectBrewDay(QWidget* screen, std::function<void()> done) {
-    QPointer<TavrinState> self(this);
-    datePicker_(screen, LocalDay::of(batch_.brewDay), QDate(2000, 1, 1), QDate(2101, 1, 1),
-                [self, done](std::optional<QDate> picked) {
-                    if (!self)
-                        return;
-                    if (picked && picked->isValid())
-                        self->setBrewDay(*picked);
-                    if (done)
-                        done();
-                });
+    pickDay(screen, batch_.brewDay, &TavrinState::setBrewDay, std::move(done));
 }
 
 void TavrinState::setBrewDay(QDate date) {

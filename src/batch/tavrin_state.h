@@ -217,6 +217,9 @@ Q_SIGNALS:
     void planUsed(int steps);
 
 private:
+    // Opens the date dialog at the day of `shown` and hands a picked day to
+    // `take`, the intent that checks and takes it.
+    void pickDay(QWidget* screen, std::int64_t shown, void (TavrinState::*take)(QDate), std::function<void()> done);
     // The input's text as a number, or `fallback` (noted in _unreadInputs).
     double readNumber(const TextController& input, double fallback);
     // A gravity typed in the brewer's unit, as specific gravity; `fallback`

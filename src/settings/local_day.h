@@ -21,4 +21,9 @@ public:
     static QDate of(std::int64_t microseconds);
     // The start of the day an instant falls on.
     static std::int64_t startOf(std::int64_t microseconds) { return midnight(of(microseconds)); }
+
+    // The days a pack or a brew day can be: what the date picker offers and
+    // what a batch file may hold.
+    static QDate firstPickable() { return QDate(2000, 1, 1); }
+    static QDate lastPickable() { return QDate(2101, 1, 1); }
 };
