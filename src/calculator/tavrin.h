@@ -2,17 +2,22 @@
 #pragma once
 
 #include "calculator/recipe_dialogs.h"
+#include "batch/brew_schedule.h"
 #include "batch/tavrin_state.h"
 #include "theme/icons.h"
 
 #include <QKeySequence>
 #include <QList>
+#include <QLocale>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class DateBox;
 class QAction;
@@ -69,6 +74,11 @@ public:
     YeastProductChooser* packProduct() const { return product_; }
 
     QSize sizeHint() const override { return QSize(980, 900); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+public:
 
     // The window width from which the panels stand in columns, and the
     // widest the columns grow together.
@@ -157,4 +167,13 @@ private:
         QLabel* problemLine;
     };
     QList<InputField> inputs_;
+    // What the texts drawn last were worded from, so that a keystroke words
+    // again only what it changed; another language or locale words them all
+    // again.
+    void forgetWording();
+    QLocale wordedIn_;
+    std::optional<std::pair<tavrin::PitchRateChoice, std::string>> namedRates_;
+    std::optional<std::pair<std::int64_t, QString>> shownProductionDate_;
+    std::optional<std::pair<std::int64_t, QString>> shownBrewDay_;
+    std::optional<BrewSchedule::CountedMoment> countedMoment_;
 };
