@@ -1699,6 +1699,19 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>Dregs</source>
         <translation>Usazenina</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pkg</source>
+        <comment>%n pkg</comment>
+        <translation>
+            <numerusform>%n balení</numerusform>
+            <numerusform>%n balení</numerusform>
+            <numerusform>%n balení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pkg</source>
+        <translation>%1 balení</translation>
+    </message>
 </context>
 <context>
     <name>RememberedChoices</name>

@@ -2,6 +2,7 @@
 #include "binding/translations.h"
 #include "core/translation.h"
 #include "platform/routes.h"
+#include "recipe/recipe.h"
 #include "support/running_app.h"
 #include "support/temporary_storage.h"
 
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void aLaterLanguageReplacesTheEarlier();
     void theRecipesYeastFormIsTranslated_data();
     void theRecipesYeastFormIsTranslated();
+    void theRecipesPacksAreCounted_data();
+    void theRecipesPacksAreCounted();
 
 private:
     std::unique_ptr<TemporaryStorage> storage_;
@@ -212,6 +215,38 @@ void TranslatedAppTest::theRecipesYeastFormIsTranslated() {
         if (label->isVisibleTo(run.top()) && label->text().contains(QStringLiteral("WLP001")))
             lines << label->text();
     QVERIFY2(lines.size() == 1 && lines.front().contains(shown), qPrintable(lines.join('|')));
+}
+
+void TranslatedAppTest::theRecipesPacksAreCounted_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("packs");
+    QTest::addColumn<QString>("shown");
+    // US English first: the later rows leave their translators installed.
+    QTest::newRow("English one") << "en_US" << 1.0 << "Y (Liquid, 1 pkg)";
+    QTest::newRow("English two") << "en_US" << 2.0 << "Y (Liquid, 2 pkg)";
+    QTest::newRow("English a part") << "en_US" << 1.5 << "Y (Liquid, 1.5 pkg)";
+    QTest::newRow("German one") << "de" << 1.0 << "Y (Fl\u00fcssighefe, 1 Packung)";
+    QTest::newRow("German two") << "de" << 2.0 << "Y (Fl\u00fcssighefe, 2 Packungen)";
+    QTest::newRow("German a part") << "de" << 1.5 << "Y (Fl\u00fcssighefe, 1,5 Packungen)";
+    QTest::newRow("Czech five") << "cs" << 5.0 << "Y (Tekut\u00e9, 5 balen\u00ed)";
+    QTest::newRow("Spanish one") << "es" << 1.0 << "Y (L\u00edquida, 1 paquete)";
+    QTest::newRow("Spanish three") << "es" << 3.0 << "Y (L\u00edquida, 3 paquetes)";
+    // The noise of a conversion does not make a whole count a part.
+    QTest::newRow("Spanish two, nearly") << "es" << 2.0000001 << "Y (L\u00edquida, 2 paquetes)";
+}
+
+// The recipe line names the packs of a recipe's yeast in the brewer's
+// language, in the form its count takes there.
+void TranslatedAppTest::theRecipesPacksAreCounted() {
+    QFETCH(QString, language);
+    QFETCH(double, packs);
+    Translations::install(*qApp, language);
+    Recipe::Yeast yeast;
+    yeast.name = QStringLiteral("Y");
+    yeast.form = QStringLiteral("Liquid");
+    yeast.amount = packs;
+    yeast.measure = Recipe::Yeast::Measure::Packs;
+    QTEST(yeast.displayText(), "shown");
 }
 
 QTEST_MAIN(TranslatedAppTest)
