@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binding/translations.h"
 #include "core/translation.h"
+#include "core/vocabulary.h"
 #include "platform/routes.h"
 #include "recipe/recipe.h"
 #include "support/running_app.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void theRecipesYeastFormIsTranslated();
     void theRecipesPacksAreCounted_data();
     void theRecipesPacksAreCounted();
+    void aUnitIsWrittenOneWay_data();
+    void aUnitIsWrittenOneWay();
 
 private:
     std::unique_ptr<TemporaryStorage> storage_;
@@ -247,6 +250,39 @@ void TranslatedAppTest::theRecipesPacksAreCounted() {
     yeast.amount = packs;
     yeast.measure = Recipe::Yeast::Measure::Packs;
     QTEST(yeast.displayText(), "shown");
+}
+
+void TranslatedAppTest::aUnitIsWrittenOneWay_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("liters"); // the unit as a field's suffix and the preferences name it
+    QTest::addColumn<QString>("symbol"); // after a number in running text
+    QTest::newRow("English") << "en_US" << "Liters" << "L";
+    QTest::newRow("German") << "de" << "Liter" << "L";
+    // Czech writes the litre's symbol small, as it writes ml.
+    QTest::newRow("Czech") << "cs" << "l" << "l";
+    QTest::newRow("Spanish") << "es" << "litros" << "L";
+}
+
+// A language that names a unit by its symbol names it by the same symbol the
+// report writes after its numbers, never by a second spelling of it.
+void TranslatedAppTest::aUnitIsWrittenOneWay() {
+    QFETCH(QString, language);
+    Translations::install(*qApp, language);
+    const auto said = [](std::string_view text) { return Translations::coreText(tavrin::kVocabularyContext, text); };
+    QTEST(said(tavrin::volumeUnitRow(tavrin::VolumeUnit::Liters).text), "liters");
+    QTEST(said(tavrin::volumeSymbol(tavrin::volumeUnitRow(tavrin::VolumeUnit::Liters).text)), "symbol");
+    for (const tavrin::VolumeUnitRow& unit : tavrin::kVolumeUnits) {
+        const QString word = said(unit.text);
+        const QString symbol = said(tavrin::volumeSymbol(unit.text));
+        if (word.compare(symbol, Qt::CaseInsensitive) == 0)
+            QCOMPARE(word, symbol);
+    }
+    for (const tavrin::WeightUnitRow& unit : tavrin::kWeightUnits) {
+        const QString word = said(unit.text);
+        const QString symbol = said(tavrin::weightSymbol(unit.text));
+        if (word.compare(symbol, Qt::CaseInsensitive) == 0)
+            QCOMPARE(word, symbol);
+    }
 }
 
 QTEST_MAIN(TranslatedAppTest)
