@@ -294,7 +294,7 @@ void TavrinApp::exportSchedule() {
             path += QLatin1Char('.') + QLatin1String(ScheduleCalendar::kSuffix);
         QString error;
         if (ScheduleCalendar::write(path, BrewSchedule(*self->batch_), self->batch_->timeZone(), self->files_->name(),
-                                    &error))
+                                    self->batch_->now(), &error))
             self->message_->showMessage(
                 tr("Exported the schedule to \u201c%1\u201d.").arg(RecipeText::oneLine(QFileInfo(path).fileName(), 80)));
         else

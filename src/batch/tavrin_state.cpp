@@ -195,6 +195,10 @@ TavrinState::Clock TavrinState::withinPickableDays(Clock clock) {
 
 QDate TavrinState::today() const { return LocalDay::of(clock_()); }
 
+QDateTime TavrinState::now() const {
+    return QDateTime::fromSecsSinceEpoch(clock_() / 1000000, Qt::UTC);
+}
+
 QString TavrinState::clockProblem() const {
     const std::int64_t now = systemClock_();
     if (LocalDay::pickable(now))

@@ -17,6 +17,7 @@
 #include "recipe/recipe.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -89,6 +90,9 @@ public:
     // Today by the clock the batch is dated with: the day a report is
     // written on, so it never says a day the batch would refuse.
     QDate today() const;
+    // Now by that clock, to the second: what a file made from the batch is
+    // stamped with, so a test's clock decides the stamp too.
+    QDateTime now() const;
     // What the last preference read refused, one line each.
     const QStringList& preferenceProblems() const { return preferenceProblems_; }
     // What the last recipe's yeast is to the catalogue: empty when it is a
