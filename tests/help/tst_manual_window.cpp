@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <QWhatsThis>
 
+#include <algorithm>
+
 using test_support::RunningApp;
 using Command = AppActions::Command;
 
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void everyPageInEveryLanguage();
     void everyLinkLandsOnAPageAndAnchor_data();
     void everyLinkLandsOnAPageAndAnchor();
+    void everyLanguageHasTheSameSections_data();
+    void everyLanguageHasTheSameSections();
     void translatedPagesLeadToEachOther();
     void shiftF1AsksWhatAFieldIs();
 
@@ -52,6 +56,19 @@ const QStringList kPages{"index.html", "calculator.html", "planner.html", "repor
 QString pageText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A page's shape without its words: each heading, list, list entry, table
+// row and cell and each link, with its id or target, in order.
+QStringList outline(const QString& html) {
+    static const QRegularExpression element(
+        QStringLiteral("<(h[1-6]|dl|dt|ul|ol|li|table|tr|th|td|a)\\b([^>]*)>"));
+    QStringList shape;
+    for (auto it = element.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        shape << match.captured(1) + match.captured(2).simplified();
+    }
+    return shape;
 }
 
 // The language the manual speaks while the app speaks `language`.
@@ -186,6 +203,32 @@ void ManualWindowTest::everyLinkLandsOnAPageAndAnchor() {
         }
     }
     QVERIFY(links > 0);
+}
+
+void ManualWindowTest::everyLanguageHasTheSameSections_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    for (const QString& language : kLanguages.mid(1))
+        for (const QString& page : kPages)
+            QTest::addRow("%s/%s", qPrintable(language), qPrintable(page)) << language << page;
+}
+
+void ManualWindowTest::everyLanguageHasTheSameSections() {
+    // A section written in English and not yet in another language leaves
+    // that language's brewer without it, and its anchor leads nowhere from
+    // the screens that link to it: every page has the English page's
+    // headings, lists, tables and links, in the same order.
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    const QString folder = Manual::folder();
+    const QStringList english = outline(pageText(QStringLiteral("%1/en/%2").arg(folder, page)));
+    const QStringList translated = outline(pageText(QStringLiteral("%1/%2/%3").arg(folder, language, page)));
+    QVERIFY(!english.isEmpty());
+    for (qsizetype i = 0; i < std::min(english.size(), translated.size()); ++i)
+        QVERIFY2(english[i] == translated[i], qPrintable(QStringLiteral("element %1: English %2, %3 %4")
+                                                              .arg(i)
+                                                              .arg(english[i], language, translated[i])));
+    QCOMPARE(translated.size(), english.size());
 }
 
 void ManualWindowTest::translatedPagesLeadToEachOther() {
