@@ -5,8 +5,10 @@
 #include "platform/routes.h"
 #include "support/running_app.h"
 #include "support/real_app_fixture.h"
+#include "theme/theme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void everyLanguageHasTheSameSections();
     void translatedPagesLeadToEachOther();
     void shiftF1AsksWhatAFieldIs();
+    void screenshots();
 
 private:
     test_support::RealAppFixture fixture_;
@@ -261,6 +264,43 @@ void ManualWindowTest::shiftF1AsksWhatAFieldIs() {
     QWhatsThis::leaveWhatsThisMode();
     // What it would say over the batch volume.
     QVERIFY(run.named(QStringLiteral("Batch Volume:"))->whatsThis().contains(QStringLiteral("10000 liters")));
+}
+
+// Not a check: the manual's pages as pictures, at the sections that tables
+// and long quotes make hardest to read, when TAVRIN_SCREENSHOT_DIR names a
+// folder to put them in.
+void ManualWindowTest::screenshots() {
+    const QString folder = qEnvironmentVariable("TAVRIN_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("TAVRIN_SCREENSHOT_DIR not set");
+    const QString language = qEnvironmentVariable("TAVRIN_SCREENSHOT_LANGUAGE", QStringLiteral("en"));
+    const test_support::InLanguage texts(language);
+    const auto pages = speaking(language);
+    const QStringList places{"index.html#shortcuts", "planner.html#dry-yeast", "planner.html#slurry",
+                             "planner.html#schedule", "preferences.html#schedule", "files.html#undo",
+                             "files.html#export-schedule", "models.html#slurry", "models.html#rehydration",
+                             "models.html#schedule"};
+    ManualWindow manual;
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(Theme::palette(dark));
+        for (const QSize& size : {QSize(1600, 1000), QSize(480, 420)}) {
+            manual.resize(size);
+            for (const QString& place : places) {
+                manual.showPage(place.section(QLatin1Char('#'), 0, 0));
+                manual.browser()->scrollToAnchor(place.section(QLatin1Char('#'), 1));
+                QTest::qWait(40);
+                QString name = place;
+                name.replace(QLatin1String(".html#"), QLatin1String("-"));
+                QVERIFY(manual.grab().save(QDir(folder).filePath(QStringLiteral("manual-%1-%2-%3x%4-%5.png")
+                                                                     .arg(name, language)
+                                                                     .arg(size.width())
+                                                                     .arg(size.height())
+                                                                     .arg(dark ? QStringLiteral("dark")
+                                                                               : QStringLiteral("light")))));
+            }
+        }
+    }
+    manual.close();
 }
 
 QTEST_MAIN(ManualWindowTest)
