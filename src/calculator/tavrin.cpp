@@ -71,11 +71,13 @@ QString unitText(const std::string& unit) {
 
 } // namespace
 
-Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, QList<MenuEntry> menu, QWidget* parent)
+Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, QList<MenuEntry> menu,
+               DatePicker::Function datePicker, QWidget* parent)
     : QWidget(parent)
     , navigator_(navigator)
     , state_(&state)
-    , recipes_(std::move(recipes)) {
+    , recipes_(std::move(recipes))
+    , datePicker_(std::move(datePicker)) {
     if (!recipes_.openPath)
         recipes_.openPath = &RecipeDialogs::askPath;
     if (!recipes_.chooseRecipe)
@@ -270,7 +272,7 @@ void Tavrin::_buildLiquidYeastCard() {
     connect(productionDate_, &DateBox::clicked, state, [state, this] {
         // The dialog takes the focus away; it comes back to the box it was
         // opened from, however it closed.
-        state->_selectDate(this, [box = QPointer<DateBox>(productionDate_)] {
+        state->_selectDate(*this, [box = QPointer<DateBox>(productionDate_)] {
             if (box)
                 box->setFocus(Qt::OtherFocusReason);
         });
@@ -288,7 +290,7 @@ void Tavrin::_buildLiquidYeastCard() {
     brewDay_->setAccessibleName(brewDayLabel);
     brewDayCaption->setBuddy(brewDay_);
     connect(brewDay_, &DateBox::clicked, state, [state, this] {
-        state->selectBrewDay(this, [box = QPointer<DateBox>(brewDay_)] {
+        state->selectBrewDay(*this, [box = QPointer<DateBox>(brewDay_)] {
             if (box)
                 box->setFocus(Qt::OtherFocusReason);
         });
@@ -417,6 +419,10 @@ void Tavrin::openRecipe() {
         if (self && !path.isEmpty())
             self->openRecipeFile(path);
     });
+}
+
+void Tavrin::askForDay(QDate initial, QDate first, QDate last, Answer answer) {
+    DatePicker::askOver(this, datePicker_, initial, first, last, std::move(answer));
 }
 
 void Tavrin::openRecipeFile(const QString& path) {

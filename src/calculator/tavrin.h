@@ -2,7 +2,9 @@
 #pragma once
 
 #include "calculator/recipe_dialogs.h"
+#include "batch/day_asker.h"
 #include "batch/tavrin_state.h"
+#include "platform/date_picker.h"
 #include "theme/icons.h"
 
 #include <QKeySequence>
@@ -34,8 +36,9 @@ class TransientMessage;
 
 // The calculator: every input and result on one scrolling page. It keeps
 // nothing of its own but the inputs' texts and draws itself again from the
-// state after every change.
-class Tavrin : public QWidget {
+// state after every change. The state asks it for the days its date boxes
+// set, and it opens the picker over itself.
+class Tavrin : public QWidget, public DayAsker {
     Q_OBJECT
 public:
     // How recipes come in: the window's message for what went wrong, and the
@@ -58,9 +61,10 @@ public:
         QAction* action;
     };
 
-    // The state is the batch's one state and outlives the screen.
+    // The state is the batch's one state and outlives the screen. The days
+    // are asked with `datePicker` (empty: the platform's dialog).
     Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes = {}, QList<MenuEntry> menu = {},
-           QWidget* parent = nullptr);
+           DatePicker::Function datePicker = {}, QWidget* parent = nullptr);
     ~Tavrin() override;
 
     TavrinState& state() { return *state_; }
@@ -87,6 +91,8 @@ public:
     // Reads `path`; a file with several recipes asks which one. A file that
     // cannot be read changes nothing and says why in the window's message.
     void openRecipeFile(const QString& path);
+
+    void askForDay(QDate initial, QDate first, QDate last, Answer answer) override;
 
 private:
     struct GrowthColumn {
@@ -120,6 +126,7 @@ private:
     Navigator& navigator_;
     TavrinState* state_;
     RecipeOpening recipes_;
+    DatePicker::Function datePicker_;
     ElidedLabel* recipeLine_ = nullptr;
     ScreenPage* page_ = nullptr;
     SideMenu* sideMenu_ = nullptr;

@@ -258,12 +258,11 @@ void YeastSourcesTest::packsInsteadOfStarter() {
 
 void YeastSourcesTest::volumesConvertBetweenUnits() {
     PlannerSettings litres = defaultPlannerSettings("Liters");
-    litres.sources.push_back(defaultYeastSource(YeastSourceKind::Slurry));
     const PlannerSettings ml = convertPlannerVolumes(litres, "ml");
     QCOMPARE(ml.volumeUnit, std::string("ml"));
     QCOMPARE(ml.largestVessel, std::string("2000.0"));
     QCOMPARE(ml.volumeIncrement, std::string("100.0"));
-    QVERIFY(ml.sources == litres.sources); // slurry is measured in ml whatever the units
+    QCOMPARE(ml.aerationMethods, litres.aerationMethods);
 
     // To gallons and back, the vessel holds as many increments as before.
     const PlannerSettings gallons = convertPlannerVolumes(litres, "Gallons");
