@@ -1487,7 +1487,7 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     </message>
     <message>
         <source>batch size unit &quot;%1&quot; of %2 is not one of l, ml, gal and qt</source>
-        <translation>jednotka objemu várky „%1“ (%2) není L, ml, gal ani qt</translation>
+        <translation>jednotka objemu várky „%1“ (%2) není l, ml, gal ani qt</translation>
     </message>
     <message>
         <source>original gravity %1 of %2 is not a number with a unit</source>
@@ -1698,6 +1698,19 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>Dregs</source>
         <translation>Usazenina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pkg</source>
+        <comment>%n pkg</comment>
+        <translation>
+            <numerusform>%n balení</numerusform>
+            <numerusform>%n balení</numerusform>
+            <numerusform>%n balení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pkg</source>
+        <translation>%1 balení</translation>
     </message>
 </context>
 <context>
@@ -2844,7 +2857,7 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     </message>
     <message>
         <source>The wort you will pitch the yeast into, in the unit chosen in Preferences; from %1 to %2 liters (%3 gallons).</source>
-        <translation>Mladina, kterou zakvasíte, v jednotce z předvoleb; od %1 do %2 L (%3 galonů).</translation>
+        <translation>Mladina, kterou zakvasíte, v jednotce z předvoleb; od %1 do %2 litrů (%3 galonů).</translation>
     </message>
     <message>
         <source>The gravity of the wort before fermentation, in the unit chosen in Preferences; from %1 to %2 SG (%3 to %4 degrees Plato).</source>
@@ -2864,11 +2877,11 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     </message>
     <message>
         <source>How much starter wort the DME is for, in the starter unit chosen in Preferences; from %1 to %2 liters.</source>
-        <translation>Kolik mladiny startéru má extrakt dát, v jednotce startéru z předvoleb; od %1 do %2 L.</translation>
+        <translation>Kolik mladiny startéru má extrakt dát, v jednotce startéru z předvoleb; od %1 do %2 litrů.</translation>
     </message>
     <message>
         <source>The wort of this step, from %1 to %2 liters in the starter unit; 0 leaves the step out.</source>
-        <translation>Mladina tohoto kroku, od %1 do %2 L v jednotce startéru; 0 krok vynechá.</translation>
+        <translation>Mladina tohoto kroku, od %1 do %2 litrů v jednotce startéru; 0 krok vynechá.</translation>
     </message>
 </context>
 <context>
@@ -3142,7 +3155,7 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     </message>
     <message>
         <source>Liters</source>
-        <translation>L</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>ml</source>

@@ -1689,6 +1689,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Dregs</source>
         <translation>Bodensatz</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pkg</source>
+        <comment>%n pkg</comment>
+        <translation>
+            <numerusform>%n Packung</numerusform>
+            <numerusform>%n Packungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pkg</source>
+        <translation>%1 Packungen</translation>
+    </message>
 </context>
 <context>
     <name>RememberedChoices</name>

@@ -1689,6 +1689,18 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>Dregs</source>
         <translation>Posos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pkg</source>
+        <comment>%n pkg</comment>
+        <translation>
+            <numerusform>%n paquete</numerusform>
+            <numerusform>%n paquetes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 pkg</source>
+        <translation>%1 paquetes</translation>
+    </message>
 </context>
 <context>
     <name>RememberedChoices</name>

@@ -91,7 +91,7 @@ void HeadlessReport::run(const CommandLine& commandLine, Finished finished) {
         }
         QString problem;
         if (!ScheduleCalendar::write(commandLine.schedulePath(), BrewSchedule(*batch), batch->timeZone(),
-                                     batchName(*batch, path), &problem))
+                                     batchName(*batch, path), batch->now(), &problem))
             return finished(fail(problem));
         finished(0);
     });

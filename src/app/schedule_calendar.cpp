@@ -148,11 +148,11 @@ std::optional<QByteArray> ScheduleCalendar::encode(const BrewSchedule& schedule,
 }
 
 bool ScheduleCalendar::write(const QString& path, const BrewSchedule& schedule, const QTimeZone& zone,
-                             const QString& batchName, QString* error) {
+                             const QString& batchName, const QDateTime& stamp, QString* error) {
     const QString fileName = RecipeText::oneLine(QFileInfo(path).fileName(), 80);
     QString problem;
     const std::optional<QByteArray> bytes =
-        encode(schedule, zone, batchName, QDateTime::currentDateTimeUtc(), &problem);
+        encode(schedule, zone, batchName, stamp, &problem);
     if (!bytes || !StoreBackEnd::writeFileAtomically(path, *bytes, &problem)) {
         *error = tr("Could not export the schedule to \u201c%1\u201d: %2").arg(fileName, problem);
         return false;

@@ -33,7 +33,8 @@ public:
     static std::optional<QByteArray> encode(const BrewSchedule& schedule, const QTimeZone& zone,
                                             const QString& batchName, const QDateTime& stamp, QString* error);
     // Encodes and replaces the file at `path` in one rename; false with one
-    // line in `error` otherwise.
+    // line in `error` otherwise. `stamp` is the batch's now, not the
+    // computer's, so the same batch and clock give the same file.
     static bool write(const QString& path, const BrewSchedule& schedule, const QTimeZone& zone,
-                      const QString& batchName, QString* error);
+                      const QString& batchName, const QDateTime& stamp, QString* error);
 };

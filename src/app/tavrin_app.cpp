@@ -110,8 +110,7 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     message_ = new TransientMessage(this);
     // The one batch every screen shows; made after the stack, so that it is
     // still there while the screens bound to it go.
-    batch_ = new TavrinState(options.clock,
-                             options.datePicker ? options.datePicker : DatePicker::Function(&DatePicker::showDialog), this);
+    batch_ = new TavrinState(options.clock, this);
     batch_->rememberChoices();
     connect(batch_, &TavrinState::saveFailed, message_, &TransientMessage::showMessage);
     connect(batch_, &TavrinState::dateRefused, message_, &TransientMessage::showMessage);
@@ -136,7 +135,8 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
             if (files)
                 files->applyRecipe(recipe);
         };
-        return new Tavrin(navigator, batch, {&message, options.recipeOpenPath, options.chooseRecipe, apply}, menu);
+        return new Tavrin(navigator, batch, {&message, options.recipeOpenPath, options.chooseRecipe, apply}, menu,
+                          options.datePicker);
     });
     navigator.addRoute(Route::Preferences, [&navigator, &message]() -> QWidget* {
         return new PreferencesScreen(navigator, message);
@@ -169,8 +169,8 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
     navigator.addRoute(Route::Report, [this]() -> QWidget* { return makeReport_(); });
     navigator.addRoute(Route::About,
                        [&navigator]() -> QWidget* { return new AboutScreen(navigator); });
-    navigator.addRoute(Route::Planner, [&navigator, &batch]() -> QWidget* {
-        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(batch));
+    navigator.addRoute(Route::Planner, [&navigator, &batch, datePicker = options.datePicker]() -> QWidget* {
+        return new StarterPlanner(navigator, std::make_unique<StarterPlannerState>(batch), datePicker);
     });
     navigator.addRoute(Route::OwnYeasts, [&navigator, &message]() -> QWidget* {
         return new OwnYeastsScreen(navigator, message);
@@ -294,7 +294,7 @@ void TavrinApp::exportSchedule() {
             path += QLatin1Char('.') + QLatin1String(ScheduleCalendar::kSuffix);
         QString error;
         if (ScheduleCalendar::write(path, BrewSchedule(*self->batch_), self->batch_->timeZone(), self->files_->name(),
-                                    &error))
+                                    self->batch_->now(), &error))
             self->message_->showMessage(
                 tr("Exported the schedule to \u201c%1\u201d.").arg(RecipeText::oneLine(QFileInfo(path).fileName(), 80)));
         else

@@ -36,6 +36,7 @@ class TavrinApp : public QMainWindow {
 public:
     struct Options {
         TavrinState::Clock clock;
+        // The screens ask for days with it; empty: the platform's dialog.
         DatePicker::Function datePicker;
         // Empty: the platform's dialogs.
         ReportDialogs::SavePath reportSavePath;

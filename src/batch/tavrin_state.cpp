@@ -162,11 +162,10 @@ QString TavrinState::gravitySuffix() const {
     return QString::fromUtf8(suffix.data(), qsizetype(suffix.size()));
 }
 
-TavrinState::TavrinState(Clock clock, DayPicker datePicker, QObject* parent)
+TavrinState::TavrinState(Clock clock, QObject* parent)
     : QObject(parent)
     , model_(startingBatch(withinPickableDays(clock ? clock : Clock(&TavrinState::systemClock))),
-             tavrin::BatchClock{LocalDay::utcOffset(zone_), {}})
-    , datePicker_(std::move(datePicker)) {
+             tavrin::BatchClock{LocalDay::utcOffset(zone_), {}}) {
     connect(&model_, &BatchModel::changed, this, &TavrinState::changed);
     if (!clock)
         clock = &TavrinState::systemClock;
@@ -195,6 +194,10 @@ TavrinState::Clock TavrinState::withinPickableDays(Clock clock) {
 }
 
 QDate TavrinState::today() const { return LocalDay::of(clock_()); }
+
+QDateTime TavrinState::now() const {
+    return QDateTime::fromSecsSinceEpoch(clock_() / 1000000, Qt::UTC);
+}
 
 QString TavrinState::clockProblem() const {
     const std::int64_t now = systemClock_();
@@ -604,28 +607,23 @@ void TavrinState::_toggleDateViability(std::optional<bool> value) {
         Q_EMIT dateRefused(problem);
 }
 
-void TavrinState::_selectDate(QWidget* screen, std::function<void()> done) {
+void TavrinState::_selectDate(DayAsker& screen, std::function<void()> done) {
     pickDay(screen, batch_.productionDate, &TavrinState::setProductionDate, std::move(done));
 }
 
-void TavrinState::pickDay(QWidget* screen, std::int64_t shown, void (TavrinState::*take)(QDate),
+void TavrinState::pickDay(DayAsker& screen, std::int64_t shown, void (TavrinState::*take)(QDate),
                           std::function<void()> done) {
-    if (!datePicker_) {
-        if (done)
-            done();
-        return;
-    }
     QPointer<TavrinState> self(this);
-    datePicker_(screen, LocalDay::of(shown), LocalDay::firstPickable(), LocalDay::lastPickable(),
-                [self, take, done = std::move(done)](std::optional<QDate> picked) {
-                    // The calculator may be gone by the time a dialog answers.
-                    if (!self)
-                        return;
-                    if (picked && picked->isValid())
-                        (self->*take)(*picked);
-                    if (done)
-                        done();
-                });
+    screen.askForDay(LocalDay::of(shown), LocalDay::firstPickable(), LocalDay::lastPickable(),
+                     [self, take, done = std::move(done)](std::optional<QDate> picked) {
+                         // The batch may be gone by the time a dialog answers.
+                         if (!self)
+                             return;
+                         if (picked && picked->isValid())
+                             (self->*take)(*picked);
+                         if (done)
+                             done();
+                     });
 }
 
 void TavrinState::setProductionDate(QDate date) {
@@ -647,7 +645,7 @@ void TavrinState::setProductionDate(QDate date) {
     });
 }
 
-void TavrinState::selectBrewDay(QWidget* screen, std::function<void()> done) {
+void TavrinState::selectBrewDay(DayAsker& screen, std::function<void()> done) {
     pickDay(screen, batch_.brewDay, &TavrinState::setBrewDay, std::move(done));
 }
 

@@ -4,6 +4,7 @@
 #include "batch/batch_document.h"
 #include "batch/batch_history.h"
 #include "batch/batch_model.h"
+#include "batch/day_asker.h"
 #include "batch/planner_form.h"
 #include "batch/remembered_choices.h"
 #include "binding/text_controller.h"
@@ -16,6 +17,7 @@
 #include "recipe/recipe.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -31,8 +33,6 @@
 #include <optional>
 #include <vector>
 
-class QWidget;
-
 // The calculator's state over the one batch: the calculator's typed inputs
 // and the notes under them, and the intents every screen changes the batch
 // through. The batch itself, its figures and its history are the model's;
@@ -46,13 +46,8 @@ public:
     // Microseconds since the epoch: the date-time resolution the viability
     // formula counts days with.
     using Clock = std::function<std::int64_t()>;
-    // Asks for a day over `screen`, from `first` to `last`, showing
-    // `initial`, and answers with the day picked, or none. The app hands in
-    // its dialog; without one nothing is ever picked.
-    using DayPicked = std::function<void(std::optional<QDate> day)>;
-    using DayPicker = std::function<void(QWidget* screen, QDate initial, QDate first, QDate last, DayPicked done)>;
 
-    explicit TavrinState(Clock clock = {}, DayPicker datePicker = {}, QObject* parent = nullptr);
+    explicit TavrinState(Clock clock = {}, QObject* parent = nullptr);
 
     // When the screen is first shown: starts reading the preferences, writes
     // the first texts, listens to the inputs and calculates once.
@@ -66,8 +61,10 @@ public:
     // were applied (false when the store could not be opened).
     void _loadPreferences(std::function<void(bool applied)> done = {});
     void _toggleDateViability(std::optional<bool> value = true);
-    // `done` runs once the picker has closed, whatever was picked.
-    void _selectDate(QWidget* screen, std::function<void()> done = {});
+    // Asks `screen` for the production date and takes the day it answers.
+    // `done` runs once the picker has closed, whatever was picked; never
+    // when the screen went first, which answers nothing.
+    void _selectDate(DayAsker& screen, std::function<void()> done = {});
     void _onFermentationTypeChanged(std::optional<QString> value);
     // The method chosen for the step at `index` (from 0).
     void _onAerationMethodChanged(std::size_t index, std::optional<QString> value);
@@ -93,6 +90,9 @@ public:
     // Today by the clock the batch is dated with: the day a report is
     // written on, so it never says a day the batch would refuse.
     QDate today() const;
+    // Now by that clock, to the second: what a file made from the batch is
+    // stamped with, so a test's clock decides the stamp too.
+    QDateTime now() const;
     // What the last preference read refused, one line each.
     const QStringList& preferenceProblems() const { return preferenceProblems_; }
     // What the last recipe's yeast is to the catalogue: empty when it is a
@@ -130,8 +130,9 @@ public:
     // The day the yeast is pitched, which viability is counted to; a brew
     // day before the production date in use is refused likewise.
     void setBrewDay(QDate date);
-    // Opens the picker at the brew day and takes the day picked.
-    void selectBrewDay(QWidget* screen, std::function<void()> done = {});
+    // Asks `screen` for the brew day, as _selectDate asks for the
+    // production date.
+    void selectBrewDay(DayAsker& screen, std::function<void()> done = {});
     // The time of day the yeast goes in on the brew day, which the
     // starter's schedule is worked back from.
     void setPitchingTime(QTime time);
@@ -289,9 +290,9 @@ Q_SIGNALS:
     void gravityAsked();
 
 private:
-    // Opens the date dialog at the day of `shown` and hands a picked day to
-    // `take`, the intent that checks and takes it.
-    void pickDay(QWidget* screen, std::int64_t shown, void (TavrinState::*take)(QDate), std::function<void()> done);
+    // Asks `screen` for a day, showing the day of `shown`, and hands a
+    // picked day to `take`, the intent that checks and takes it.
+    void pickDay(DayAsker& screen, std::int64_t shown, void (TavrinState::*take)(QDate), std::function<void()> done);
     // The range of a number, in the brewer's units: "1.000 to 1.200 SG".
     QString plausibleRangeText(tavrin::BatchNumber number) const;
     QString implausibleText(tavrin::BatchNumber number) const;
@@ -366,7 +367,6 @@ private:
     // Writes `input`'s volume (read as `value` in `fromUnit`) in `toUnit`.
     void writeConvertedVolume(TextController& input, double value, const std::string& fromUnit,
                               const std::string& toUnit, tavrin::ConvertedVolume kind);
-    DayPicker datePicker_;
     Clock clock_;       // within the pickable days
     Clock systemClock_; // as the computer tells it
     QStringList preferenceProblems_;

@@ -2,17 +2,24 @@
 #pragma once
 
 #include "calculator/recipe_dialogs.h"
+#include "batch/brew_schedule.h"
+#include "batch/day_asker.h"
 #include "batch/tavrin_state.h"
+#include "platform/date_picker.h"
 #include "theme/icons.h"
 
 #include <QKeySequence>
 #include <QList>
+#include <QLocale>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class DateBox;
 class QAction;
@@ -34,8 +41,9 @@ class TransientMessage;
 
 // The calculator: every input and result on one scrolling page. It keeps
 // nothing of its own but the inputs' texts and draws itself again from the
-// state after every change.
-class Tavrin : public QWidget {
+// state after every change. The state asks it for the days its date boxes
+// set, and it opens the picker over itself.
+class Tavrin : public QWidget, public DayAsker {
     Q_OBJECT
 public:
     // How recipes come in: the window's message for what went wrong, and the
@@ -58,9 +66,10 @@ public:
         QAction* action;
     };
 
-    // The state is the batch's one state and outlives the screen.
+    // The state is the batch's one state and outlives the screen. The days
+    // are asked with `datePicker` (empty: the platform's dialog).
     Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes = {}, QList<MenuEntry> menu = {},
-           QWidget* parent = nullptr);
+           DatePicker::Function datePicker = {}, QWidget* parent = nullptr);
     ~Tavrin() override;
 
     TavrinState& state() { return *state_; }
@@ -69,6 +78,11 @@ public:
     YeastProductChooser* packProduct() const { return product_; }
 
     QSize sizeHint() const override { return QSize(980, 900); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+public:
 
     // The window width from which the panels stand in columns, and the
     // widest the columns grow together.
@@ -87,6 +101,8 @@ public:
     // Reads `path`; a file with several recipes asks which one. A file that
     // cannot be read changes nothing and says why in the window's message.
     void openRecipeFile(const QString& path);
+
+    void askForDay(QDate initial, QDate first, QDate last, Answer answer) override;
 
 private:
     struct GrowthColumn {
@@ -120,6 +136,7 @@ private:
     Navigator& navigator_;
     TavrinState* state_;
     RecipeOpening recipes_;
+    DatePicker::Function datePicker_;
     ElidedLabel* recipeLine_ = nullptr;
     ScreenPage* page_ = nullptr;
     SideMenu* sideMenu_ = nullptr;
@@ -157,4 +174,13 @@ private:
         QLabel* problemLine;
     };
     QList<InputField> inputs_;
+    // What the texts drawn last were worded from, so that a keystroke words
+    // again only what it changed; another language or locale words them all
+    // again.
+    void forgetWording();
+    QLocale wordedIn_;
+    std::optional<std::pair<tavrin::PitchRateChoice, std::string>> namedRates_;
+    std::optional<std::pair<std::int64_t, QString>> shownProductionDate_;
+    std::optional<std::pair<std::int64_t, QString>> shownBrewDay_;
+    std::optional<BrewSchedule::CountedMoment> countedMoment_;
 };

@@ -32,9 +32,10 @@ QLabel* wrapped(QWidget* parent) {
 
 } // namespace
 
-ScheduleTimeline::ScheduleTimeline(TavrinState& batch, QWidget* parent)
+ScheduleTimeline::ScheduleTimeline(TavrinState& batch, DatePicker::Function datePicker, QWidget* parent)
     : QWidget(parent)
-    , batch_(batch) {
+    , batch_(batch)
+    , datePicker_(std::move(datePicker)) {
     setObjectName(QStringLiteral("scheduleTimeline"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,7 +52,7 @@ ScheduleTimeline::ScheduleTimeline(TavrinState& batch, QWidget* parent)
     brewDay_->setAccessibleName(brewDayLabel);
     brewDayCaption->setBuddy(brewDay_);
     connect(brewDay_, &DateBox::clicked, &batch_, [this] {
-        batch_.selectBrewDay(this, [box = QPointer<DateBox>(brewDay_)] {
+        batch_.selectBrewDay(*this, [box = QPointer<DateBox>(brewDay_)] {
             if (box)
                 box->setFocus(Qt::OtherFocusReason);
         });
@@ -99,6 +100,10 @@ ScheduleTimeline::ScheduleTimeline(TavrinState& batch, QWidget* parent)
     rows_->setColumnStretch(2, 1);
     layout->addLayout(rows_);
     redraw();
+}
+
+void ScheduleTimeline::askForDay(QDate initial, QDate first, QDate last, Answer answer) {
+    DatePicker::askOver(this, datePicker_, initial, first, last, std::move(answer));
 }
 
 void ScheduleTimeline::changeEvent(QEvent* event) {

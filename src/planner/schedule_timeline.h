@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/day_asker.h"
+#include "platform/date_picker.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -14,12 +17,15 @@ class TavrinState;
 // it is worked back from, then each task at its time, one under the other as
 // a timeline, with what still works when the first task has passed. Drawn
 // again from the batch at every change; it keeps nothing but its widgets.
-class ScheduleTimeline : public QWidget {
+// The batch asks it for the brew day, and it opens the picker over itself.
+class ScheduleTimeline : public QWidget, public DayAsker {
     Q_OBJECT
 public:
-    explicit ScheduleTimeline(TavrinState& batch, QWidget* parent = nullptr);
+    // The brew day is asked with `datePicker` (empty: the platform's dialog).
+    explicit ScheduleTimeline(TavrinState& batch, DatePicker::Function datePicker = {}, QWidget* parent = nullptr);
 
     void redraw();
+    void askForDay(QDate initial, QDate first, QDate last, Answer answer) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -32,6 +38,7 @@ private:
     };
 
     TavrinState& batch_;
+    DatePicker::Function datePicker_;
     DateBox* brewDay_ = nullptr;
     QTimeEdit* pitchingTime_ = nullptr;
     QLabel* whose_ = nullptr;

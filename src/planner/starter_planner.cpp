@@ -55,10 +55,12 @@ bool showsField(const tavrin::YeastSource& source, tavrin::PlannerField field) {
 
 } // namespace
 
-StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlannerState> state, QWidget* parent)
+StarterPlanner::StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlannerState> state,
+                               DatePicker::Function datePicker, QWidget* parent)
     : QWidget(parent)
     , navigator_(navigator)
-    , state_(std::move(state)) {
+    , state_(std::move(state))
+    , datePicker_(std::move(datePicker)) {
     setObjectName(QStringLiteral("starterPlanner"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -507,7 +509,7 @@ void StarterPlanner::_buildScheduleCard() {
     Panel* panel = page_->addPanel();
     panel->setObjectName(QStringLiteral("plannerSchedule"));
     panel->addHeading(BrewSchedule::heading());
-    schedule_ = new ScheduleTimeline(state_->batch(), panel);
+    schedule_ = new ScheduleTimeline(state_->batch(), datePicker_, panel);
     panel->body()->addWidget(schedule_);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "planner/starter_planner_state.h"
+#include "platform/date_picker.h"
 
 #include <QWidget>
 
@@ -33,8 +34,10 @@ public:
     static constexpr int kWideFrom = 1200;
     static constexpr int kWideWidth = 1560;
 
+    // The brew day is asked with `datePicker` (empty: the platform's
+    // dialog).
     explicit StarterPlanner(Navigator& navigator, std::unique_ptr<StarterPlannerState> state,
-                            QWidget* parent = nullptr);
+                            DatePicker::Function datePicker = {}, QWidget* parent = nullptr);
     ~StarterPlanner() override = default;
 
     StarterPlannerState& state() { return *state_; }
@@ -113,6 +116,7 @@ private:
 
     Navigator& navigator_;
     std::unique_ptr<StarterPlannerState> state_;
+    DatePicker::Function datePicker_;
     ScreenPage* page_ = nullptr;
     std::array<Input, 3> inputs_;
     SuffixLineEdit* fromCellsNeeded_ = nullptr;

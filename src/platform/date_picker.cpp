@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QPointer>
 #include <QVBoxLayout>
 
 void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate last, Picked done) {
@@ -43,4 +44,13 @@ void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate las
             done(result == QDialog::Accepted ? std::optional<QDate>(calendar->selectedDate()) : std::nullopt);
     });
     calendar->setFocus();
+}
+
+void DatePicker::askOver(QWidget* over, const Function& picker, QDate initial, QDate first, QDate last,
+                         Picked done) {
+    const Function& ask = picker ? picker : Function(&DatePicker::showDialog);
+    ask(over, initial, first, last, [over = QPointer<QWidget>(over), done = std::move(done)](std::optional<QDate> day) {
+        if (over && done)
+            done(day);
+    });
 }

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// Asks the user for a calendar date. Injected into the calculator so tests
-// can answer without a dialog.
+// Asks the user for a calendar date. Handed to the screens that ask for
+// days, so tests can answer without a dialog.
 class DatePicker {
 public:
     using Picked = std::function<void(std::optional<QDate> date)>;
@@ -18,4 +18,9 @@ public:
     // A modal calendar dialog opened with open(), so no nested event loop
     // blocks accessibility clients; nothing is picked when it is dismissed.
     static void showDialog(QWidget* over, QDate initial, QDate first, QDate last, Picked done);
+
+    // Asks with `picker` (empty: the dialog) over `over`. An answer that
+    // comes after `over` has gone is dropped: the screen that asked is not
+    // there to take it.
+    static void askOver(QWidget* over, const Function& picker, QDate initial, QDate first, QDate last, Picked done);
 };

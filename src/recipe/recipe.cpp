@@ -18,12 +18,13 @@ namespace {
 
 using Measure = Recipe::Yeast::Measure;
 
-QString number(double value) {
-    // Four significant digits hide the binary noise of a unit conversion;
-    // from 1000 on, whole numbers keep 'g' from turning to exponents.
-    return RecipeText::localNumber(value >= 1000.0 ? QLocale::c().toString(value, 'f', 0)
-                                                   : QLocale::c().toString(value, 'g', 4));
+// Four significant digits hide the binary noise of a unit conversion; from
+// 1000 on, whole numbers keep 'g' from turning to exponents.
+QString plainNumber(double value) {
+    return value >= 1000.0 ? QLocale::c().toString(value, 'f', 0) : QLocale::c().toString(value, 'g', 4);
 }
+
+QString number(double value) { return RecipeText::localNumber(plainNumber(value)); }
 
 QString amountText(double amount, Measure measure) {
     switch (measure) {
@@ -31,8 +32,16 @@ QString amountText(double amount, Measure measure) {
         return amount >= 1000.0 ? number(amount / 1000.0) + QStringLiteral(" kg") : number(amount) + QStringLiteral(" g");
     case Measure::Millilitres:
         return amount >= 1000.0 ? number(amount / 1000.0) + QStringLiteral(" l") : number(amount) + QStringLiteral(" ml");
-    case Measure::Packs:
-        return number(amount) + QStringLiteral(" pkg");
+    case Measure::Packs: {
+        // A whole number of packs is counted, so each language says its own
+        // form; a part of a pack (1.5) is an amount as the file gives it.
+        const QString digits = plainNumber(amount);
+        bool whole = false;
+        const long long packs = digits.toLongLong(&whole);
+        if (whole)
+            return QString::fromStdString(tavrin::translatedCounted("RecipeFile", "%n pkg", "%n pkg", packs));
+        return QCoreApplication::translate("RecipeFile", "%1 pkg").arg(number(amount));
+    }
     }
     return number(amount);
 }

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using test_support::RunningApp;
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void newBatchStartsFreshAfterAsking();
     void theWindowComesBackWhereItWas();
     void ctrlCInAFieldCopiesTheField();
+    void theCalendarIsStampedByTheBatchsClock();
 
 private:
     std::unique_ptr<RunningApp> start(std::optional<QString> file = {}) {
@@ -309,6 +311,34 @@ void AppActionsTest::ctrlCInAFieldCopiesTheField() {
     QTest::keyClick(volume, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), volume->text());
     QCOMPARE(Routes::name(run->app().navigator().topRoute()), Routes::name(Route::Calculator));
+}
+
+// The calendar's DTSTAMP is the moment by the clock the batch is dated with,
+// like every other date the app writes: the same batch exported twice at the
+// same moment gives the same file.
+void AppActionsTest::theCalendarIsStampedByTheBatchsClock() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("brew.ics"));
+    auto run = std::make_unique<RunningApp>(std::nullopt, [&](TavrinApp::Options& options) {
+        options.scheduleSavePath = [&](QWidget*, const QString&, const ReportDialogs::PathPicked& done) { done(path); };
+    });
+    const auto exported = [&] {
+        QFile::remove(path);
+        trigger(*run, Command::ExportSchedule);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray first = exported();
+    QList<QByteArray> stamps;
+    for (const QByteArray& line : first.split('\n'))
+        if (line.startsWith("DTSTAMP"))
+            stamps << line.trimmed();
+    QVERIFY2(!stamps.isEmpty(), first.constData());
+    const QByteArray expected =
+        "DTSTAMP:" + QDateTime::fromMSecsSinceEpoch(RunningApp::now() / 1000, Qt::UTC).toString("yyyyMMdd'T'HHmmss'Z'").toLatin1();
+    for (const QByteArray& stamp : stamps)
+        QCOMPARE(stamp, expected);
+    QCOMPARE(exported(), first);
 }
 
 QTEST_MAIN(AppActionsTest)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binding/translations.h"
 #include "core/translation.h"
+#include "core/vocabulary.h"
 #include "platform/routes.h"
+#include "recipe/recipe.h"
 #include "support/running_app.h"
 #include "support/temporary_storage.h"
 
@@ -34,6 +36,10 @@ private Q_SLOTS:
     void aLaterLanguageReplacesTheEarlier();
     void theRecipesYeastFormIsTranslated_data();
     void theRecipesYeastFormIsTranslated();
+    void theRecipesPacksAreCounted_data();
+    void theRecipesPacksAreCounted();
+    void aUnitIsWrittenOneWay_data();
+    void aUnitIsWrittenOneWay();
 
 private:
     std::unique_ptr<TemporaryStorage> storage_;
@@ -212,6 +218,71 @@ void TranslatedAppTest::theRecipesYeastFormIsTranslated() {
         if (label->isVisibleTo(run.top()) && label->text().contains(QStringLiteral("WLP001")))
             lines << label->text();
     QVERIFY2(lines.size() == 1 && lines.front().contains(shown), qPrintable(lines.join('|')));
+}
+
+void TranslatedAppTest::theRecipesPacksAreCounted_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("packs");
+    QTest::addColumn<QString>("shown");
+    // US English first: the later rows leave their translators installed.
+    QTest::newRow("English one") << "en_US" << 1.0 << "Y (Liquid, 1 pkg)";
+    QTest::newRow("English two") << "en_US" << 2.0 << "Y (Liquid, 2 pkg)";
+    QTest::newRow("English a part") << "en_US" << 1.5 << "Y (Liquid, 1.5 pkg)";
+    QTest::newRow("German one") << "de" << 1.0 << "Y (Fl\u00fcssighefe, 1 Packung)";
+    QTest::newRow("German two") << "de" << 2.0 << "Y (Fl\u00fcssighefe, 2 Packungen)";
+    QTest::newRow("German a part") << "de" << 1.5 << "Y (Fl\u00fcssighefe, 1,5 Packungen)";
+    QTest::newRow("Czech five") << "cs" << 5.0 << "Y (Tekut\u00e9, 5 balen\u00ed)";
+    QTest::newRow("Spanish one") << "es" << 1.0 << "Y (L\u00edquida, 1 paquete)";
+    QTest::newRow("Spanish three") << "es" << 3.0 << "Y (L\u00edquida, 3 paquetes)";
+    // The noise of a conversion does not make a whole count a part.
+    QTest::newRow("Spanish two, nearly") << "es" << 2.0000001 << "Y (L\u00edquida, 2 paquetes)";
+}
+
+// The recipe line names the packs of a recipe's yeast in the brewer's
+// language, in the form its count takes there.
+void TranslatedAppTest::theRecipesPacksAreCounted() {
+    QFETCH(QString, language);
+    QFETCH(double, packs);
+    Translations::install(*qApp, language);
+    Recipe::Yeast yeast;
+    yeast.name = QStringLiteral("Y");
+    yeast.form = QStringLiteral("Liquid");
+    yeast.amount = packs;
+    yeast.measure = Recipe::Yeast::Measure::Packs;
+    QTEST(yeast.displayText(), "shown");
+}
+
+void TranslatedAppTest::aUnitIsWrittenOneWay_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("liters"); // the unit as a field's suffix and the preferences name it
+    QTest::addColumn<QString>("symbol"); // after a number in running text
+    QTest::newRow("English") << "en_US" << "Liters" << "L";
+    QTest::newRow("German") << "de" << "Liter" << "L";
+    // Czech writes the litre's symbol small, as it writes ml.
+    QTest::newRow("Czech") << "cs" << "l" << "l";
+    QTest::newRow("Spanish") << "es" << "litros" << "L";
+}
+
+// A language that names a unit by its symbol names it by the same symbol the
+// report writes after its numbers, never by a second spelling of it.
+void TranslatedAppTest::aUnitIsWrittenOneWay() {
+    QFETCH(QString, language);
+    Translations::install(*qApp, language);
+    const auto said = [](std::string_view text) { return Translations::coreText(tavrin::kVocabularyContext, text); };
+    QTEST(said(tavrin::volumeUnitRow(tavrin::VolumeUnit::Liters).text), "liters");
+    QTEST(said(tavrin::volumeSymbol(tavrin::volumeUnitRow(tavrin::VolumeUnit::Liters).text)), "symbol");
+    for (const tavrin::VolumeUnitRow& unit : tavrin::kVolumeUnits) {
+        const QString word = said(unit.text);
+        const QString symbol = said(tavrin::volumeSymbol(unit.text));
+        if (word.compare(symbol, Qt::CaseInsensitive) == 0)
+            QCOMPARE(word, symbol);
+    }
+    for (const tavrin::WeightUnitRow& unit : tavrin::kWeightUnits) {
+        const QString word = said(unit.text);
+        const QString symbol = said(tavrin::weightSymbol(unit.text));
+        if (word.compare(symbol, Qt::CaseInsensitive) == 0)
+            QCOMPARE(word, symbol);
+    }
 }
 
 QTEST_MAIN(TranslatedAppTest)

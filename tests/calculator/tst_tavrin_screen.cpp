@@ -157,11 +157,7 @@ void TavrinScreenTest::init() {
             done(recipeAnswer_);
         },
         {}};
-    state_ = std::make_unique<TavrinState>([] { return kNow; },
-                                           [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
-                                               ++pickerOpened_;
-                                               picker_(std::move(done));
-                                           });
+    state_ = std::make_unique<TavrinState>([] { return kNow; });
     navigator_->addRoute(Route::Calculator, [this, recipes]() {
         // A menu like the app's: the window's actions, some on keys, one of
         // them the calculator's own recipe.
@@ -179,7 +175,11 @@ void TavrinScreenTest::init() {
             {Icons::Glyph::Folder, action("Open Recipe\u2026", QKeySequence(QKeySequence::Open), [this] { screen_->openRecipe(); })},
             {Icons::Glyph::Information, action("About", {}, [this] { navigator_->push(Route::About); })},
         };
-        screen_ = new Tavrin(*navigator_, *state_, recipes, menu);
+        screen_ = new Tavrin(*navigator_, *state_, recipes, menu,
+                             [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
+                                 ++pickerOpened_;
+                                 picker_(std::move(done));
+                             });
         return screen_;
     });
     for (const Route route : {Route::Preferences, Route::About, Route::Planner})
@@ -468,26 +468,46 @@ void TavrinScreenTest::goesAwayWhileARedrawOrADateIsPending() {
     };
     // A picker that answers only after the screen is gone.
     DatePicker::Picked late;
-    auto state = std::make_unique<TavrinState>(
-        [] { return kNow; }, [&](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) { late = std::move(done); });
-    auto screen = std::make_unique<Tavrin>(*navigator_, *state);
+    const DatePicker::Function latePicker = [&](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
+        late = std::move(done);
+    };
+    auto state = std::make_unique<TavrinState>([] { return kNow; });
+    const std::int64_t production = state->_productionDate();
+    const std::int64_t brewDay = state->_brewDay();
+    auto screen = std::make_unique<Tavrin>(*navigator_, *state, Tavrin::RecipeOpening{}, QList<Tavrin::MenuEntry>{},
+                                           latePicker);
     screen->show();
-    QTest::mouseClick(screen->findChild<DateBox*>(), Qt::LeftButton);
-    QVERIFY(late);
-    typeGravity(*screen, "1.060");
-    screen.reset();
-    late(QDate(2026, 1, 1));
-    QCoreApplication::processEvents();
+    // Each date box's picker, answered after its screen has gone: the day
+    // was asked for a screen that is no longer there, so nothing is taken.
+    // Either day would be taken had its screen stayed.
+    const std::pair<const char*, QDate> answers[] = {{"Production Date:", QDate(2026, 1, 1)},
+                                                     {"Brew Day:", QDate(2026, 12, 25)}};
+    for (const auto& [box, day] : answers) {
+        for (DateBox* date : screen->findChildren<DateBox*>())
+            if (date->accessibleName() == QLatin1String(box))
+                QTest::mouseClick(date, Qt::LeftButton);
+        QVERIFY2(late, box);
+        typeGravity(*screen, "1.060");
+        screen.reset();
+        late(day);
+        late = {};
+        QCoreApplication::processEvents();
+        QCOMPARE(state->_productionDate(), production);
+        QCOMPARE(state->_brewDay(), brewDay);
+        screen = std::make_unique<Tavrin>(*navigator_, *state, Tavrin::RecipeOpening{}, QList<Tavrin::MenuEntry>{},
+                                          latePicker);
+        screen->show();
+    }
     // The batch outlives its screens; a picker answering after both are gone
     // reaches neither.
-    QTest::mouseClick((screen = std::make_unique<Tavrin>(*navigator_, *state))->findChild<DateBox*>(), Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<DateBox*>(), Qt::LeftButton);
     screen.reset();
     state.reset();
     late(QDate(2026, 1, 2));
     QCoreApplication::processEvents();
 
     // The real dialog, still open over a screen that goes away.
-    state = std::make_unique<TavrinState>([] { return kNow; }, &DatePicker::showDialog);
+    state = std::make_unique<TavrinState>([] { return kNow; });
     screen = std::make_unique<Tavrin>(*navigator_, *state);
     screen->show();
     QTest::mouseClick(screen->findChild<DateBox*>(), Qt::LeftButton);

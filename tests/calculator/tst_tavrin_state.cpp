@@ -33,21 +33,25 @@ QString shown(double value, int decimals) { return QString::fromStdString(displa
 // Noon, so whole days back land on a local midnight well inside their day.
 const std::int64_t kNow = QDateTime(QDate(2026, 12, 15), QTime(12, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
 
-// A date picker that answers at once with whatever the test has set.
-struct ScriptedPicker {
+// A screen whose date picker answers at once with whatever the test has set.
+struct ScriptedPicker : DayAsker {
     std::optional<QDate> answer;
     int opened = 0;
     QDate initial, first, last;
 
-    TavrinState::DayPicker function() {
-        return [this](QWidget*, QDate init, QDate from, QDate to, TavrinState::DayPicked done) {
-            ++opened;
-            initial = init;
-            first = from;
-            last = to;
-            done(answer);
-        };
+    void askForDay(QDate init, QDate from, QDate to, Answer done) override {
+        ++opened;
+        initial = init;
+        first = from;
+        last = to;
+        done(answer);
     }
+};
+
+// A screen whose picker stays open until the test answers for it.
+struct OpenPicker : DayAsker {
+    Answer pending;
+    void askForDay(QDate, QDate, QDate, Answer done) override { pending = std::move(done); }
 };
 
 } // namespace
@@ -86,8 +90,8 @@ private Q_SLOTS:
     void decimalCommaReadsAndShows();
 
 private:
-    std::unique_ptr<TavrinState> started(TavrinState::DayPicker picker = {}) {
-        auto state = std::make_unique<TavrinState>([] { return kNow; }, std::move(picker));
+    std::unique_ptr<TavrinState> started() {
+        auto state = std::make_unique<TavrinState>([] { return kNow; });
         state->start();
         return state;
     }
@@ -249,10 +253,10 @@ void TavrinStateTest::typedViabilityIsAWholeNumber() {
 
 void TavrinStateTest::viabilityFollowsTheProductionDate() {
     ScriptedPicker picker;
-    auto state = started(picker.function());
+    auto state = started();
     QCOMPARE(state->_viability(), 97);
     picker.answer = LocalDay::of(kNow).addDays(-30);
-    state->_selectDate(nullptr);
+    state->_selectDate(picker);
     QCOMPARE(state->_viability(), 76);
     QCOMPARE(state->_viabilityController.text(), QStringLiteral("76"));
     QCOMPARE(shown(state->_viableCellCount(), 2), QStringLiteral("76.00"));
@@ -264,14 +268,14 @@ void TavrinStateTest::viabilityFollowsTheProductionDate() {
     QSignalSpy refused(state.get(), &TavrinState::dateRefused);
     const std::int64_t production = state->_productionDate();
     picker.answer = LocalDay::of(kNow).addDays(20);
-    state->_selectDate(nullptr);
+    state->_selectDate(picker);
     QCOMPARE(refused.size(), 1);
     QCOMPARE(state->_productionDate(), production);
     QCOMPARE(state->_viability(), 76);
     // A later brew day takes it; the pack's age counts to the start of the
     // starter, two days (one still step) before the brew day.
     state->setBrewDay(LocalDay::of(kNow).addDays(27));
-    state->_selectDate(nullptr);
+    state->_selectDate(picker);
     QCOMPARE(refused.size(), 1);
     QCOMPARE(state->_viability(), 93); // 5 days
 
@@ -289,9 +293,9 @@ void TavrinStateTest::viabilityFollowsTheProductionDate() {
 
 void TavrinStateTest::togglingKeepsOrReplacesTheViability() {
     ScriptedPicker picker;
-    auto state = started(picker.function());
+    auto state = started();
     picker.answer = LocalDay::of(kNow).addDays(-30);
-    state->_selectDate(nullptr);
+    state->_selectDate(picker);
 
     state->_toggleDateViability(true);
     QCOMPARE(state->_viabilityController.text(), QStringLiteral("76"));
@@ -309,25 +313,25 @@ void TavrinStateTest::togglingKeepsOrReplacesTheViability() {
 
 void TavrinStateTest::pickingADate() {
     ScriptedPicker picker;
-    auto state = started(picker.function());
+    auto state = started();
     QCoreApplication::processEvents();
     QSignalSpy redraws(state.get(), &TavrinState::changed);
 
     picker.answer = std::nullopt; // dismissed
     bool finished = false;
-    state->_selectDate(nullptr, [&] { finished = true; });
+    state->_selectDate(picker, [&] { finished = true; });
     QVERIFY(finished);
     QCOMPARE(picker.initial, LocalDay::of(kNow));
     QCOMPARE(picker.first, QDate(2000, 1, 1));
     QCOMPARE(picker.last, QDate(2101, 1, 1));
 
     picker.answer = LocalDay::of(kNow); // today: 0 days, same viability
-    state->_selectDate(nullptr);
+    state->_selectDate(picker);
     QCOMPARE(state->_productionDate(), LocalDay::startOf(kNow));
     QCOMPARE(state->_viability(), 97);
     QTRY_COMPARE(redraws.count(), 1);
 
-    state->_selectDate(nullptr); // the same instant again changes nothing
+    state->_selectDate(picker); // the same instant again changes nothing
     QCoreApplication::processEvents();
     QCOMPARE(redraws.count(), 1);
 }
@@ -361,13 +365,13 @@ void TavrinStateTest::choicesAlwaysRecalculate() {
 
 void TavrinStateTest::oneRedrawPerChange() {
     ScriptedPicker picker;
-    auto state = started(picker.function());
+    auto state = started();
     QCoreApplication::processEvents();
     QSignalSpy redraws(state.get(), &TavrinState::changed);
     // This pick writes a new viability text, which recalculates once more
     // inside the running calculation: still one redraw.
     picker.answer = LocalDay::of(kNow).addDays(-14);
-    state->_selectDate(nullptr);
+    state->_selectDate(picker);
     QCOMPARE(redraws.count(), 0); // never during the event itself
     QTRY_COMPARE(redraws.count(), 1);
     QCoreApplication::processEvents();
@@ -378,12 +382,12 @@ void TavrinStateTest::oneRedrawPerChange() {
 
 void TavrinStateTest::lateAnswersFindNoCalculator() {
     // The store and the date picker may answer after the calculator is gone.
-    TavrinState::DayPicked pending;
-    auto state = started([&](QWidget*, QDate, QDate, QDate, TavrinState::DayPicked done) { pending = std::move(done); });
-    state->_selectDate(nullptr);
+    OpenPicker screen;
+    auto state = started();
+    state->_selectDate(screen);
     state->_loadPreferences();
     state.reset();
-    pending(QDate(2026, 1, 1));
+    screen.pending(QDate(2026, 1, 1));
     QTest::qWait(20); // the store's answer would land here
 }
 
@@ -464,7 +468,7 @@ void TavrinStateTest::reportRecordCopiesTheState() {
 void TavrinStateTest::aFreshPackIsTodaysForThePlanner() {
     // A real clock moves between its two readings at start.
     std::int64_t tick = kNow;
-    TavrinState state([&tick] { return tick++; }, {});
+    TavrinState state([&tick] { return tick++; });
     state.start();
     const tavrin::CheckedValue cells = tavrin::viableCells(tavrin::calculatorPack(state.batch()), state._currentDate());
     QVERIFY(cells.errors.empty());

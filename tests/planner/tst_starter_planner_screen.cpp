@@ -3,6 +3,7 @@
 #include "calculator/tavrin.h"
 #include "planner/planner_chart_view.h"
 #include "planner/starter_planner.h"
+#include "platform/date_box.h"
 #include "platform/elided_label.h"
 #include "platform/navigator.h"
 #include "platform/panel.h"
@@ -80,12 +81,14 @@ private Q_SLOTS:
     void starterFromDryYeastAndSlurryThicknessByKeyboard();
     void everyScreenFitsTheWindow_data();
     void everyScreenFitsTheWindow();
+    void theBrewDayIsAskedOverThePlanner();
 
 private:
-    std::unique_ptr<TavrinApp> startApp() {
+    std::unique_ptr<TavrinApp> startApp(DatePicker::Function datePicker = {}) {
         TavrinApp::Options options;
         options.followSystemTheme = false;
         options.clock = [] { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch() * 1000; };
+        options.datePicker = std::move(datePicker);
         auto app = std::make_unique<TavrinApp>(options);
         app->show();
         app->activateWindow();
@@ -754,4 +757,33 @@ void StarterPlannerScreenTest::everyScreenFitsTheWindow() {
 }
 
 QTEST_MAIN(StarterPlannerScreenTest)
+void StarterPlannerScreenTest::theBrewDayIsAskedOverThePlanner() {
+    QWidget* askedOver = nullptr;
+    DatePicker::Picked pending;
+    auto app = startApp([&](QWidget* over, QDate, QDate, QDate, DatePicker::Picked done) {
+        askedOver = over;
+        pending = std::move(done);
+    });
+    app->navigator().push(Route::Planner);
+    StarterPlanner* screen = planner(*app);
+    auto* box = screen->findChild<DateBox*>(QStringLiteral("scheduleBrewDay"));
+    QVERIFY(box);
+    box->click();
+    QVERIFY(pending);
+    QVERIFY(askedOver && screen->isAncestorOf(askedOver));
+    std::exchange(pending, {})(QDate(2026, 12, 20));
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(app->batch()._brewDay() / 1000).date(), QDate(2026, 12, 20));
+
+    // The planner closed while its picker is open: the day picked for it is
+    // not taken.
+    box->click();
+    QVERIFY(pending);
+    QTest::mouseClick(screen->page()->topBar()->leadingButton(), Qt::LeftButton);
+    QTRY_COMPARE(app->navigator().depth(), 1);
+    QTRY_VERIFY(app->findChildren<StarterPlanner*>().isEmpty());
+    pending(QDate(2026, 12, 24));
+    QCoreApplication::processEvents();
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(app->batch()._brewDay() / 1000).date(), QDate(2026, 12, 20));
+}
+
 #include "tst_starter_planner_screen.moc"
