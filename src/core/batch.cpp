@@ -48,27 +48,37 @@ void evaluateCalculator(const Batch& batch, BatchFigures& figures) {
     figures.viableCellCount = viableCellCount(batch.initialCellCount, figures.viability);
 }
 
-void evaluateYeastOnHand(const Batch& batch, BatchFigures& figures) {
+YeastCount countYeast(const Batch& batch, std::int64_t countedTo, double target) {
+    YeastCount count;
+    count.countedTo = countedTo;
+    count.viability = batch.viabilityFromDate ? packViabilityFromDate(batch, countedTo) : batch.viability;
+    count.viableCellCount = viableCellCount(batch.initialCellCount, count.viability);
     Batch counted = batch;
-    counted.viability = figures.viability;
+    counted.viability = count.viability;
     const std::vector<YeastSource> sources = yeastOnHand(counted);
-    figures.sourceCells.clear();
     for (const YeastSource& source : sources)
-        figures.sourceCells.push_back(viableCells(source, figures.yeastCountedTo));
-    figures.cellsOnHand = viableCells(sources, figures.yeastCountedTo);
-    figures.sourceCellsPerUnit.clear();
-    figures.sourceUnitsToPitch.clear();
-    const double target = figures.targetCells.value.value_or(kUnknown);
+        count.sourceCells.push_back(viableCells(source, countedTo));
+    count.cellsOnHand = viableCells(sources, countedTo);
     for (const YeastSource& source : sources) {
-        figures.sourceCellsPerUnit.push_back(viableCellsPerUnit(source, figures.yeastCountedTo));
-        const CheckedValue& perUnit = figures.sourceCellsPerUnit.back();
-        figures.sourceUnitsToPitch.push_back(perUnit.ok() ? unitsToPitch(target, *perUnit.value) : std::nullopt);
+        count.sourceCellsPerUnit.push_back(viableCellsPerUnit(source, countedTo));
+        const CheckedValue& perUnit = count.sourceCellsPerUnit.back();
+        count.sourceUnitsToPitch.push_back(perUnit.ok() ? unitsToPitch(target, *perUnit.value) : std::nullopt);
     }
-    figures.dryYeastAlone = dryYeastAlone(batch);
     // One pack of the calculator's and nothing else: the growth starts from
     // its viable cell count as the calculator shows it, whatever that is.
     const bool packAlone = batch.extraSources.empty() && parseDecimal(batch.packCount, kUnknown) == 1.0;
-    figures.startingCells = packAlone ? figures.viableCellCount : figures.cellsOnHand.value.value_or(kUnknown);
+    count.startingCells = packAlone ? count.viableCellCount : count.cellsOnHand.value.value_or(kUnknown);
+    return count;
+}
+
+void evaluateYeastOnHand(const Batch& batch, BatchFigures& figures) {
+    YeastCount count = countYeast(batch, figures.yeastCountedTo, figures.targetCells.value.value_or(kUnknown));
+    figures.sourceCells = std::move(count.sourceCells);
+    figures.cellsOnHand = std::move(count.cellsOnHand);
+    figures.sourceCellsPerUnit = std::move(count.sourceCellsPerUnit);
+    figures.sourceUnitsToPitch = std::move(count.sourceUnitsToPitch);
+    figures.dryYeastAlone = dryYeastAlone(batch);
+    figures.startingCells = count.startingCells;
 }
 
 void evaluateGrowth(const Batch& batch, BatchFigures& figures) {
@@ -81,11 +91,12 @@ void evaluateGrowth(const Batch& batch, BatchFigures& figures) {
         figures.steps[i] = results[i];
 }
 
-void evaluatePlan(const Batch& batch, BatchFigures& figures) {
-    PlannerInputs& inputs = figures.plannerInputs;
+// The plan the planner makes from `yeast`, with the inputs it is made from.
+void planWith(const Batch& batch, const BatchFigures& figures, const YeastCount& yeast, PlannerInputs& inputs,
+              PlannerResult& plan) {
     inputs = defaultPlannerInputs(batch.units.starterVolUnit);
     inputs.cellsNeeded = figures.targetCells.value.value_or(kUnknown);
-    inputs.viableCellCount = figures.cellsOnHand.ok() ? figures.startingCells : kUnknown;
+    inputs.viableCellCount = yeast.cellsOnHand.ok() ? yeast.startingCells : kUnknown;
     inputs.starterGravity = batch.starterGravity;
     inputs.dmeUnit = batch.units.starterDmeUnit;
     inputs.harvestCells = typedLimit(batch.planner.harvestCells, true);
@@ -94,15 +105,56 @@ void evaluatePlan(const Batch& batch, BatchFigures& figures) {
     inputs.mostSteps = batch.planner.mostSteps;
     inputs.aerationMethods.fill(plannerAerationMethod(batch));
     inputs.betweenSteps = batch.betweenSteps;
-    figures.plan = planStarter(inputs);
+    plan = planStarter(inputs);
     // Dry yeast alone and too little of it: the answer is more sachets, not
     // a starter, unless the brewer asks for one.
     if (figures.dryYeastAlone && !batch.planner.starterFromDryYeast &&
-        (figures.plan.outcome == PlanOutcome::Reached || figures.plan.outcome == PlanOutcome::Short)) {
-        const double target = figures.plan.targetCells;
-        figures.plan = PlannerResult{};
-        figures.plan.outcome = PlanOutcome::PitchDryYeast;
-        figures.plan.targetCells = target;
+        (plan.outcome == PlanOutcome::Reached || plan.outcome == PlanOutcome::Short)) {
+        const double target = plan.targetCells;
+        plan = PlannerResult{};
+        plan.outcome = PlanOutcome::PitchDryYeast;
+        plan.targetCells = target;
+    }
+}
+
+// The planner counts its yeast to the moment it goes into the first step of
+// the plan it proposes, which is the day that plan's schedule shows and the
+// batch's own once the plan is used. The plan rests on the yeast and the
+// moment on the plan, so it is planned again from each new moment until the
+// two agree. Near the cells where one step more is needed they may never
+// agree: a longer starter starts earlier with younger yeast, which a shorter
+// one would do with, which starts later with too little. Then the later of
+// the moments is counted to, so the plan is enough whichever is kept.
+void evaluatePlan(const Batch& batch, const BatchClock& clock, BatchFigures& figures) {
+    const double target = figures.targetCells.value.value_or(kUnknown);
+    const auto firstStepOf = [&](const PlannerResult& plan) {
+        const std::optional<Batch> planned = batchWithPlan(batch, plan);
+        return planned ? yeastCountedTo(*planned, clock) : figures.yeastCountedTo;
+    };
+    std::vector<std::int64_t> tried;
+    std::int64_t countedTo = figures.yeastCountedTo;
+    for (;;) {
+        YeastCount yeast = countYeast(batch, countedTo, target);
+        // The same cells plan the same starter: the moment moved within the
+        // day the yeast is aged by.
+        const double cells = yeast.cellsOnHand.ok() ? yeast.startingCells : kUnknown;
+        if (tried.empty() || cells != figures.plannerInputs.viableCellCount)
+            planWith(batch, figures, yeast, figures.plannerInputs, figures.plan);
+        figures.plannerYeast = std::move(yeast);
+        tried.push_back(countedTo);
+        const std::int64_t next = firstStepOf(figures.plan);
+        if (next == countedTo)
+            return;
+        const auto seen = std::find(tried.begin(), tried.end(), next);
+        if (seen != tried.end() || tried.size() >= kGrowthStepCount + 2) {
+            const std::int64_t latest = *std::max_element(seen != tried.end() ? seen : tried.begin(), tried.end());
+            if (latest != countedTo) {
+                figures.plannerYeast = countYeast(batch, latest, target);
+                planWith(batch, figures, figures.plannerYeast, figures.plannerInputs, figures.plan);
+            }
+            return;
+        }
+        countedTo = next;
     }
 }
 
@@ -267,7 +319,7 @@ BatchFigures evaluateBatch(const Batch& batch, const BatchClock& clock) {
     evaluateCalculator(counted, figures);
     evaluateYeastOnHand(counted, figures);
     evaluateGrowth(counted, figures);
-    evaluatePlan(counted, figures);
+    evaluatePlan(counted, clock, figures);
     figures.late = lateAdvice(schedule, figures.schedule, figures.plannerInputs, counted.currentDate);
     return figures;
 }

@@ -130,6 +130,20 @@ double plausibleValue(const Batch& batch, BatchNumber number);
 // The numbers outside their plausible range, in the order of kBatchNumbers.
 std::vector<BatchNumber> implausibleNumbers(const Batch& batch);
 
+// The yeast on hand counted to one moment: the calculator's pack by its own
+// viability (typed, or from its date to that moment) and every other source
+// by its own.
+struct YeastCount {
+    std::int64_t countedTo = 0;
+    std::int64_t viability = 0;   // the calculator's pack's, percent
+    double viableCellCount = 0.0; // one pack of the calculator's, billions
+    std::vector<CheckedValue> sourceCells;
+    std::vector<CheckedValue> sourceCellsPerUnit;
+    std::vector<std::optional<double>> sourceUnitsToPitch;
+    CheckedValue cellsOnHand;
+    double startingCells = 0.0;
+};
+
 struct BatchFigures {
     // What lies outside its plausible range. Every figure that rests on one
     // of them is unknown (NaN), shown as no number, and the report names
@@ -153,6 +167,10 @@ struct BatchFigures {
     CheckedValue cellsOnHand;   // all of them together
     double startingCells = 0.0; // what the first growth step starts from
     std::array<GrowthResult, kGrowthStepCount> steps{};
+    // The planner's own count of the yeast, to the moment it goes into the
+    // first step of the plan it proposes (the batch's own moment while it
+    // proposes no starter), and the plan made from it.
+    YeastCount plannerYeast;
     PlannerInputs plannerInputs;
     PlannerResult plan;
     // The starter's tasks worked back from the pitching time, the moment
