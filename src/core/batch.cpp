@@ -91,11 +91,10 @@ void evaluateGrowth(const Batch& batch, BatchFigures& figures) {
         figures.steps[i] = results[i];
 }
 
-// The plan the planner makes from `yeast`, with the inputs it is made from.
-void planWith(const Batch& batch, const BatchFigures& figures, const YeastCount& yeast, PlannerInputs& inputs,
-              PlannerResult& plan) {
-    inputs = defaultPlannerInputs(batch.units.starterVolUnit);
-    inputs.cellsNeeded = figures.targetCells.value.value_or(kUnknown);
+// The planner's inputs for this batch, with `yeast` on hand.
+PlannerInputs plannerInputsFor(const Batch& batch, double target, const YeastCount& yeast) {
+    PlannerInputs inputs = defaultPlannerInputs(batch.units.starterVolUnit);
+    inputs.cellsNeeded = target;
     inputs.viableCellCount = yeast.cellsOnHand.ok() ? yeast.startingCells : kUnknown;
     inputs.starterGravity = batch.starterGravity;
     inputs.dmeUnit = batch.units.starterDmeUnit;
@@ -105,16 +104,20 @@ void planWith(const Batch& batch, const BatchFigures& figures, const YeastCount&
     inputs.mostSteps = batch.planner.mostSteps;
     inputs.aerationMethods.fill(plannerAerationMethod(batch));
     inputs.betweenSteps = batch.betweenSteps;
-    plan = planStarter(inputs);
-    // Dry yeast alone and too little of it: the answer is more sachets, not
-    // a starter, unless the brewer asks for one.
-    if (figures.dryYeastAlone && !batch.planner.starterFromDryYeast &&
-        (plan.outcome == PlanOutcome::Reached || plan.outcome == PlanOutcome::Short)) {
-        const double target = plan.targetCells;
-        plan = PlannerResult{};
-        plan.outcome = PlanOutcome::PitchDryYeast;
-        plan.targetCells = target;
+    return inputs;
+}
+
+// Dry yeast alone and too little of it: the answer is more sachets, not a
+// starter, unless the brewer asks for one.
+PlannerResult searchPlan(const PlannerInputs& inputs, bool sachetsInstead) {
+    PlannerResult result = planStarter(inputs);
+    if (sachetsInstead && (result.outcome == PlanOutcome::Reached || result.outcome == PlanOutcome::Short)) {
+        const double target = result.targetCells;
+        result = PlannerResult{};
+        result.outcome = PlanOutcome::PitchDryYeast;
+        result.targetCells = target;
     }
+    return result;
 }
 
 // The planner counts its yeast to the moment it goes into the first step of
@@ -123,39 +126,52 @@ void planWith(const Batch& batch, const BatchFigures& figures, const YeastCount&
 // moment on the plan, so it is planned again from each new moment until the
 // two agree. Near the cells where one step more is needed they may never
 // agree: a longer starter starts earlier with younger yeast, which a shorter
-// one would do with, which starts later with too little. Then the later of
-// the moments is counted to, so the plan is enough whichever is kept.
-void evaluatePlan(const Batch& batch, const BatchClock& clock, BatchFigures& figures) {
-    const double target = figures.targetCells.value.value_or(kUnknown);
+// one would do with, and the shorter starts later with too little. Then the
+// later of the moments is counted to, so the planner errs on the side of too
+// little yeast rather than too much.
+PlannerProposal propose(const Batch& batch, const BatchClock& clock, std::int64_t batchCountedTo, double target,
+                        bool sachetsInstead) {
     const auto firstStepOf = [&](const PlannerResult& plan) {
         const std::optional<Batch> planned = batchWithPlan(batch, plan);
-        return planned ? yeastCountedTo(*planned, clock) : figures.yeastCountedTo;
+        return planned ? yeastCountedTo(*planned, clock) : batchCountedTo;
     };
-    std::vector<std::int64_t> tried;
-    std::int64_t countedTo = figures.yeastCountedTo;
-    for (;;) {
-        YeastCount yeast = countYeast(batch, countedTo, target);
+    const auto proposalAt = [&](std::int64_t countedTo, const PlannerProposal* before) {
+        PlannerProposal proposal;
+        proposal.yeast = countYeast(batch, countedTo, target);
+        proposal.inputs = plannerInputsFor(batch, target, proposal.yeast);
         // The same cells plan the same starter: the moment moved within the
         // day the yeast is aged by.
-        const double cells = yeast.cellsOnHand.ok() ? yeast.startingCells : kUnknown;
-        if (tried.empty() || cells != figures.plannerInputs.viableCellCount)
-            planWith(batch, figures, yeast, figures.plannerInputs, figures.plan);
-        figures.plannerYeast = std::move(yeast);
-        tried.push_back(countedTo);
-        const std::int64_t next = firstStepOf(figures.plan);
-        if (next == countedTo)
-            return;
+        proposal.result = before && before->inputs.viableCellCount == proposal.inputs.viableCellCount
+                              ? before->result
+                              : searchPlan(proposal.inputs, sachetsInstead);
+        return proposal;
+    };
+    std::vector<std::int64_t> tried{batchCountedTo};
+    PlannerProposal proposal = proposalAt(batchCountedTo, nullptr);
+    for (;;) {
+        const std::int64_t next = firstStepOf(proposal.result);
+        if (next == tried.back())
+            return proposal;
         const auto seen = std::find(tried.begin(), tried.end(), next);
-        if (seen != tried.end() || tried.size() >= kGrowthStepCount + 2) {
+        if (seen != tried.end() || tried.size() > kGrowthStepCount + 1) {
             const std::int64_t latest = *std::max_element(seen != tried.end() ? seen : tried.begin(), tried.end());
-            if (latest != countedTo) {
-                figures.plannerYeast = countYeast(batch, latest, target);
-                planWith(batch, figures, figures.plannerYeast, figures.plannerInputs, figures.plan);
-            }
-            return;
+            return latest == tried.back() ? proposal : proposalAt(latest, &proposal);
         }
-        countedTo = next;
+        tried.push_back(next);
+        proposal = proposalAt(next, &proposal);
     }
+}
+
+void evaluatePlan(const Batch& batch, const BatchClock& clock, BatchFigures& figures) {
+    const double target = figures.targetCells.value.value_or(kUnknown);
+    YeastCount own;
+    own.cellsOnHand = figures.cellsOnHand;
+    own.startingCells = figures.startingCells;
+    figures.plannerInputs = plannerInputsFor(batch, target, own);
+    const bool sachetsInstead = figures.dryYeastAlone && !batch.planner.starterFromDryYeast;
+    figures.proposal = DeferredPlan([batch, clock, countedTo = figures.yeastCountedTo, target, sachetsInstead] {
+        return propose(batch, clock, countedTo, target, sachetsInstead);
+    });
 }
 
 // A liquid pack on hand that warms up before it goes in.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/deferred_plan.h"
 #include "core/growth_result.h"
 #include "core/pitch_rate.h"
 #include "core/planner_fields.h"
@@ -130,20 +131,6 @@ double plausibleValue(const Batch& batch, BatchNumber number);
 // The numbers outside their plausible range, in the order of kBatchNumbers.
 std::vector<BatchNumber> implausibleNumbers(const Batch& batch);
 
-// The yeast on hand counted to one moment: the calculator's pack by its own
-// viability (typed, or from its date to that moment) and every other source
-// by its own.
-struct YeastCount {
-    std::int64_t countedTo = 0;
-    std::int64_t viability = 0;   // the calculator's pack's, percent
-    double viableCellCount = 0.0; // one pack of the calculator's, billions
-    std::vector<CheckedValue> sourceCells;
-    std::vector<CheckedValue> sourceCellsPerUnit;
-    std::vector<std::optional<double>> sourceUnitsToPitch;
-    CheckedValue cellsOnHand;
-    double startingCells = 0.0;
-};
-
 struct BatchFigures {
     // What lies outside its plausible range. Every figure that rests on one
     // of them is unknown (NaN), shown as no number, and the report names
@@ -167,12 +154,17 @@ struct BatchFigures {
     CheckedValue cellsOnHand;   // all of them together
     double startingCells = 0.0; // what the first growth step starts from
     std::array<GrowthResult, kGrowthStepCount> steps{};
-    // The planner's own count of the yeast, to the moment it goes into the
-    // first step of the plan it proposes (the batch's own moment while it
-    // proposes no starter), and the plan made from it.
-    YeastCount plannerYeast;
+    // The planner's inputs with the yeast counted to the batch's own moment,
+    // which the late advice plans from.
     PlannerInputs plannerInputs;
-    PlannerResult plan;
+    // The planner's proposal, searched when first read. Its yeast is counted
+    // to the moment it goes into the first step of the plan proposed (the
+    // batch's own moment while no starter is proposed), so the planner and
+    // the plan's schedule count to the same day.
+    DeferredPlan proposal;
+    const PlannerResult& plan() const { return proposal.result(); }
+    const YeastCount& plannerYeast() const { return proposal.proposal().yeast; }
+    const PlannerInputs& proposalInputs() const { return proposal.proposal().inputs; }
     // The starter's tasks worked back from the pitching time, the moment
     // every source's viability is counted to, and what still works when the
     // first task has passed.

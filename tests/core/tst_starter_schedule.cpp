@@ -217,24 +217,24 @@ void StarterScheduleTest::thePlannerCountsToItsOwnStarter() {
     const tavrin::BatchClock clock{berlin(), {}};
     const tavrin::BatchFigures figures = tavrin::evaluateBatch(batch, clock);
     QCOMPARE(local(figures.yeastCountedTo), batchCountedTo);
-    QCOMPARE(local(figures.plannerYeast.countedTo), plannerCountedTo);
-    QCOMPARE(figures.plannerInputs.viableCellCount, figures.plannerYeast.startingCells);
-    QCOMPARE(figures.plan.outcome, agree ? tavrin::PlanOutcome::Reached : tavrin::PlanOutcome::Short);
-    const std::optional<tavrin::Batch> planned = tavrin::batchWithPlan(batch, figures.plan);
+    QCOMPARE(local(figures.plannerYeast().countedTo), plannerCountedTo);
+    QCOMPARE(figures.proposalInputs().viableCellCount, figures.plannerYeast().startingCells);
+    QCOMPARE(figures.plan().outcome, agree ? tavrin::PlanOutcome::Reached : tavrin::PlanOutcome::Short);
+    const std::optional<tavrin::Batch> planned = tavrin::batchWithPlan(batch, figures.plan());
     QVERIFY(planned);
     const tavrin::BatchFigures used = tavrin::evaluateBatch(*planned, clock);
     if (agree) {
-        QCOMPARE(used.yeastCountedTo, figures.plannerYeast.countedTo);
-        QCOMPARE(figures.plannerInputs.viableCellCount, used.startingCells);
+        QCOMPARE(used.yeastCountedTo, figures.plannerYeast().countedTo);
+        QCOMPARE(figures.proposalInputs().viableCellCount, used.startingCells);
     } else {
-        QVERIFY(used.yeastCountedTo < figures.plannerYeast.countedTo);
-        QVERIFY(used.startingCells > figures.plannerInputs.viableCellCount);
+        QVERIFY(used.yeastCountedTo < figures.plannerYeast().countedTo);
+        QVERIFY(used.startingCells > figures.proposalInputs().viableCellCount);
     }
     // Used, the plan stays as it was proposed, counted as it was.
-    QCOMPARE(used.plannerYeast.countedTo, figures.plannerYeast.countedTo);
-    QCOMPARE(used.plan.plan.steps.size(), figures.plan.plan.steps.size());
-    for (std::size_t i = 0; i < used.plan.plan.steps.size(); ++i)
-        QCOMPARE(used.plan.plan.steps[i].volume, figures.plan.plan.steps[i].volume);
+    QCOMPARE(used.plannerYeast().countedTo, figures.plannerYeast().countedTo);
+    QCOMPARE(used.plan().plan.steps.size(), figures.plan().plan.steps.size());
+    for (std::size_t i = 0; i < used.plan().plan.steps.size(); ++i)
+        QCOMPARE(used.plan().plan.steps[i].volume, figures.plan().plan.steps[i].volume);
 }
 
 void StarterScheduleTest::tooLate_data() {
