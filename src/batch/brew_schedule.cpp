@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ BrewSchedule::BrewSchedule(const TavrinState& state)
                    LocaleNumbers::decimalPoint()) {}
 
 BrewSchedule BrewSchedule::forPlanner(const TavrinState& state) {
-    const std::optional<tavrin::Batch> planned = tavrin::batchWithPlan(state.batch(), state.figures().plan);
+    const std::optional<tavrin::Batch> planned = tavrin::batchWithPlan(state.batch(), state.figures().plan());
     if (!planned) {
         BrewSchedule own(state);
         if (own.starter_)
@@ -142,18 +143,7 @@ BrewSchedule::BrewSchedule(const tavrin::Batch& batch, const tavrin::BatchFigure
         entries_.append(entry);
     }
 
-    const QString day = QLocale().toString(inZone(figures.yeastCountedTo, zone).date(), QStringLiteral("ddd d MMM"));
-    if (!starter_) {
-        countedTo_ = tr("Viability counted to the brew day, %1.").arg(day);
-        countedToShort_ = tr("Viability counted to the brew day");
-    } else if (figures.schedule.firstStepStart >= now) {
-        countedTo_ = tr("Viability counted to %1, when the yeast goes into the first starter.").arg(day);
-        countedToShort_ = tr("Viability counted to %1").arg(day);
-    } else {
-        countedTo_ = tr("Viability counted to now: the first starter was to start %1.")
-                         .arg(shownTime(inZone(figures.schedule.firstStepStart, zone)));
-        countedToShort_ = tr("Viability counted to now");
-    }
+    std::tie(countedTo_, countedToShort_) = countedToLines(countedMoment(batch, figures), zone);
 
     const tavrin::LateAdvice& late = figures.late;
     if (!late.late)
@@ -206,6 +196,25 @@ BrewSchedule::BrewSchedule(const tavrin::Batch& batch, const tavrin::BatchFigure
     const auto activeSteps = qint64(active.size());
     const QString tooLate = Translations::counted("BrewSchedule", "Too late for %n steps", "Too late for one step", activeSteps);
     late_ = packs.isEmpty() ? tr("%1: %2.").arg(tooLate, start) : tr("%1: %2, or %3.").arg(tooLate, start, packs);
+}
+
+BrewSchedule::CountedMoment BrewSchedule::countedMoment(const tavrin::Batch& batch,
+                                                       const tavrin::BatchFigures& figures) {
+    const bool starter = std::any_of(batch.steps.begin(), batch.steps.end(),
+                                     [](const tavrin::BatchStep& step) { return step.volume > 0.0; });
+    return {starter, figures.yeastCountedTo, figures.schedule.firstStepStart, batch.currentDate};
+}
+
+std::pair<QString, QString> BrewSchedule::countedToLines(const CountedMoment& moment, const QTimeZone& zone) {
+    const QString day = QLocale().toString(inZone(moment.countedTo, zone).date(), QStringLiteral("ddd d MMM"));
+    if (!moment.starter)
+        return {tr("Viability counted to the brew day, %1.").arg(day), tr("Viability counted to the brew day")};
+    if (moment.firstStepStart >= moment.now)
+        return {tr("Viability counted to %1, when the yeast goes into the first starter.").arg(day),
+                tr("Viability counted to %1").arg(day)};
+    return {tr("Viability counted to now: the first starter was to start %1.")
+                .arg(shownTime(inZone(moment.firstStepStart, zone))),
+            tr("Viability counted to now")};
 }
 
 QString BrewSchedule::heading() { return tr("Schedule"); }

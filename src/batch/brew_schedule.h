@@ -10,6 +10,9 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <cstdint>
+#include <utility>
+
 class TavrinState;
 
 // The starter's schedule in the brewer's words and clock: each task with its
@@ -49,6 +52,21 @@ public:
     // The same in a few words, for a line beside the viability:
     // "Viability counted to Thu 24 Dec".
     const QString& countedToShort() const { return countedToShort_; }
+
+    // All that those two lines say follows from: whether there is a starter,
+    // the moment counted to, when the first starter starts and now. A view
+    // that shows the lines while the brewer types words them again only when
+    // this changes, rather than scheduling the whole starter per keystroke.
+    struct CountedMoment {
+        bool starter = false;
+        std::int64_t countedTo = 0;
+        std::int64_t firstStepStart = 0;
+        std::int64_t now = 0;
+        bool operator==(const CountedMoment&) const = default;
+    };
+    static CountedMoment countedMoment(const tavrin::Batch& batch, const tavrin::BatchFigures& figures);
+    // The two lines: countedToText(), then countedToShort().
+    static std::pair<QString, QString> countedToLines(const CountedMoment& moment, const QTimeZone& zone);
 
     // A task's line as the report and the calendar say it:
     // "Take the pack out of the fridge — Wed 24 Dec 15:00".

@@ -91,7 +91,7 @@ QString DryYeastAdvice::instead(const tavrin::Batch& batch, const tavrin::BatchF
     if (!figures.dryYeastAlone || batch.planner.starterFromDryYeast || batch.extraSources.empty())
         return {};
     QString advice = rehydration(batch.extraSources.front());
-    if (figures.plan.outcome == tavrin::PlanOutcome::PitchDryYeast)
+    if (figures.plan().outcome == tavrin::PlanOutcome::PitchDryYeast)
         if (const QString more = sachets(batch, figures); !more.isEmpty())
             advice = more + QLatin1Char(' ') + advice;
     return advice;

@@ -46,7 +46,6 @@ QString RememberedChoices::write(const tavrin::Batch& batch) const {
 tavrin::PlannerSettings RememberedChoices::of(const tavrin::Batch& batch) {
     tavrin::PlannerSettings settings = tavrin::defaultPlannerSettings(batch.units.starterVolUnit);
     settings.pitchRate = batch.pitchRate;
-    settings.sources = tavrin::yeastOnHand(batch);
     settings.largestVessel = batch.planner.largestVessel;
     settings.volumeIncrement = batch.planner.volumeIncrement;
     // Empty while the planner follows the calculator's first step, which a

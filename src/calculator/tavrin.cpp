@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -532,10 +533,13 @@ void Tavrin::_describeFields() {
 // fields through their bindings and are never written back from here.
 void Tavrin::_redraw() {
     const TavrinState& s = *state_;
+    if (QLocale() != wordedIn_)
+        forgetWording();
     recipeLine_->setFullText(s.recipeNote().isEmpty() ? s.recipeLine()
                                                      : s.recipeLine() + QStringLiteral(" \u2014 ") + s.recipeNote());
-    recipeLine_->setAccessibleName(s.recipeLine());
-    recipeLine_->setAccessibleDescription(s.recipeNote());
+    if (recipeLine_->accessibleName() != s.recipeLine())
+        recipeLine_->setAccessibleName(s.recipeLine());
+    FormKit::setDescription(recipeLine_, s.recipeNote());
     recipeLine_->setVisible(!s.recipeLine().isEmpty());
     for (const InputField& input : inputs_) {
         // What the calculation took instead of the text, else why the number
@@ -549,7 +553,11 @@ void Tavrin::_redraw() {
     }
 
     FormKit::select(fermentationType_, QString::fromStdString(s._fermentationType()));
-    VocabularyChoices::nameRates(pitchRate_, s.batch().pitchRate, s.batch().fermentationType);
+    // The names follow the rate and the type alone, not what is typed.
+    if (const auto named = std::make_pair(s.batch().pitchRate, s.batch().fermentationType); namedRates_ != named) {
+        VocabularyChoices::nameRates(pitchRate_, named.first, named.second);
+        namedRates_ = named;
+    }
     FormKit::select(pitchRate_, QString::fromStdString(s.batch().pitchRate.presetId));
     const bool customRate = tavrin::pitchRatePresetRow(tavrin::PitchRatePreset::Custom).id == s.batch().pitchRate.presetId;
     customRateBox_->setVisible(customRate);
@@ -568,18 +576,29 @@ void Tavrin::_redraw() {
         viabilityFromDate_->setChecked(s._calculateViabilityFromDate());
     }
     product_->showProduct(QString::fromStdString(s.batch().packProduct));
-    const QString productionDate = QLocale().toString(LocalDay::of(s._productionDate()), LocaleDates::displayFormat());
+    // The days are worded again only when they change: each wording reads
+    // the local time zone, and typing changes neither.
+    if (!shownProductionDate_ || shownProductionDate_->first != s._productionDate())
+        shownProductionDate_.emplace(s._productionDate(), QLocale().toString(LocalDay::of(s._productionDate()),
+                                                                             LocaleDates::displayFormat()));
+    const QString& productionDate = shownProductionDate_->second;
     productionDate_->setText(productionDate);
     // The name says what the box is; screen readers hear the date itself too.
-    productionDate_->setAccessibleDescription(productionDate);
+    FormKit::setDescription(productionDate_, productionDate);
     productionDate_->setEnabled(s._calculateViabilityFromDate());
-    const QString brewDay = TavrinState::shownDay(s._brewDay());
+    if (!shownBrewDay_ || shownBrewDay_->first != s._brewDay())
+        shownBrewDay_.emplace(s._brewDay(), TavrinState::shownDay(s._brewDay()));
+    const QString& brewDay = shownBrewDay_->second;
     brewDay_->setText(brewDay);
-    brewDay_->setAccessibleDescription(brewDay);
-    const BrewSchedule schedule(s);
-    countedTo_->setText(schedule.countedToShort());
-    countedTo_->setToolTip(schedule.countedToText());
-    countedTo_->setAccessibleDescription(schedule.countedToText());
+    FormKit::setDescription(brewDay_, brewDay);
+    if (const BrewSchedule::CountedMoment moment = BrewSchedule::countedMoment(s.batch(), s.figures());
+        countedMoment_ != moment) {
+        countedMoment_ = moment;
+        const auto [text, brief] = BrewSchedule::countedToLines(moment, s.timeZone());
+        countedTo_->setText(brief);
+        FormKit::setToolTip(countedTo_, text);
+        FormKit::setDescription(countedTo_, text);
+    }
     // While the date decides, the viability is shown but cannot be reached.
     viability_->setReadOnly(s._calculateViabilityFromDate());
     viability_->setEnabled(!s._calculateViabilityFromDate());
@@ -608,6 +627,20 @@ void Tavrin::_redraw() {
         _drawGrowthStep(growth_[i], s.batch().steps[i].aerationMethod, s.batch().steps[i].volume, s.figures().steps[i]);
 }
 
+void Tavrin::forgetWording() {
+    wordedIn_ = QLocale();
+    namedRates_.reset();
+    shownProductionDate_.reset();
+    shownBrewDay_.reset();
+    countedMoment_.reset();
+}
+
+void Tavrin::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        forgetWording();
+    QWidget::changeEvent(event);
+}
+
 void Tavrin::_drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                              const tavrin::GrowthResult& result) {
     FormKit::select(column.method, QString::fromStdString(aerationMethod));
@@ -626,5 +659,5 @@ void Tavrin::_drawGrowthStep(GrowthColumn& column, const std::string& aerationMe
         volume > 0 ? QString::fromStdString(tavrin::cellMarginText(result.totalCells, s._batchYeastCellsNeeded()))
                    : QString();
     column.totalCells->setNote(margin);
-    column.totalCells->setAccessibleDescription(margin);
+    FormKit::setDescription(column.totalCells, margin);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator/recipe_dialogs.h"
+#include "batch/brew_schedule.h"
 #include "batch/day_asker.h"
 #include "batch/tavrin_state.h"
 #include "platform/date_picker.h"
@@ -9,12 +10,16 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QLocale>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class DateBox;
 class QAction;
@@ -73,6 +78,11 @@ public:
     YeastProductChooser* packProduct() const { return product_; }
 
     QSize sizeHint() const override { return QSize(980, 900); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+public:
 
     // The window width from which the panels stand in columns, and the
     // widest the columns grow together.
@@ -164,4 +174,13 @@ private:
         QLabel* problemLine;
     };
     QList<InputField> inputs_;
+    // What the texts drawn last were worded from, so that a keystroke words
+    // again only what it changed; another language or locale words them all
+    // again.
+    void forgetWording();
+    QLocale wordedIn_;
+    std::optional<std::pair<tavrin::PitchRateChoice, std::string>> namedRates_;
+    std::optional<std::pair<std::int64_t, QString>> shownProductionDate_;
+    std::optional<std::pair<std::int64_t, QString>> shownBrewDay_;
+    std::optional<BrewSchedule::CountedMoment> countedMoment_;
 };

@@ -94,16 +94,9 @@ void evaluatePlan(const Batch& batch, BatchFigures& figures) {
     inputs.mostSteps = batch.planner.mostSteps;
     inputs.aerationMethods.fill(plannerAerationMethod(batch));
     inputs.betweenSteps = batch.betweenSteps;
-    figures.plan = planStarter(inputs);
     // Dry yeast alone and too little of it: the answer is more sachets, not
     // a starter, unless the brewer asks for one.
-    if (figures.dryYeastAlone && !batch.planner.starterFromDryYeast &&
-        (figures.plan.outcome == PlanOutcome::Reached || figures.plan.outcome == PlanOutcome::Short)) {
-        const double target = figures.plan.targetCells;
-        figures.plan = PlannerResult{};
-        figures.plan.outcome = PlanOutcome::PitchDryYeast;
-        figures.plan.targetCells = target;
-    }
+    figures.proposal = DeferredPlan(inputs, figures.dryYeastAlone && !batch.planner.starterFromDryYeast);
 }
 
 // A liquid pack on hand that warms up before it goes in.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/deferred_plan.h"
 #include "core/growth_result.h"
 #include "core/pitch_rate.h"
 #include "core/planner_fields.h"
@@ -154,7 +155,9 @@ struct BatchFigures {
     double startingCells = 0.0; // what the first growth step starts from
     std::array<GrowthResult, kGrowthStepCount> steps{};
     PlannerInputs plannerInputs;
-    PlannerResult plan;
+    // The planner's proposal from those inputs, searched when first read.
+    DeferredPlan proposal;
+    const PlannerResult& plan() const { return proposal.result(); }
     // The starter's tasks worked back from the pitching time, the moment
     // every source's viability is counted to, and what still works when the
     // first task has passed.

@@ -11,7 +11,6 @@ PlannerSettings defaultPlannerSettings(std::string_view starterVolUnit) {
     const VolumeUnitRow& unit = starterVolumeUnit(starterVolUnit);
     PlannerSettings settings;
     settings.pitchRate.presetId = std::string(pitchRatePresetRow(kFallbackPitchRatePreset).id);
-    settings.sources = {defaultYeastSource(YeastSourceKind::LiquidPack)};
     settings.volumeUnit = std::string(starterVolUnit);
     settings.largestVessel = inputText(unit.defaultStarterVolume);
     settings.volumeIncrement = inputText(unit.volumeIncrement);

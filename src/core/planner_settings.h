@@ -12,13 +12,13 @@
 #include <vector>
 
 // What the starter planner remembers between runs, beside the unit
-// preferences and under keys of its own.
+// preferences and under keys of its own. The yeast on hand is not among it:
+// it belongs to the batch and goes into the batch's file.
 
 namespace tavrin {
 
 struct PlannerSettings {
     PitchRateChoice pitchRate;
-    std::vector<YeastSource> sources;
     // The starter volume unit the two volumes below were typed in. When the
     // calculator's unit changes they are converted, not reinterpreted.
     std::string volumeUnit;
@@ -31,16 +31,17 @@ struct PlannerSettings {
     bool operator==(const PlannerSettings&) const = default;
 };
 
-// The calculator's rate, one fresh liquid pack, the unit's own vessel and
-// increment, every step "None C.White", all steps allowed.
+// The calculator's rate, the unit's own vessel and increment, every step
+// "None C.White", all steps allowed.
 PlannerSettings defaultPlannerSettings(std::string_view starterVolUnit);
 
-// The same settings with the vessel and the increment expressed in `toUnit`
-// (slurry stays in ml). A volume that does not read as a number is kept as
-// typed. Units outside the list count as quarts, as everywhere else.
+// The same settings with the vessel and the increment expressed in `toUnit`.
+// A volume that does not read as a number is kept as typed. Units outside
+// the list count as quarts, as everywhere else.
 PlannerSettings convertPlannerVolumes(PlannerSettings settings, std::string_view toUnit);
 
-// More sources than this in a stored value mean it is not ours.
+// More sources than this in a batch (its file, the planner's list) mean it
+// is not ours.
 inline constexpr std::size_t kMaxYeastSources = 16;
 
 } // namespace tavrin

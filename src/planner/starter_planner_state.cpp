@@ -61,7 +61,7 @@ StarterPlannerState::StarterPlannerState(TavrinState& batch, QObject* parent)
 }
 
 const tavrin::PlannerInputs& StarterPlannerState::inputs() const { return batch_->figures().plannerInputs; }
-const tavrin::PlannerResult& StarterPlannerState::result() const { return batch_->figures().plan; }
+const tavrin::PlannerResult& StarterPlannerState::result() const { return batch_->figures().plan(); }
 QString StarterPlannerState::aerationMethod() const {
     return QString::fromStdString(tavrin::plannerAerationMethod(batch_->batch()));
 }

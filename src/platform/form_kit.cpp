@@ -56,7 +56,7 @@ QComboBox* FormKit::choice(QWidget* parent, QBoxLayout* layout, const QString& l
 }
 
 void FormKit::select(QComboBox* combo, const QVariant& value) {
-    {
+    if (combo->currentIndex() < 0 || combo->currentData() != value) {
         const QSignalBlocker quiet(combo);
         combo->setCurrentIndex(combo->findData(value));
     }
@@ -66,8 +66,18 @@ void FormKit::select(QComboBox* combo, const QVariant& value) {
     const QString whole = combo->currentText();
     const QString entry = description.isEmpty() ? whole : whole + QLatin1Char('\n') + description;
     const QString about = combo->whatsThis();
-    combo->setToolTip(about.isEmpty() ? entry : entry + QStringLiteral("\n\n") + about);
-    combo->setAccessibleDescription(description);
+    setToolTip(combo, about.isEmpty() ? entry : entry + QStringLiteral("\n\n") + about);
+    setDescription(combo, description);
+}
+
+void FormKit::setToolTip(QWidget* control, const QString& text) {
+    if (control->toolTip() != text)
+        control->setToolTip(text);
+}
+
+void FormKit::setDescription(QWidget* control, const QString& text) {
+    if (control->accessibleDescription() != text)
+        control->setAccessibleDescription(text);
 }
 
 void FormKit::describe(QWidget* control, const QString& about) {

@@ -44,4 +44,9 @@ public:
     // The field outlined in the error red with the words as its tooltip and
     // description, and the words under it when it has a problem line.
     static void markProblem(SuffixLineEdit* field, QLabel* line, const QString& problem);
+    // A tooltip or a description set only when it changes: Qt tells every
+    // listener, screen readers included, of each one set, changed or not,
+    // and a screen drawn again per keystroke sets most of them unchanged.
+    static void setToolTip(QWidget* control, const QString& text);
+    static void setDescription(QWidget* control, const QString& text);
 };

@@ -152,11 +152,21 @@ QString SuffixLineEdit::shownSuffix() const {
 namespace {
 
 bool undoOrRedo(const QKeyEvent& key) {
+    // The platform's keys for undo and redo hold for the whole run: looked
+    // up once, not at each key pressed into a field, which asks twice.
+    static const QList<QKeySequence> platformKeys = [] {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Undo);
+        keys += QKeySequence::keyBindings(QKeySequence::Redo);
+        return keys;
+    }();
+    static const QList<QKeySequence> ownKeys{QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                             QKeySequence(Qt::CTRL | Qt::Key_Y)};
     const QKeyCombination combination = key.keyCombination();
-    const QKeySequence pressed(combination);
-    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
-           pressed == QKeySequence(Qt::CTRL | Qt::Key_Z) || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
-           pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+    // As QKeyEvent::matches() compares: the keypad and group switch do not count.
+    const QKeySequence searched(QKeyCombination::fromCombined(combination.toCombined() &
+                                                              ~(Qt::KeypadModifier | Qt::GroupSwitchModifier)));
+    return platformKeys.contains(searched) || ownKeys.contains(QKeySequence(combination));
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include <QStyleOption>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr qreal kRadius = 4.0;
 constexpr int kFieldHeight = 34;
@@ -120,6 +123,72 @@ void paintField(QPainter* painter, const QRectF& rect, const QPalette& palette, 
 // A field repaints on every keystroke, and painting its rounded outline
 // anew costs the path and its antialiasing each time; the few sizes and
 // looks a form has are drawn once each and copied from then on.
+// What a drawn field looks like, as the cache of drawn fields knows it.
+struct FieldLook {
+    int width = 0;
+    int height = 0;
+    uint state = 0;
+    QRgb fill = 0;
+    uint fillStyle = 0;
+    QRgb shadow = 0;
+    QRgb text = 0;
+    QRgb focus = 0;
+    QRgb error = 0;
+    bool outlined = false;
+    bool inError = false;
+    qreal ratio = 1.0;
+    bool operator==(const FieldLook&) const = default;
+};
+
+size_t qHash(const FieldLook& look, size_t seed = 0) {
+    return qHashMulti(seed, look.width, look.height, look.state, look.fill, look.fillStyle, look.shadow, look.text,
+                      look.focus, look.error, look.outlined, look.inError, look.ratio);
+}
+
+// A field as drawn once, and the part of it inside the outline that is one
+// opaque colour: that part is filled rather than copied, which is most of
+// the field and most of the cost of copying a wide one.
+struct DrawnField {
+    QImage picture;
+    QRect flat;
+    QColor flatColour;
+};
+
+// The largest band across the middle of `picture`, clear of its rounded
+// corners, in which every pixel is the one opaque colour at its centre.
+QRect flatMiddle(const QImage& picture) {
+    const int width = picture.width();
+    const int height = picture.height();
+    const int corner = int(std::ceil(kRadius)) + 2;
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied || width <= 2 * corner || height < 3)
+        return {};
+    const QRgb colour = picture.pixel(width / 2, height / 2);
+    if (qAlpha(colour) != 255)
+        return {};
+    const auto flatRow = [&](int y, int from, int to) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        return std::all_of(line + from, line + to + 1, [colour](QRgb pixel) { return pixel == colour; });
+    };
+    const auto* middle = reinterpret_cast<const QRgb*>(picture.constScanLine(height / 2));
+    int left = width / 2;
+    int right = width / 2;
+    while (left > 0 && middle[left - 1] == colour)
+        --left;
+    while (right + 1 < width && middle[right + 1] == colour)
+        ++right;
+    left = std::max(left, corner);
+    right = std::min(right, width - 1 - corner);
+    if (left > right)
+        return {};
+    int top = height / 2;
+    int bottom = height / 2;
+    while (top > 0 && flatRow(top - 1, left, right))
+        --top;
+    while (bottom + 1 < height && flatRow(bottom + 1, left, right))
+        ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QStyle::State state,
                const QBrush& fill, bool outlined = true, bool error = false) {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
@@ -132,34 +201,66 @@ void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QS
         return;
     }
     const QStyle::State kept = state & (QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_MouseOver);
-    const QRgb none = 0;
-    const QString key = QString::asprintf("tavrin-field-%dx%d-%x-%x-%x-%x-%x-%x-%x-%d%d-%g", rect.width(),
-                                          rect.height(), uint(kept),
-                                          fill.style() == Qt::NoBrush ? none : fill.color().rgba(),
-                                          uint(fill.style()), palette.color(QPalette::Shadow).rgba(),
-                                          palette.color(QPalette::Text).rgba(), focusColour(palette).rgba(),
-                                          Theme::error(palette).rgba(), int(outlined), int(error), ratio);
+    const FieldLook look{rect.width(),
+                         rect.height(),
+                         uint(kept),
+                         fill.style() == Qt::NoBrush ? QRgb(0) : fill.color().rgba(),
+                         uint(fill.style()),
+                         palette.color(QPalette::Shadow).rgba(),
+                         palette.color(QPalette::Text).rgba(),
+                         focusColour(palette).rgba(),
+                         Theme::error(palette).rgba(),
+                         outlined,
+                         error,
+                         ratio};
     // A cache of its own, at most a mebibyte: a window dragged wider makes
     // fields of ever new widths, which must not fill the memory the
     // application's pixmap cache allows.
     // Images rather than pixmaps, which need the application to be freed.
-    static QCache<QString, QImage> drawn(1024);
-    const QImage* field = drawn.object(key);
+    static QCache<FieldLook, DrawnField> drawn(1024);
+    const DrawnField* field = drawn.object(look);
     if (!field) {
-        auto* picture = new QImage((QSizeF(rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        picture->setDevicePixelRatio(ratio);
-        picture->fill(Qt::transparent);
-        QPainter onPicture(picture);
+        auto* made = new DrawnField;
+        made->picture = QImage((QSizeF(rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        made->picture.setDevicePixelRatio(ratio);
+        made->picture.fill(Qt::transparent);
+        QPainter onPicture(&made->picture);
         paintField(&onPicture, QRectF(QPointF(0, 0), QSizeF(rect.size())), palette, state, fill, outlined, error);
         onPicture.end();
-        const qsizetype kibibytes = qsizetype(picture->width()) * picture->height() * 4 / 1024 + 1;
-        if (!drawn.insert(key, picture, kibibytes)) {
+        if (ratio == 1.0) {
+            made->flat = flatMiddle(made->picture);
+            if (!made->flat.isEmpty())
+                made->flatColour = QColor::fromRgb(made->picture.pixel(made->flat.topLeft()));
+        }
+        const qsizetype kibibytes = qsizetype(made->picture.width()) * made->picture.height() * 4 / 1024 + 1;
+        if (!drawn.insert(look, made, kibibytes)) {
             paintField(painter, rect, palette, state, fill, outlined, error);
             return;
         }
-        field = drawn.object(key);
+        field = drawn.object(look);
     }
-    painter->drawImage(rect.topLeft(), *field);
+    const QTransform& transform = painter->transform();
+    // Filling gives the very pixels copying would only where both land on
+    // whole pixels and the copy covers what is under it.
+    const bool split = !field->flat.isEmpty() && painter->opacity() == 1.0 &&
+                       painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy());
+    if (!split) {
+        painter->drawImage(rect.topLeft(), field->picture);
+        return;
+    }
+    const QRect whole = field->picture.rect();
+    const QRect& flat = field->flat;
+    const QRect around[] = {
+        QRect(QPoint(0, 0), QPoint(whole.right(), flat.top() - 1)),
+        QRect(QPoint(0, flat.bottom() + 1), whole.bottomRight()),
+        QRect(QPoint(0, flat.top()), QPoint(flat.left() - 1, flat.bottom())),
+        QRect(QPoint(flat.right() + 1, flat.top()), QPoint(whole.right(), flat.bottom())),
+    };
+    for (const QRect& part : around)
+        if (part.isValid())
+            painter->drawImage(rect.topLeft() + part.topLeft(), field->picture, part);
+    painter->fillRect(flat.translated(rect.topLeft()), field->flatColour);
 }
 
 void drawChevronDown(QPainter* painter, const QRectF& rect, const QColor& colour) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/yeast_product_chooser.h"
 
+#include "platform/form_kit.h"
+
 #include "binding/translations.h"
 
 #include <QEvent>
@@ -214,6 +216,6 @@ void YeastProductChooser::showProduct(const QString& key) {
     }
     if (edit_->text() != text)
         edit_->setText(text);
-    edit_->setToolTip(about);
-    edit_->setAccessibleDescription(about);
+    FormKit::setToolTip(edit_, about);
+    FormKit::setDescription(edit_, about);
 }

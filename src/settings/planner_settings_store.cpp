@@ -2,31 +2,16 @@
 #include "settings/planner_settings_store.h"
 
 #include "core/number_text.h"
-#include "core/yeast_ageing.h"
 #include "settings/key_value_store.h"
-#include "settings/local_day.h"
 #include "settings/setting.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
 
-using tavrin::YeastSource;
 using AerationMethods = std::array<std::string, tavrin::kGrowthStepCount>;
-
-// The sources as one compact JSON array; see PlannerSettingsStore.
-template <>
-struct SettingText<std::vector<YeastSource>> {
-    static QString toText(const std::vector<YeastSource>& sources) { return PlannerSettingsStore::sourcesToJson(sources); }
-    static std::optional<std::vector<YeastSource>> fromText(const QString& text) {
-        return PlannerSettingsStore::sourcesFromJson(text);
-    }
-};
 
 // One method id per step, as a compact JSON array of texts.
 template <>
@@ -67,10 +52,6 @@ struct SettingText<tavrin::BetweenSteps> {
 
 namespace {
 
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 // What the planner itself would have stored; anything else reads as absent.
 bool knownPreset(const std::string& id) { return tavrin::findPitchRatePreset(id) != nullptr; }
 
@@ -102,7 +83,9 @@ const tavrin::PlannerSettings kDefaults = tavrin::defaultPlannerSettings(tavrin:
 const Setting<std::string> kPitchRatePreset{"plannerPitchRate", kDefaults.pitchRate.presetId, knownPreset};
 const Setting<std::string> kCustomPitchRate{"plannerCustomPitchRate", kDefaults.pitchRate.customRate,
                                             customRateInRange};
-const Setting<std::vector<YeastSource>> kYeastSources{"plannerYeastSources", kDefaults.sources};
+// Where earlier versions kept the yeast on hand, which is the batch's and
+// goes into its file: never read, and removed at the next write.
+const Setting<std::string> kFormerYeastSources{"plannerYeastSources", {}};
 // The unit the two volumes after it were typed in.
 const Setting<std::string> kVolumeUnit{"plannerVolumeUnit", kDefaults.volumeUnit, knownVolumeUnit};
 const Setting<std::string> kLargestVessel{"plannerLargestVessel", kDefaults.largestVessel, plannableVolume};
@@ -110,108 +93,7 @@ const Setting<std::string> kVolumeIncrement{"plannerVolumeIncrement", kDefaults.
 const Setting<AerationMethods> kAerationMethods{"plannerAerationMethods", kDefaults.aerationMethods, knownMethods};
 const Setting<std::size_t> kMostSteps{"plannerMostSteps", kDefaults.mostSteps, stepCountInRange};
 const Setting<tavrin::BetweenSteps> kBetweenSteps{"plannerBetweenSteps", kDefaults.betweenSteps};
-// The typed fields of a source under their JSON names, once for both ways,
-// with the field whose range a stored text must be in.
-struct SourceField {
-    QLatin1String name;
-    tavrin::PlannerField field;
-    std::string YeastSource::*member;
-};
-
-constexpr std::array<SourceField, 8> kSourceFields{{
-    {QLatin1String("count"), tavrin::PlannerField::PackCount, &YeastSource::packCount},
-    {QLatin1String("cellsPerPack"), tavrin::PlannerField::CellsPerPack, &YeastSource::cellsPerPack},
-    {QLatin1String("grams"), tavrin::PlannerField::DryGrams, &YeastSource::dryGrams},
-    {QLatin1String("cellsPerGram"), tavrin::PlannerField::CellsPerGram, &YeastSource::dryCellsPerGram},
-    {QLatin1String("ml"), tavrin::PlannerField::SlurryVolume, &YeastSource::slurryMillilitres},
-    {QLatin1String("density"), tavrin::PlannerField::CellDensity, &YeastSource::slurryDensity},
-    {QLatin1String("trub"), tavrin::PlannerField::TrubShare, &YeastSource::trubPercent},
-    {QLatin1String("viability"), tavrin::PlannerField::Viability, &YeastSource::viability},
-}};
-
-constexpr QLatin1String kKindName("kind");
-constexpr QLatin1String kFromDateName("fromDate");
-constexpr QLatin1String kBestBeforeName("bestBefore");
-constexpr QLatin1String kDateName("date");
-constexpr QLatin1String kProductName("product");
-constexpr QLatin1String kAgeingName("ageingModel");
-constexpr qsizetype kMaxProductKey = 200;
-
-QString dateText(std::int64_t microseconds) { return LocalDay::of(microseconds).toString(Qt::ISODate); }
-
-// A day a batch may hold, as the date picker and the batch file take them;
-// any other reads as no date, so the source counts from the brew day.
-std::optional<std::int64_t> dateMicroseconds(const QString& stored) {
-    const QDate date = QDate::fromString(stored, Qt::ISODate);
-    if (!date.isValid() || date < LocalDay::firstPickable() || date > LocalDay::lastPickable())
-        return std::nullopt;
-    return LocalDay::midnight(date);
-}
-
 } // namespace
-
-QString PlannerSettingsStore::sourcesToJson(const std::vector<YeastSource>& sources) {
-    QJsonArray array;
-    for (const YeastSource& source : sources) {
-        QJsonObject object;
-        object.insert(kKindName, text(tavrin::yeastSourceKindRow(source.kind).id));
-        for (const SourceField& row : kSourceFields)
-            object.insert(row.name, QString::fromStdString(source.*row.member));
-        object.insert(kFromDateName, source.viabilityFromDate);
-        if (source.date)
-            object.insert(kDateName, dateText(*source.date));
-        // Only when it says something, so a store of other sources reads as before.
-        if (source.bestBefore)
-            object.insert(kBestBeforeName, true);
-        if (!source.product.empty())
-            object.insert(kProductName, QString::fromStdString(source.product));
-        if (!source.ageingModel.empty())
-            object.insert(kAgeingName, QString::fromStdString(source.ageingModel));
-        array.append(object);
-    }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
-std::optional<std::vector<YeastSource>> PlannerSettingsStore::sourcesFromJson(const QString& json) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
-        return std::nullopt;
-    const QJsonArray array = document.array();
-    if (array.size() > static_cast<qsizetype>(tavrin::kMaxYeastSources))
-        return std::nullopt;
-    std::vector<YeastSource> sources;
-    for (const QJsonValue& value : array) {
-        if (!value.isObject())
-            return std::nullopt;
-        const QJsonObject object = value.toObject();
-        const tavrin::YeastSourceKindRow* kind =
-            tavrin::findYeastSourceKind(object.value(kKindName).toString().toStdString());
-        if (!kind)
-            return std::nullopt;
-        // Fields missing, of the wrong type or out of their range keep their
-        // defaults.
-        YeastSource source = tavrin::defaultYeastSource(kind->kind);
-        for (const SourceField& row : kSourceFields) {
-            const QJsonValue field = object.value(row.name);
-            if (!field.isString())
-                continue;
-            std::string typed = field.toString().toStdString();
-            if (!tavrin::sourceFieldProblem(row.field, typed))
-                source.*row.member = std::move(typed);
-        }
-        source.viabilityFromDate = object.value(kFromDateName).toBool(false);
-        source.date = dateMicroseconds(object.value(kDateName).toString());
-        source.bestBefore = object.value(kBestBeforeName).toBool(false);
-        // A product or model the app does not know is forgotten, not guessed.
-        if (const QString product = object.value(kProductName).toString(); product.size() <= kMaxProductKey)
-            source.product = product.toStdString();
-        if (const std::string model = object.value(kAgeingName).toString().toStdString(); tavrin::findAgeingModel(model))
-            source.ageingModel = model;
-        sources.push_back(std::move(source));
-    }
-    return sources;
-}
 
 tavrin::PlannerSettings PlannerSettingsStore::read(const KeyValueStore& store, std::string_view starterVolUnit) {
     return read(store, tavrin::defaultPlannerSettings(starterVolUnit));
@@ -221,7 +103,6 @@ tavrin::PlannerSettings PlannerSettingsStore::read(const KeyValueStore& store, t
     tavrin::PlannerSettings settings = std::move(defaults);
     settings.pitchRate.presetId = kPitchRatePreset.read(store, settings.pitchRate.presetId);
     settings.pitchRate.customRate = kCustomPitchRate.read(store, settings.pitchRate.customRate);
-    settings.sources = kYeastSources.read(store, settings.sources);
     settings.aerationMethods = kAerationMethods.read(store, settings.aerationMethods);
     settings.mostSteps = kMostSteps.read(store, settings.mostSteps);
     settings.betweenSteps = kBetweenSteps.read(store, settings.betweenSteps);
@@ -247,7 +128,7 @@ bool PlannerSettingsStore::write(KeyValueStore& store, const tavrin::PlannerSett
     return store.update({
         kPitchRatePreset.write(settings.pitchRate.presetId),
         kCustomPitchRate.write(settings.pitchRate.customRate),
-        kYeastSources.write(settings.sources),
+        kFormerYeastSources.removal(),
         kVolumeUnit.write(settings.volumeUnit),
         kLargestVessel.write(settings.largestVessel),
         kVolumeIncrement.write(settings.volumeIncrement),
@@ -261,7 +142,7 @@ bool PlannerSettingsStore::clear(KeyValueStore& store) {
     return store.update({
         kPitchRatePreset.removal(),
         kCustomPitchRate.removal(),
-        kYeastSources.removal(),
+        kFormerYeastSources.removal(),
         kVolumeUnit.removal(),
         kLargestVessel.removal(),
         kVolumeIncrement.removal(),

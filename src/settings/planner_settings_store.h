@@ -5,9 +5,7 @@
 
 #include <QString>
 
-#include <optional>
 #include <string_view>
-#include <vector>
 
 class KeyValueStore;
 
@@ -24,13 +22,8 @@ public:
     // value there, and stored volumes come in `defaults.volumeUnit`.
     static tavrin::PlannerSettings read(const KeyValueStore& store, tavrin::PlannerSettings defaults);
     // Each returns whether the change reached the data file; all keys are
-    // written or removed in one rewrite.
+    // written or removed in one rewrite, and the yeast on hand that earlier
+    // versions kept here is removed with them.
     static bool write(KeyValueStore& store, const tavrin::PlannerSettings& settings);
     static bool clear(KeyValueStore& store);
-
-    // The sources as a compact JSON array, and back; nothing when the text is
-    // not such an array (dates are stored as ISO calendar dates). A field
-    // out of its range reads as that field's default.
-    static QString sourcesToJson(const std::vector<tavrin::YeastSource>& sources);
-    static std::optional<std::vector<tavrin::YeastSource>> sourcesFromJson(const QString& json);
 };

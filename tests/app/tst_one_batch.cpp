@@ -510,7 +510,7 @@ void OneBatchTest::theVesselHoldsWhatTheInstructionsPutInIt() {
     QCOMPARE(run.named<QComboBox>("Between Steps:")->currentText(), QStringLiteral("Add the whole starter"));
     // The whole starter goes on: all the wort together fits the vessel.
     QVERIFY2(run.text("Total wort:").toDouble() <= 2.0, qPrintable(run.text("Total wort:")));
-    const int steps = int(run.batch().figures().plan.plan.steps.size());
+    const int steps = int(run.batch().figures().plan().plan.steps.size());
     run.press("Use this plan");
     run.openFromMenu("Report");
     const QString whole = run.copiedReport();
@@ -522,7 +522,7 @@ void OneBatchTest::theVesselHoldsWhatTheInstructionsPutInIt() {
     run.openFromMenu("Starter Planner");
     run.choose("Between Steps:", "Decant");
     QVERIFY(run.text("Total wort:").toDouble() > 2.0);
-    for (const tavrin::PlannedStep& step : run.batch().figures().plan.plan.steps)
+    for (const tavrin::PlannedStep& step : run.batch().figures().plan().plan.steps)
         QVERIFY(step.volume <= 2.0);
     run.press("Use this plan");
     run.openFromMenu("Report");
@@ -598,7 +598,7 @@ void OneBatchTest::theScheduleFollowsTheBatch() {
     run.openFromMenu("Starter Planner");
     const QStringList planned = timeline();
     QVERIFY2(planned != own, qPrintable(planned.join('\n')));
-    const std::vector<tavrin::PlannedStep>& steps = run.batch().figures().plan.plan.steps;
+    const std::vector<tavrin::PlannedStep>& steps = run.batch().figures().plan().plan.steps;
     QVERIFY(!steps.empty());
     const QString first = QString::number(steps.front().volume, 'f', 2);
     QVERIFY2(planned.value(1).startsWith("Start the first starter: " + first + " L at 1.037"),

@@ -62,6 +62,9 @@ void RememberedChoicesTest::theChoicesComeBackAndTheYeastDoesNot() {
     QCOMPARE(read->planner.harvestCells, fresh.planner.harvestCells);
     QCOMPARE(read->packCount, fresh.packCount);
     QVERIFY(read->extraSources.empty());
+    // Not even written: the yeast on hand is the batch's, kept in its file.
+    QVERIFY(!storage_->readFile().contains("Sources"));
+    QVERIFY(!storage_->readFile().contains("dryYeast"));
 }
 
 void RememberedChoicesTest::nothingIsWrittenBeforeAReadOrWhileHeld() {

@@ -258,12 +258,11 @@ void YeastSourcesTest::packsInsteadOfStarter() {
 
 void YeastSourcesTest::volumesConvertBetweenUnits() {
     PlannerSettings litres = defaultPlannerSettings("Liters");
-    litres.sources.push_back(defaultYeastSource(YeastSourceKind::Slurry));
     const PlannerSettings ml = convertPlannerVolumes(litres, "ml");
     QCOMPARE(ml.volumeUnit, std::string("ml"));
     QCOMPARE(ml.largestVessel, std::string("2000.0"));
     QCOMPARE(ml.volumeIncrement, std::string("100.0"));
-    QVERIFY(ml.sources == litres.sources); // slurry is measured in ml whatever the units
+    QCOMPARE(ml.aerationMethods, litres.aerationMethods);
 
     // To gallons and back, the vessel holds as many increments as before.
     const PlannerSettings gallons = convertPlannerVolumes(litres, "Gallons");
@@ -415,32 +414,32 @@ void YeastSourcesTest::dryYeastAloneIsPitchedUnlessAStarterIsAsked() {
     batch.extraSources = {dry};
     BatchFigures figures = evaluateBatch(batch);
     QVERIFY(figures.dryYeastAlone);
-    QCOMPARE(figures.plan.outcome, PlanOutcome::PitchDryYeast);
-    QVERIFY(figures.plan.plan.steps.empty());
-    QCOMPARE(shown(figures.plan.targetCells, 0), QStringLiteral("340"));
+    QCOMPARE(figures.plan().outcome, PlanOutcome::PitchDryYeast);
+    QVERIFY(figures.plan().plan.steps.empty());
+    QCOMPARE(shown(figures.plan().targetCells, 0), QStringLiteral("340"));
     QCOMPARE(figures.sourceUnitsToPitch.at(1), std::optional(68.0)); // grams at 5 billion each
 
     // Asked for, the starter is planned as for any yeast.
     batch.planner.starterFromDryYeast = true;
     figures = evaluateBatch(batch);
-    QVERIFY(figures.plan.outcome == PlanOutcome::Reached || figures.plan.outcome == PlanOutcome::Short);
-    QVERIFY(!figures.plan.plan.steps.empty());
+    QVERIFY(figures.plan().outcome == PlanOutcome::Reached || figures.plan().outcome == PlanOutcome::Short);
+    QVERIFY(!figures.plan().plan.steps.empty());
 
     // Enough dry yeast needs no starter either way.
     batch.extraSources.front().dryGrams = "80";
-    QCOMPARE(evaluateBatch(batch).plan.outcome, PlanOutcome::NoStarterNeeded);
+    QCOMPARE(evaluateBatch(batch).plan().outcome, PlanOutcome::NoStarterNeeded);
     batch.planner.starterFromDryYeast = false;
-    QCOMPARE(evaluateBatch(batch).plan.outcome, PlanOutcome::NoStarterNeeded);
+    QCOMPARE(evaluateBatch(batch).plan().outcome, PlanOutcome::NoStarterNeeded);
 
     // A pack beside it, or slurry, is planned as before.
     batch.extraSources.front().dryGrams = "23";
     batch.packCount = "1";
     QVERIFY(!evaluateBatch(batch).dryYeastAlone);
-    QVERIFY(evaluateBatch(batch).plan.outcome != PlanOutcome::PitchDryYeast);
+    QVERIFY(evaluateBatch(batch).plan().outcome != PlanOutcome::PitchDryYeast);
     batch.packCount = "0";
     batch.extraSources.push_back(source(YeastSourceKind::Slurry, &YeastSource::slurryMillilitres, "20"));
     QVERIFY(!evaluateBatch(batch).dryYeastAlone);
-    QVERIFY(evaluateBatch(batch).plan.outcome != PlanOutcome::PitchDryYeast);
+    QVERIFY(evaluateBatch(batch).plan().outcome != PlanOutcome::PitchDryYeast);
 }
 
 QTEST_APPLESS_MAIN(YeastSourcesTest)

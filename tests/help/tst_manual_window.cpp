@@ -5,8 +5,10 @@
 #include "platform/routes.h"
 #include "support/running_app.h"
 #include "support/real_app_fixture.h"
+#include "theme/theme.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QWhatsThis>
+
+#include <algorithm>
 
 using test_support::RunningApp;
 using Command = AppActions::Command;
@@ -36,8 +40,11 @@ private Q_SLOTS:
     void everyPageInEveryLanguage();
     void everyLinkLandsOnAPageAndAnchor_data();
     void everyLinkLandsOnAPageAndAnchor();
+    void everyLanguageHasTheSameSections_data();
+    void everyLanguageHasTheSameSections();
     void translatedPagesLeadToEachOther();
     void shiftF1AsksWhatAFieldIs();
+    void screenshots();
 
 private:
     test_support::RealAppFixture fixture_;
@@ -52,6 +59,19 @@ const QStringList kPages{"index.html", "calculator.html", "planner.html", "repor
 QString pageText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A page's shape without its words: each heading, list, list entry, table
+// row and cell and each link, with its id or target, in order.
+QStringList outline(const QString& html) {
+    static const QRegularExpression element(
+        QStringLiteral("<(h[1-6]|dl|dt|ul|ol|li|table|tr|th|td|a)\\b([^>]*)>"));
+    QStringList shape;
+    for (auto it = element.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        shape << match.captured(1) + match.captured(2).simplified();
+    }
+    return shape;
 }
 
 // The language the manual speaks while the app speaks `language`.
@@ -188,6 +208,32 @@ void ManualWindowTest::everyLinkLandsOnAPageAndAnchor() {
     QVERIFY(links > 0);
 }
 
+void ManualWindowTest::everyLanguageHasTheSameSections_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    for (const QString& language : kLanguages.mid(1))
+        for (const QString& page : kPages)
+            QTest::addRow("%s/%s", qPrintable(language), qPrintable(page)) << language << page;
+}
+
+void ManualWindowTest::everyLanguageHasTheSameSections() {
+    // A section written in English and not yet in another language leaves
+    // that language's brewer without it, and its anchor leads nowhere from
+    // the screens that link to it: every page has the English page's
+    // headings, lists, tables and links, in the same order.
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    const QString folder = Manual::folder();
+    const QStringList english = outline(pageText(QStringLiteral("%1/en/%2").arg(folder, page)));
+    const QStringList translated = outline(pageText(QStringLiteral("%1/%2/%3").arg(folder, language, page)));
+    QVERIFY(!english.isEmpty());
+    for (qsizetype i = 0; i < std::min(english.size(), translated.size()); ++i)
+        QVERIFY2(english[i] == translated[i], qPrintable(QStringLiteral("element %1: English %2, %3 %4")
+                                                              .arg(i)
+                                                              .arg(english[i], language, translated[i])));
+    QCOMPARE(translated.size(), english.size());
+}
+
 void ManualWindowTest::translatedPagesLeadToEachOther() {
     // The language's own contents lead to its own pages and anchors; a
     // language the manual is not written in reads the English one.
@@ -218,6 +264,43 @@ void ManualWindowTest::shiftF1AsksWhatAFieldIs() {
     QWhatsThis::leaveWhatsThisMode();
     // What it would say over the batch volume.
     QVERIFY(run.named(QStringLiteral("Batch Volume:"))->whatsThis().contains(QStringLiteral("10000 liters")));
+}
+
+// Not a check: the manual's pages as pictures, at the sections that tables
+// and long quotes make hardest to read, when TAVRIN_SCREENSHOT_DIR names a
+// folder to put them in.
+void ManualWindowTest::screenshots() {
+    const QString folder = qEnvironmentVariable("TAVRIN_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("TAVRIN_SCREENSHOT_DIR not set");
+    const QString language = qEnvironmentVariable("TAVRIN_SCREENSHOT_LANGUAGE", QStringLiteral("en"));
+    const test_support::InLanguage texts(language);
+    const auto pages = speaking(language);
+    const QStringList places{"index.html#shortcuts", "planner.html#dry-yeast", "planner.html#slurry",
+                             "planner.html#schedule", "preferences.html#schedule", "files.html#undo",
+                             "files.html#export-schedule", "models.html#slurry", "models.html#rehydration",
+                             "models.html#schedule"};
+    ManualWindow manual;
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(Theme::palette(dark));
+        for (const QSize& size : {QSize(1600, 1000), QSize(480, 420)}) {
+            manual.resize(size);
+            for (const QString& place : places) {
+                manual.showPage(place.section(QLatin1Char('#'), 0, 0));
+                manual.browser()->scrollToAnchor(place.section(QLatin1Char('#'), 1));
+                QTest::qWait(40);
+                QString name = place;
+                name.replace(QLatin1String(".html#"), QLatin1String("-"));
+                QVERIFY(manual.grab().save(QDir(folder).filePath(QStringLiteral("manual-%1-%2-%3x%4-%5.png")
+                                                                     .arg(name, language)
+                                                                     .arg(size.width())
+                                                                     .arg(size.height())
+                                                                     .arg(dark ? QStringLiteral("dark")
+                                                                               : QStringLiteral("light")))));
+            }
+        }
+    }
+    manual.close();
 }
 
 QTEST_MAIN(ManualWindowTest)

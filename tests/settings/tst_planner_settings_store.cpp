@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/batch_formulas.h"
 #include "settings/key_value_store.h"
-#include "settings/local_day.h"
 #include "settings/planner_settings_store.h"
 #include "settings/unit_preferences_store.h"
 #include "support/temporary_storage.h"
 
-#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -14,8 +12,6 @@
 #include <memory>
 
 using tavrin::PlannerSettings;
-using tavrin::YeastSource;
-using tavrin::YeastSourceKind;
 
 namespace {
 
@@ -23,29 +19,10 @@ QString stored(std::string_view key) {
     return QString::fromUtf8(KeyValueStore::kKeyPrefix) + QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
-std::int64_t midnight(int year, int month, int day) {
-    return QDate(year, month, day).startOfDay().toMSecsSinceEpoch() * 1000;
-}
-
 // Every field away from its default, so a field that is not saved shows.
 PlannerSettings everythingChanged() {
     PlannerSettings settings = tavrin::defaultPlannerSettings("ml");
     settings.pitchRate = {"custom", "1.25"};
-    YeastSource pack = tavrin::defaultYeastSource(YeastSourceKind::LiquidPack);
-    pack.packCount = "2";
-    pack.cellsPerPack = "120";
-    pack.viabilityFromDate = true;
-    pack.date = midnight(2024, 2, 29);
-    YeastSource dry = tavrin::defaultYeastSource(YeastSourceKind::DryYeast);
-    dry.dryGrams = "23";
-    dry.dryCellsPerGram = "8";
-    YeastSource slurry = tavrin::defaultYeastSource(YeastSourceKind::Slurry);
-    slurry.slurryMillilitres = "350";
-    slurry.slurryDensity = "1.6";
-    slurry.trubPercent = "40";
-    slurry.viability = "88.5";
-    slurry.date = midnight(2023, 12, 31);
-    settings.sources = {pack, dry, slurry};
     settings.largestVessel = "3000.0";
     settings.volumeIncrement = "250.0";
     settings.aerationMethods = {"Stirplate (K. Troester)", "None C.White", "Intermittent Shaking (J.Zainasheff)"};
@@ -71,9 +48,7 @@ private Q_SLOTS:
     void storedValuesOutsideTheirRangeReadAsAbsent_data();
     void storedValuesOutsideTheirRangeReadAsAbsent();
     void volumesInAnUnknownUnitAreNotConverted();
-    void sourceFieldsOutOfRangeKeepTheirDefaults();
-    void sourceDatesOutsideTheBatchsYearsReadAsNone_data();
-    void sourceDatesOutsideTheBatchsYearsReadAsNone();
+    void theYeastOnHandOfEarlierVersionsGoesAtTheNextWrite();
 
 private:
     KeyValueStore& store() {
@@ -92,7 +67,7 @@ void PlannerSettingsStoreTest::nothingStoredReadsAsTheUnitsDefaults() {
         QVERIFY(PlannerSettingsStore::read(store(), unit.text) == tavrin::defaultPlannerSettings(unit.text));
     const PlannerSettings litres = PlannerSettingsStore::read(store(), "Liters");
     QCOMPARE(litres.largestVessel, std::string("2.0"));
-    QCOMPARE(litres.sources.size(), std::size_t(1));
+    QCOMPARE(litres.volumeIncrement, std::string("0.1"));
 }
 
 void PlannerSettingsStoreTest::roundTripsEveryField() {
@@ -100,7 +75,6 @@ void PlannerSettingsStoreTest::roundTripsEveryField() {
     QVERIFY(PlannerSettingsStore::write(store(), settings));
     KeyValueStore::resetForTesting(); // read back from the file, not from memory
     const PlannerSettings read = PlannerSettingsStore::read(store(), "ml");
-    QVERIFY(read.sources == settings.sources);
     QVERIFY(read == settings);
 }
 
@@ -113,7 +87,7 @@ void PlannerSettingsStoreTest::writesOnceBesideTheUnitsAndClearsOnlyItsOwn() {
                                        "tavrin.plannerBetweenSteps", "tavrin.plannerCustomPitchRate", "tavrin.plannerLargestVessel",
                                        "tavrin.plannerMostSteps", "tavrin.plannerPitchRate",
                                        "tavrin.plannerVolumeIncrement", "tavrin.plannerVolumeUnit",
-                                       "tavrin.plannerYeastSources", "tavrin.starterDmeUnit",
+                                       "tavrin.starterDmeUnit",
                                        "tavrin.starterVolUnit"}));
     for (const QString& key : file.keys())
         QVERIFY2(file.value(key).isString(), qPrintable(key));
@@ -123,9 +97,6 @@ void PlannerSettingsStoreTest::writesOnceBesideTheUnitsAndClearsOnlyItsOwn() {
     QCOMPARE(file.value(stored("plannerVolumeUnit")).toString(), QStringLiteral("ml"));
     QCOMPARE(file.value(stored("plannerAerationMethods")).toString(),
              QStringLiteral(R"j(["Stirplate (K. Troester)","None C.White","Intermittent Shaking (J.Zainasheff)"])j"));
-    QVERIFY(file.value(stored("plannerYeastSources"))
-                .toString()
-                .startsWith(QStringLiteral(R"([{"cellsPerGram":"5.0","cellsPerPack":"120","count":"2","date":"2024-02-29",)")));
 
     QVERIFY(PlannerSettingsStore::clear(store()));
     KeyValueStore::resetForTesting();
@@ -139,7 +110,6 @@ void PlannerSettingsStoreTest::volumesStoredInAnotherUnitAreConverted() {
     QCOMPARE(litres.volumeUnit, std::string("Liters"));
     QCOMPARE(litres.largestVessel, std::string("3.0"));
     QCOMPARE(litres.volumeIncrement, std::string("0.25"));
-    QCOMPARE(litres.sources.back().slurryMillilitres, std::string("350")); // jars stay in ml
 }
 
 void PlannerSettingsStoreTest::garbageReadsAsDefaults_data() {
@@ -206,9 +176,10 @@ void PlannerSettingsStoreTest::storedValuesOutsideTheirRangeReadAsAbsent_data() 
     QTest::newRow("methods offered")
         << "plannerAerationMethods" << R"j(["Stirplate (J.Zainasheff)","None C.White","None C.White"])j" << true;
     QTest::newRow("methods not text") << "plannerAerationMethods" << "[1,2,3]" << false;
-    QTest::newRow("source, two packs") << "plannerYeastSources" << R"([{"kind":"liquidPack","count":"2"}])" << true;
+    // The yeast on hand as earlier versions kept it: the batch's, never read.
+    QTest::newRow("source, two packs") << "plannerYeastSources" << R"([{"kind":"liquidPack","count":"2"}])" << false;
     QTest::newRow("source, full viability")
-        << "plannerYeastSources" << R"([{"kind":"liquidPack","viability":"100"}])" << true;
+        << "plannerYeastSources" << R"([{"kind":"liquidPack","viability":"100"}])" << false;
     QTest::newRow("source, negative packs")
         << "plannerYeastSources" << R"([{"kind":"liquidPack","count":"-2"}])" << false;
     QTest::newRow("source, part of a pack")
@@ -247,42 +218,26 @@ void PlannerSettingsStoreTest::volumesInAnUnknownUnitAreNotConverted() {
     QCOMPARE(read.volumeIncrement, std::string("0.1"));
 }
 
-void PlannerSettingsStoreTest::sourceFieldsOutOfRangeKeepTheirDefaults() {
-    // One field out of its range does not cost the source its other fields.
-    const auto sources = PlannerSettingsStore::sourcesFromJson(
-        R"([{"kind":"slurry","ml":"350","trub":"100","density":"-1","viability":"88"}])");
-    QVERIFY(sources && sources->size() == 1);
-    const YeastSource& slurry = sources->front();
-    const YeastSource fresh = tavrin::defaultYeastSource(YeastSourceKind::Slurry);
-    QCOMPARE(slurry.slurryMillilitres, std::string("350"));
-    QCOMPARE(slurry.viability, std::string("88"));
-    QCOMPARE(slurry.trubPercent, fresh.trubPercent);
-    QCOMPARE(slurry.slurryDensity, fresh.slurryDensity);
-}
+// Earlier versions kept the yeast on hand here too. It is the batch's and
+// never read back; the next write of the choices takes it out of the file,
+// and so does clearing them.
+void PlannerSettingsStoreTest::theYeastOnHandOfEarlierVersionsGoesAtTheNextWrite() {
+    const QString former = stored("plannerYeastSources");
+    const QString yeast = QStringLiteral(R"([{"kind":"slurry","ml":"350","date":"2024-02-29"}])");
+    storage_->writeFile(QJsonDocument(QJsonObject{{former, yeast}, {stored("batchVolUnit"), "Gallons"}}).toJson());
+    QVERIFY(PlannerSettingsStore::read(store(), "Liters") == tavrin::defaultPlannerSettings("Liters"));
+    QVERIFY(PlannerSettingsStore::write(store(), everythingChanged()));
+    QJsonObject file = QJsonDocument::fromJson(storage_->readFile()).object();
+    QVERIFY(!file.contains(former));
+    QCOMPARE(file.value(stored("batchVolUnit")).toString(), QStringLiteral("Gallons"));
+    QCOMPARE(file.value(stored("plannerMostSteps")).toString(), QStringLiteral("2"));
 
-void PlannerSettingsStoreTest::sourceDatesOutsideTheBatchsYearsReadAsNone_data() {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("1900") << "1900-01-01" << false;
-    QTest::newRow("the day before 2000") << "1999-12-31" << false;
-    QTest::newRow("the first day of 2000") << "2000-01-01" << true;
-    QTest::newRow("the picker's last day") << "2101-01-01" << true;
-    QTest::newRow("after it") << "2101-01-02" << false;
-    QTest::newRow("no date") << "someday" << false;
-}
-
-// A source's day is one a batch file could keep, or none; the source itself
-// and its other fields stay.
-void PlannerSettingsStoreTest::sourceDatesOutsideTheBatchsYearsReadAsNone() {
-    QFETCH(QString, stored);
-    QFETCH(bool, kept);
-    const auto sources = PlannerSettingsStore::sourcesFromJson(
-        QStringLiteral(R"([{"kind":"liquidPack","count":"2","fromDate":true,"date":"%1"}])").arg(stored));
-    QVERIFY(sources && sources->size() == 1);
-    QCOMPARE(sources->front().packCount, std::string("2"));
-    QCOMPARE(sources->front().date.has_value(), kept);
-    if (kept)
-        QCOMPARE(LocalDay::of(*sources->front().date), QDate::fromString(stored, Qt::ISODate));
+    KeyValueStore::resetForTesting();
+    file.insert(former, yeast);
+    storage_->writeFile(QJsonDocument(file).toJson());
+    QVERIFY(PlannerSettingsStore::clear(store()));
+    file = QJsonDocument::fromJson(storage_->readFile()).object();
+    QCOMPARE(file.keys(), QStringList{stored("batchVolUnit")});
 }
 
 QTEST_GUILESS_MAIN(PlannerSettingsStoreTest)
