@@ -35,22 +35,14 @@ QString numberShown(double value) {
 } // namespace
 
 OwnYeastsState::OwnYeastsState(QObject* parent)
-    : QObject(parent) {
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        connect(&texts_[i], &TextController::textChanged, this, [this, i] {
-            if (filling_)
-                return;
-            touched_.insert(int(i));
-            saveProblem_.clear();
-            Q_EMIT changed();
-        });
+    : KeptListState(kFieldCount, UnreadFile::StopsChanges, parent) {
     fermentationType_ = std::string(tavrin::fermentationTypeRow(tavrin::FermentationType::Ale).text);
 }
 
 void OwnYeastsState::load() {
     const YeastCatalogueFile::ReadResult read = YeastCatalogueFile::readOwn();
     products_ = read.catalogue ? read.catalogue->products : std::vector<tavrin::YeastProduct>{};
-    loadProblem_ = read.catalogue ? QString() : read.error;
+    setLoadProblem(read.catalogue ? QString() : read.error);
     if (!canChange())
         cancelDraft();
     Q_EMIT changed();
@@ -58,28 +50,17 @@ void OwnYeastsState::load() {
 
 void OwnYeastsState::fillDraft(const tavrin::YeastProduct& product) {
     base_ = product;
-    filling_ = true;
-    texts_[at(ProductField::Laboratory)].setText(QString::fromStdString(product.laboratory));
-    texts_[at(ProductField::ProductId)].setText(QString::fromStdString(product.productId));
-    texts_[at(ProductField::Name)].setText(QString::fromStdString(product.name));
-    texts_[at(ProductField::Cells)].setText(numberShown(product.cells));
-    texts_[at(ProductField::CellsSource)].setText(QString::fromStdString(product.cellsSource));
-    texts_[at(ProductField::SachetGrams)].setText(product.sachetGrams ? numberShown(*product.sachetGrams) : QString());
-    filling_ = false;
+    fillText(at(ProductField::Laboratory), QString::fromStdString(product.laboratory));
+    fillText(at(ProductField::ProductId), QString::fromStdString(product.productId));
+    fillText(at(ProductField::Name), QString::fromStdString(product.name));
+    fillText(at(ProductField::Cells), numberShown(product.cells));
+    fillText(at(ProductField::CellsSource), QString::fromStdString(product.cellsSource));
+    fillText(at(ProductField::SachetGrams), product.sachetGrams ? numberShown(*product.sachetGrams) : QString());
     form_ = product.form;
     fermentationType_ = product.fermentationType;
-    touched_.clear();
-    tried_ = false;
-    saveProblem_.clear();
-    editing_ = true;
-    Q_EMIT draftStarted();
-    Q_EMIT changed();
 }
 
-void OwnYeastsState::startNew() {
-    if (!canChange())
-        return;
-    edited_.reset();
+void OwnYeastsState::fillNew() {
     // A new product starts empty but for its form's count, which the brewer
     // replaces with their own.
     tavrin::YeastProduct blank;
@@ -87,12 +68,7 @@ void OwnYeastsState::startNew() {
     fillDraft(blank);
 }
 
-void OwnYeastsState::startEditing(std::size_t index) {
-    if (!canChange() || index >= products_.size())
-        return;
-    edited_ = index;
-    fillDraft(products_[index]);
-}
+void OwnYeastsState::fillKept(std::size_t index) { fillDraft(products_.at(index)); }
 
 void OwnYeastsState::startFrom(const QString& key) {
     const tavrin::YeastProduct* product = YeastCatalogueFile::shared().find(key.toStdString());
@@ -104,21 +80,8 @@ void OwnYeastsState::startFrom(const QString& key) {
             startEditing(i);
             return;
         }
-    edited_.reset();
-    fillDraft(*product);
+    startDraft(std::nullopt, [this, product] { fillDraft(*product); });
 }
-
-void OwnYeastsState::cancelDraft() {
-    if (!editing_)
-        return;
-    editing_ = false;
-    edited_.reset();
-    saveProblem_.clear();
-    Q_EMIT changed();
-}
-
-TextController& OwnYeastsState::draftText(ProductField field) { return texts_.at(at(field)); }
-const TextController& OwnYeastsState::draftText(ProductField field) const { return texts_.at(at(field)); }
 
 void OwnYeastsState::setDraftForm(const QString& id) {
     const tavrin::YeastFormRow* row = tavrin::findYeastForm(id.toStdString());
@@ -126,16 +89,13 @@ void OwnYeastsState::setDraftForm(const QString& id) {
         return;
     // A count typed for a pack means nothing per gram: the new form's
     // default stands in until the brewer types their own, unless they had.
-    const bool defaultCount = !touched_.contains(int(at(ProductField::Cells)));
+    const bool defaultCount = !touched(int(at(ProductField::Cells)));
     form_ = row->form;
     if (defaultCount) {
-        filling_ = true;
-        texts_[at(ProductField::Cells)].setText(numberShown(row->defaultCells));
-        filling_ = false;
+        fillText(at(ProductField::Cells), numberShown(row->defaultCells));
         Q_EMIT draftStarted();
     }
-    saveProblem_.clear();
-    Q_EMIT changed();
+    draftChanged();
 }
 
 void OwnYeastsState::setDraftFermentationType(const QString& type) {
@@ -156,19 +116,19 @@ tavrin::YeastProduct OwnYeastsState::draftProduct() const {
     tavrin::YeastProduct product = base_;
     product.own = true;
     product.cellsFromDefault = false;
-    product.laboratory = typed(texts_[at(ProductField::Laboratory)]);
-    product.productId = typed(texts_[at(ProductField::ProductId)]);
-    product.name = typed(texts_[at(ProductField::Name)]);
+    product.laboratory = typed(typedText(at(ProductField::Laboratory)));
+    product.productId = typed(typedText(at(ProductField::ProductId)));
+    product.name = typed(typedText(at(ProductField::Name)));
     product.form = form_;
     product.fermentationType = fermentationType_;
-    product.cells = typedNumber(texts_[at(ProductField::Cells)]);
-    product.cellsSource = typed(texts_[at(ProductField::CellsSource)]);
+    product.cells = typedNumber(typedText(at(ProductField::Cells)));
+    product.cellsSource = typed(typedText(at(ProductField::CellsSource)));
     // The form's ageing, unless the product keeps its maker's own for it.
     if (form_ != base_.form)
         product.ageing = tavrin::yeastFormRow(form_).ageing;
     product.sachetGrams.reset();
-    if (asksSachet() && !texts_[at(ProductField::SachetGrams)].text().trimmed().isEmpty()) {
-        product.sachetGrams = typedNumber(texts_[at(ProductField::SachetGrams)]);
+    if (asksSachet() && !typedText(at(ProductField::SachetGrams)).text().trimmed().isEmpty()) {
+        product.sachetGrams = typedNumber(typedText(at(ProductField::SachetGrams)));
         if (!base_.sachetGrams || *base_.sachetGrams != *product.sachetGrams || product.sachetSource.empty())
             product.sachetSource = product.cellsSource;
     }
@@ -179,8 +139,9 @@ tavrin::YeastProduct OwnYeastsState::draftProduct() const {
 
 std::vector<tavrin::YeastProduct> OwnYeastsState::others() const {
     std::vector<tavrin::YeastProduct> list;
+    const std::optional<std::size_t> edited = editedIndex();
     for (std::size_t i = 0; i < products_.size(); ++i)
-        if (!edited_ || *edited_ != i)
+        if (!edited || *edited != i)
             list.push_back(products_[i]);
     return list;
 }
@@ -189,7 +150,7 @@ std::vector<tavrin::ProductProblem> OwnYeastsState::problems() const {
     std::vector<tavrin::ProductProblem> found =
         tavrin::productProblems(draftProduct(), others(), LocaleNumbers::decimalPoint());
     // An empty count is asked for as such, not as a text that is no number.
-    if (texts_[at(ProductField::Cells)].text().trimmed().isEmpty())
+    if (typedText(at(ProductField::Cells)).text().trimmed().isEmpty())
         for (tavrin::ProductProblem& problem : found)
             if (problem.field == ProductField::Cells)
                 problem.text = tr("Required.").toStdString();
@@ -197,7 +158,7 @@ std::vector<tavrin::ProductProblem> OwnYeastsState::problems() const {
 }
 
 QString OwnYeastsState::draftProblem(ProductField field) const {
-    if (!editing_ || (!tried_ && !touched_.contains(int(at(field)))))
+    if (!showsProblem(int(at(field))))
         return {};
     for (const tavrin::ProductProblem& problem : problems())
         if (problem.field == field)
@@ -232,14 +193,14 @@ bool OwnYeastsState::write(const std::vector<tavrin::YeastProduct>& products) {
     // left as it is rather than replaced by this list; the draft stays on
     // the screen, so nothing typed is lost either.
     if (const YeastCatalogueFile::ReadResult now = YeastCatalogueFile::readOwn(); !now.catalogue) {
-        loadProblem_ = now.error;
-        saveProblem_ = RecipeText::message(now.error);
+        setLoadProblem(now.error);
+        setSaveProblem(RecipeText::message(now.error));
         Q_EMIT changed();
         return false;
     }
     QString error;
     if (!YeastCatalogueFile::writeOwn(products, &error)) {
-        saveProblem_ = RecipeText::message(error);
+        setSaveProblem(RecipeText::message(error));
         Q_EMIT changed();
         return false;
     }
@@ -249,44 +210,27 @@ bool OwnYeastsState::write(const std::vector<tavrin::YeastProduct>& products) {
     return true;
 }
 
-bool OwnYeastsState::saveDraft() {
-    if (!editing_ || !canChange())
-        return false;
-    tried_ = true;
-    if (!problems().empty()) {
-        saveProblem_ = tr("Not saved: a field above says what it needs.");
-        Q_EMIT changed();
-        return false;
-    }
+QString OwnYeastsState::refusal() const {
+    return problems().empty() ? QString() : tr("Not saved: a field above says what it needs.");
+}
+
+std::optional<QString> OwnYeastsState::writeDraft(std::optional<std::size_t> replacing) {
     std::vector<tavrin::YeastProduct> list = products_;
     const tavrin::YeastProduct product = draftProduct();
-    if (edited_ && *edited_ < list.size())
-        list[*edited_] = product;
+    if (replacing && *replacing < list.size())
+        list[*replacing] = product;
     else
         list.push_back(product);
     if (!write(list))
-        return false;
-    editing_ = false;
-    edited_.reset();
-    saveProblem_.clear();
-    Q_EMIT messageShown(tr("Saved %1 to your yeasts.").arg(QString::fromStdString(tavrin::productDisplayName(product))));
-    Q_EMIT changed();
-    return true;
+        return std::nullopt;
+    return tr("Saved %1 to your yeasts.").arg(QString::fromStdString(tavrin::productDisplayName(product)));
 }
 
-bool OwnYeastsState::remove(std::size_t index) {
-    if (!canChange() || index >= products_.size())
-        return false;
+std::optional<QString> OwnYeastsState::writeWithout(std::size_t index) {
     std::vector<tavrin::YeastProduct> list = products_;
-    const tavrin::YeastProduct gone = list[index];
+    const tavrin::YeastProduct gone = list.at(index);
     list.erase(list.begin() + std::ptrdiff_t(index));
     if (!write(list))
-        return false;
-    if (edited_ && *edited_ == index)
-        cancelDraft();
-    else if (edited_ && *edited_ > index)
-        edited_ = *edited_ - 1;
-    Q_EMIT messageShown(tr("Removed %1 from your yeasts.").arg(QString::fromStdString(tavrin::productDisplayName(gone))));
-    Q_EMIT changed();
-    return true;
+        return std::nullopt;
+    return tr("Removed %1 from your yeasts.").arg(QString::fromStdString(tavrin::productDisplayName(gone)));
 }

@@ -31,16 +31,8 @@ QString problemText(JarField field, tavrin::FieldProblem problem) {
 } // namespace
 
 YeastBankState::YeastBankState(TavrinState& batch, QObject* parent)
-    : QObject(parent)
+    : KeptListState(kTypedFields.size(), UnreadFile::GivesWay, parent)
     , batch_(&batch) {
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        connect(&texts_[i], &TextController::textChanged, this, [this, i] {
-            if (filling_)
-                return;
-            touched_.insert(int(i));
-            saveProblem_.clear();
-            Q_EMIT changed();
-        });
     // The jars count their cells to the batch's today, which a new batch or
     // a new day moves.
     connect(&batch, &TavrinState::changed, this, &YeastBankState::changed);
@@ -55,7 +47,7 @@ QString YeastBankState::dayShown(std::int64_t microseconds) { return TavrinState
 void YeastBankState::load() {
     const YeastBankFile::ReadResult read = YeastBankFile::read();
     bank_ = read.bank.value_or(tavrin::YeastBank{});
-    loadProblem_ = read.bank ? QString() : read.error;
+    setLoadProblem(read.bank ? QString() : read.error);
     cancelDraft();
     Q_EMIT changed();
 }
@@ -80,25 +72,16 @@ QString YeastBankState::jarWarning(std::size_t index) const {
 }
 
 void YeastBankState::fillDraft(const tavrin::YeastJar& jar) {
-    filling_ = true;
-    texts_[at(JarField::Generation)].setText(QLocale().toString(jar.generation));
-    texts_[at(JarField::Volume)].setText(LocaleNumbers::input(jar.millilitres));
-    texts_[at(JarField::Density)].setText(LocaleNumbers::input(jar.density));
-    texts_[at(JarField::Trub)].setText(LocaleNumbers::input(jar.trubPercent));
-    texts_[at(JarField::Note)].setText(QString::fromStdString(jar.note));
-    filling_ = false;
+    fillText(at(JarField::Generation), QLocale().toString(jar.generation));
+    fillText(at(JarField::Volume), LocaleNumbers::input(jar.millilitres));
+    fillText(at(JarField::Density), LocaleNumbers::input(jar.density));
+    fillText(at(JarField::Trub), LocaleNumbers::input(jar.trubPercent));
+    fillText(at(JarField::Note), QString::fromStdString(jar.note));
     product_ = QString::fromStdString(jar.product);
     date_ = LocalDay::of(jar.date);
-    touched_.clear();
-    tried_ = false;
-    saveProblem_.clear();
-    editing_ = true;
-    Q_EMIT draftStarted();
-    Q_EMIT changed();
 }
 
-void YeastBankState::startNew() {
-    edited_.reset();
+void YeastBankState::fillNew() {
     // A jar harvested today from a batch of fresh yeast, at the slurry's
     // defaults; the brewer types what they measured.
     tavrin::YeastJar jar;
@@ -108,39 +91,24 @@ void YeastBankState::startNew() {
     fillDraft(jar);
 }
 
-void YeastBankState::startEditing(std::size_t index) {
-    if (index >= bank_.jars.size())
-        return;
-    edited_ = index;
-    fillDraft(bank_.jars[index]);
-}
+void YeastBankState::fillKept(std::size_t index) { fillDraft(bank_.jars.at(index)); }
 
-void YeastBankState::cancelDraft() {
-    if (!editing_)
-        return;
-    editing_ = false;
-    edited_.reset();
-    saveProblem_.clear();
-    Q_EMIT changed();
-}
-
-TextController& YeastBankState::draftText(JarField field) { return texts_.at(at(field)); }
+TextController& YeastBankState::draftText(JarField field) { return typedText(at(field)); }
+const TextController& YeastBankState::draftText(JarField field) const { return typedText(at(field)); }
 
 void YeastBankState::setDraftProduct(const QString& key) {
     if (key == product_)
         return;
     product_ = key;
-    saveProblem_.clear();
-    Q_EMIT changed();
+    draftChanged();
 }
 
 void YeastBankState::setDraftDate(QDate date) {
     if (!date.isValid() || date == date_)
         return;
     date_ = date;
-    touched_.insert(int(kTypedFields.size()));
-    saveProblem_.clear();
-    Q_EMIT changed();
+    touch(int(kTypedFields.size()));
+    draftChanged();
 }
 
 std::optional<tavrin::YeastJar> YeastBankState::draftJar(std::vector<tavrin::JarProblem>* problems) const {
@@ -148,7 +116,7 @@ std::optional<tavrin::YeastJar> YeastBankState::draftJar(std::vector<tavrin::Jar
     std::vector<tavrin::JarProblem> found;
     // Each number on its own, so every field says what it needs at once.
     const auto number = [&](JarField field) {
-        const QString typed = texts_[at(field)].text().trimmed();
+        const QString typed = typedText(at(field)).text().trimmed();
         std::optional<tavrin::FieldProblem> problem;
         const std::optional<double> read = typed.isEmpty() ? std::nullopt : LocaleNumbers::read(typed);
         if (typed.isEmpty())
@@ -168,7 +136,7 @@ std::optional<tavrin::YeastJar> YeastBankState::draftJar(std::vector<tavrin::Jar
     jar.density = number(JarField::Density);
     jar.trubPercent = number(JarField::Trub);
     jar.product = product_.toStdString();
-    jar.note = RecipeText::oneLine(texts_[at(JarField::Note)].text().trimmed(), YeastBankFile::kMaxNote).toStdString();
+    jar.note = RecipeText::oneLine(draftText(JarField::Note).text().trimmed(), YeastBankFile::kMaxNote).toStdString();
     jar.date = LocalDay::midnight(date_);
     if (!date_.isValid())
         found.push_back({JarField::Date, tavrin::FieldProblem::Empty});
@@ -185,7 +153,7 @@ std::optional<tavrin::YeastJar> YeastBankState::draftJar(std::vector<tavrin::Jar
 
 QString YeastBankState::draftProblem(JarField field) const {
     const int index = field == JarField::Date ? int(kTypedFields.size()) : int(at(field));
-    if (!editing_ || (!tried_ && !touched_.contains(index)))
+    if (!showsProblem(index))
         return {};
     std::vector<tavrin::JarProblem> problems;
     draftJar(&problems);
@@ -206,8 +174,8 @@ bool YeastBankState::write(const tavrin::YeastBank& bank) {
     QString error;
     QString aside;
     if (!YeastBankFile::write(bank, &error, &aside)) {
-        saveProblem_ = RecipeText::message(error);
-        Q_EMIT messageShown(saveProblem_);
+        setSaveProblem(RecipeText::message(error));
+        Q_EMIT messageShown(saveProblem());
         Q_EMIT changed();
         return false;
     }
@@ -216,63 +184,50 @@ bool YeastBankState::write(const tavrin::YeastBank& bank) {
         // Said with what was done, where the brewer finds the jars the
         // unread file held.
         keptAside_ = tr("The unread yeast bank was kept aside as \u201c%1\u201d.").arg(QFileInfo(aside).fileName());
-        loadProblem_.clear();
+        setLoadProblem(QString());
     }
     return true;
+}
+
+QString YeastBankState::withKeptAside(const QString& message) {
+    return QStringList{message, std::exchange(keptAside_, QString())}.join(QLatin1Char(' ')).trimmed();
 }
 
 void YeastBankState::say(const QString& message) {
-    const QString said = QStringList{message, std::exchange(keptAside_, QString())}.join(QLatin1Char(' ')).trimmed();
-    if (!said.isEmpty())
+    if (const QString said = withKeptAside(message); !said.isEmpty())
         Q_EMIT messageShown(said);
 }
 
-bool YeastBankState::saveDraft() {
-    if (!editing_)
-        return false;
-    tried_ = true;
-    const std::optional<tavrin::YeastJar> jar = draftJar(nullptr);
-    if (!jar) {
-        saveProblem_ = tr("Not kept: a field above says what it needs.");
-        Q_EMIT changed();
-        return false;
-    }
-    tavrin::YeastBank bank = bank_;
-    if (edited_ && *edited_ < bank.jars.size()) {
-        bank.jars[*edited_] = *jar;
-    } else {
-        if (bank.jars.size() >= std::size_t(YeastBankFile::kMaxJars)) {
-            saveProblem_ = Translations::counted("YeastBankState", "Not kept: the yeast bank holds %n jars, the most it takes.", "Not kept: the yeast bank holds %n jar, the most it takes.", YeastBankFile::kMaxJars);
-            Q_EMIT changed();
-            return false;
-        }
-        bank.jars.push_back(*jar);
-    }
-    if (!write(bank))
-        return false;
-    editing_ = false;
-    edited_.reset();
-    saveProblem_.clear();
-    say(tr("Kept in the yeast bank: %1.").arg(JarText::heading(*jar, dayShown(jar->date))));
-    Q_EMIT changed();
-    return true;
+QString YeastBankState::refusal() const {
+    if (!draftJar(nullptr))
+        return tr("Not kept: a field above says what it needs.");
+    const std::optional<std::size_t> replacing = editedIndex();
+    if ((!replacing || *replacing >= bank_.jars.size()) && bank_.jars.size() >= std::size_t(YeastBankFile::kMaxJars))
+        return Translations::counted("YeastBankState", "Not kept: the yeast bank holds %n jars, the most it takes.", "Not kept: the yeast bank holds %n jar, the most it takes.", YeastBankFile::kMaxJars);
+    return {};
 }
 
-bool YeastBankState::remove(std::size_t index) {
-    if (index >= bank_.jars.size())
-        return false;
+std::optional<QString> YeastBankState::writeDraft(std::optional<std::size_t> replacing) {
+    const std::optional<tavrin::YeastJar> jar = draftJar(nullptr);
+    if (!jar)
+        return std::nullopt;
     tavrin::YeastBank bank = bank_;
-    const tavrin::YeastJar gone = bank.jars[index];
+    if (replacing && *replacing < bank.jars.size())
+        bank.jars[*replacing] = *jar;
+    else
+        bank.jars.push_back(*jar);
+    if (!write(bank))
+        return std::nullopt;
+    return withKeptAside(tr("Kept in the yeast bank: %1.").arg(JarText::heading(*jar, dayShown(jar->date))));
+}
+
+std::optional<QString> YeastBankState::writeWithout(std::size_t index) {
+    tavrin::YeastBank bank = bank_;
+    const tavrin::YeastJar gone = bank.jars.at(index);
     bank.jars.erase(bank.jars.begin() + std::ptrdiff_t(index));
     if (!write(bank))
-        return false;
-    if (edited_ && *edited_ == index)
-        cancelDraft();
-    else if (edited_ && *edited_ > index)
-        edited_ = *edited_ - 1;
-    say(tr("Removed from the yeast bank: %1.").arg(JarText::heading(gone, dayShown(gone.date))));
-    Q_EMIT changed();
-    return true;
+        return std::nullopt;
+    return withKeptAside(tr("Removed from the yeast bank: %1.").arg(JarText::heading(gone, dayShown(gone.date))));
 }
 
 bool YeastBankState::useInBatch(std::size_t index) {

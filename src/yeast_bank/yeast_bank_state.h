@@ -3,12 +3,10 @@
 
 #include "batch/tavrin_state.h"
 #include "core/yeast_bank.h"
-#include "binding/text_controller.h"
+#include "binding/kept_list_state.h"
 
 #include <QDate>
-#include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 #include <array>
@@ -20,7 +18,7 @@
 // only whole, and a jar put into the batch as yeast on hand. The list is the
 // bank's file; a file that does not read is refused in one line, never
 // written over, and moved aside by the first change after it.
-class YeastBankState : public QObject {
+class YeastBankState : public KeptListState {
     Q_OBJECT
 public:
     // The draft's typed fields, in the order of their controllers.
@@ -30,13 +28,11 @@ public:
 
     explicit YeastBankState(TavrinState& batch, QObject* parent = nullptr);
 
-    // Reads the bank's file again.
-    void load();
+    void load() override;
+    std::size_t count() const override { return bank_.jars.size(); }
 
     const std::vector<tavrin::YeastJar>& jars() const { return bank_.jars; }
     int mostGenerations() const { return bank_.mostGenerations; }
-    // One line saying why the file was refused; empty while it reads.
-    const QString& loadProblem() const { return loadProblem_; }
 
     // A jar as the list shows it, its cells today and its warning when it
     // is past the bank's generations.
@@ -44,26 +40,18 @@ public:
     QString jarCells(std::size_t index) const;
     QString jarWarning(std::size_t index) const;
 
-    bool editing() const { return editing_; }
-    std::optional<std::size_t> editedIndex() const { return edited_; }
-    void startNew();
-    void startEditing(std::size_t index);
-    void cancelDraft();
-    // Takes the draft into the bank and writes it; false, with the reason
-    // in saveProblem(), when a field or the file stops it.
-    bool saveDraft();
-    bool remove(std::size_t index);
     // The jar becomes one more source of yeast on hand in the batch.
     bool useInBatch(std::size_t index);
 
     TextController& draftText(tavrin::JarField field);
+    const TextController& draftText(tavrin::JarField field) const;
     const QString& draftProduct() const { return product_; }
     void setDraftProduct(const QString& key);
     QDate draftDate() const { return date_; }
     void setDraftDate(QDate date);
     // Said under a field once it has been typed in or a save was tried.
     QString draftProblem(tavrin::JarField field) const;
-    const QString& saveProblem() const { return saveProblem_; }
+    QString typedProblem(std::size_t index) const override { return draftProblem(kTypedFields.at(index)); }
     // The draft's cells today and the model it ages by, or why not yet.
     QString draftCells() const;
 
@@ -75,31 +63,24 @@ public:
     std::int64_t today() const;
     static QString dayShown(std::int64_t microseconds);
 
-Q_SIGNALS:
-    void changed();
-    // The draft's fields were filled anew, so the screen shows them.
-    void draftStarted();
-    void messageShown(const QString& message);
-
 private:
+    void fillNew() override;
+    void fillKept(std::size_t index) override;
+    QString refusal() const override;
+    std::optional<QString> writeDraft(std::optional<std::size_t> replacing) override;
+    std::optional<QString> writeWithout(std::size_t index) override;
+
     std::optional<tavrin::YeastJar> draftJar(std::vector<tavrin::JarProblem>* problems) const;
     void fillDraft(const tavrin::YeastJar& jar);
     bool write(const tavrin::YeastBank& bank);
-    // Shows `message` with what became of an unread file, when one was
-    // moved aside since.
+    // `message` with what became of an unread file, when one was moved
+    // aside since; shown by say().
+    QString withKeptAside(const QString& message);
     void say(const QString& message);
 
     QPointer<TavrinState> batch_;
     tavrin::YeastBank bank_;
-    QString loadProblem_;
-    bool editing_ = false;
-    std::optional<std::size_t> edited_;
-    std::array<TextController, kTypedFields.size()> texts_;
     QString product_;
     QDate date_;
-    QSet<int> touched_;
-    bool tried_ = false;
-    bool filling_ = false;
-    QString saveProblem_;
     QString keptAside_;
 };
