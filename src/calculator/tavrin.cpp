@@ -29,6 +29,7 @@
 #include "platform/top_bar.h"
 #include "platform/transient_message.h"
 #include "platform/vocabulary_choices.h"
+#include "platform/wrapped_label.h"
 #include "platform/yeast_product_chooser.h"
 #include "recipe/recipe_file.h"
 #include "settings/local_day.h"
@@ -114,13 +115,11 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     _buildGrowthCard();
     _describeFields();
 
-    auto* credit = new QLabel(tr("Formulas after the yeast pitching and starter work of Chris White, "
-                                 "Jamil Zainasheff and Kai Troester"),
-                              page_->scrollArea()->widget());
+    auto* credit = new WrappedLabel(tr("Formulas after the yeast pitching and starter work of Chris White, "
+                                       "Jamil Zainasheff and Kai Troester"),
+                                    page_->scrollArea()->widget());
     credit->setObjectName(QStringLiteral("creditLine"));
-    credit->setTextFormat(Qt::PlainText);
     credit->setAlignment(Qt::AlignCenter);
-    credit->setWordWrap(true);
     QFont small = credit->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     credit->setFont(small);

@@ -2,6 +2,7 @@
 #include "platform/panel.h"
 
 #include "accessibility/accessible_heading.h"
+#include "platform/wrapped_label.h"
 #include "theme/theme.h"
 
 #include <QLabel>
@@ -20,9 +21,7 @@ Panel::Panel(QWidget* parent)
 qreal Panel::scaledPointSize(const QFont& body, qreal designSize) { return body.pointSizeF() * designSize / 14.0; }
 
 QLabel* Panel::addHeading(const QString& text, qreal designSize) {
-    auto* label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new WrappedLabel(text, this);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(scaledPointSize(font, designSize > 0 ? designSize : 18));
@@ -34,9 +33,7 @@ QLabel* Panel::addHeading(const QString& text, qreal designSize) {
 }
 
 QLabel* Panel::addText(const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new WrappedLabel(text, this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     body_->addWidget(label);
     return label;
