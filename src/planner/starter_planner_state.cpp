@@ -99,6 +99,8 @@ QString StarterPlannerState::sourceLabel(const tavrin::YeastSource& source) {
         source.product.empty() ? nullptr : YeastCatalogueFile::shared().find(source.product);
     if (product)
         return QString::fromStdString(tavrin::productDisplayName(*product));
+    if (!source.product.empty())
+        return QString::fromStdString(tavrin::removedProductName(source.product));
     return Translations::coreText(tavrin::kVocabularyContext, tavrin::yeastSourceKindRow(source.kind).displayText);
 }
 
