@@ -2,6 +2,7 @@
 #include "platform/suffix_line_edit.h"
 
 #include "core/vocabulary.h"
+#include "platform/panel.h"
 #include "platform/text_binding.h"
 #include "theme/theme.h"
 
@@ -34,6 +35,15 @@ SuffixLineEdit::SuffixLineEdit(QWidget* parent)
     // No more than the batch keeps of a typed text, so whatever a field
     // took can be saved.
     setMaxLength(int(tavrin::kMaxTypedText));
+    followCard();
+}
+
+void SuffixLineEdit::followCard() {
+    // On a card the app's style paints the card under the field's rounded
+    // corners along with the field, so nothing beneath it is painted first
+    // when the field changes: it is opaque. Elsewhere it is not.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 qobject_cast<Panel*>(parentWidget()) && style()->inherits("TavrinStyle"));
 }
 
 void SuffixLineEdit::setSuffix(const QString& suffix) {
@@ -65,6 +75,8 @@ void SuffixLineEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && !suffix_.isEmpty())
         makeRoomForSuffix();
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::StyleChange)
+        followCard();
 }
 
 void SuffixLineEdit::setProblem(const QString& problem) {
