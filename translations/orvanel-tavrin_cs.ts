@@ -1089,12 +1089,20 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <translation>Zadejte název, výrobce nebo číslo</translation>
     </message>
     <message>
+        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
+        <translation>Kolik cukru z mladiny kvasnice prokvasí, jak udává výrobce; obě meze od %1 do %2 %. Může zůstat prázdné.</translation>
+    </message>
+    <message>
         <source>Lowest Attenuation [%]:</source>
         <translation>Nejnižší prokvašení [%]:</translation>
     </message>
     <message>
         <source>Highest Attenuation [%]:</source>
         <translation>Nejvyšší prokvašení [%]:</translation>
+    </message>
+    <message>
+        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
+        <translation>Teploty kvašení, které udává výrobce; obě meze od %1 do %2 %3. Může zůstat prázdné.</translation>
     </message>
     <message>
         <source>Lowest Fermentation Temperature [%1]:</source>
@@ -1111,14 +1119,6 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>Where the attenuation and temperatures were read: the maker&apos;s page and the day you read it. Needed once either is given.</source>
         <translation>Kde byly prokvašení a teploty přečteny: stránka výrobce a den, kdy jste ji četli. Nutné, jakmile je zadáno jedno z nich.</translation>
-    </message>
-    <message>
-        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
-        <translation>Kolik cukru z mladiny kvasnice prokvasí, jak udává výrobce; obě meze od %1 do %2 %. Může zůstat prázdné.</translation>
-    </message>
-    <message>
-        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
-        <translation>Teploty kvašení, které udává výrobce; obě meze od %1 do %2 %3. Může zůstat prázdné.</translation>
     </message>
 </context>
 <context>
@@ -3912,6 +3912,10 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>%1, %2, one of your own</source>
         <translation>%1, %2, vlastní</translation>
     </message>
+    <message>
+        <source>No longer among the products: the batch keeps its figures. Pick another product, or change them.</source>
+        <translation>Už není mezi produkty: várka si ponechává své hodnoty. Vyberte jiný produkt, nebo je změňte.</translation>
+    </message>
 </context>
 <context>
     <name>YeastProducts</name>
@@ -3938,6 +3942,14 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>Already in your list with this maker, number and form.</source>
         <translation>S tímto výrobcem, číslem a formou už ve vašem seznamu je.</translation>
+    </message>
+    <message>
+        <source>A removed product</source>
+        <translation>Odstraněný produkt</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (odstraněno)</translation>
     </message>
     <message>
         <source>attenuation %1 to %2 %</source>

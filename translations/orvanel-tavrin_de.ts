@@ -1082,12 +1082,20 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Name, Hersteller oder Nummer eingeben</translation>
     </message>
     <message>
+        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
+        <translation>Wie viel vom Zucker der Würze die Hefe vergärt, wie ihr Hersteller es angibt; beide Werte zwischen %1 und %2 %. Darf leer bleiben.</translation>
+    </message>
+    <message>
         <source>Lowest Attenuation [%]:</source>
         <translation>Niedrigster Vergärungsgrad [%]:</translation>
     </message>
     <message>
         <source>Highest Attenuation [%]:</source>
         <translation>Höchster Vergärungsgrad [%]:</translation>
+    </message>
+    <message>
+        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
+        <translation>Die Gärtemperaturen, die ihr Hersteller angibt; beide Werte zwischen %1 und %2 %3. Darf leer bleiben.</translation>
     </message>
     <message>
         <source>Lowest Fermentation Temperature [%1]:</source>
@@ -1104,14 +1112,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Where the attenuation and temperatures were read: the maker&apos;s page and the day you read it. Needed once either is given.</source>
         <translation>Wo Vergärungsgrad und Temperaturen stehen: die Seite des Herstellers und der Tag, an dem du sie gelesen hast. Nötig, sobald eines davon angegeben ist.</translation>
-    </message>
-    <message>
-        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
-        <translation>Wie viel vom Zucker der Würze die Hefe vergärt, wie ihr Hersteller es angibt; beide Werte zwischen %1 und %2 %. Darf leer bleiben.</translation>
-    </message>
-    <message>
-        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
-        <translation>Die Gärtemperaturen, die ihr Hersteller angibt; beide Werte zwischen %1 und %2 %3. Darf leer bleiben.</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3892,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>%1, %2, one of your own</source>
         <translation>%1, %2, ein eigenes</translation>
     </message>
+    <message>
+        <source>No longer among the products: the batch keeps its figures. Pick another product, or change them.</source>
+        <translation>Nicht mehr unter den Produkten: Der Sud behält seine Werte. Wähle ein anderes Produkt oder ändere sie.</translation>
+    </message>
 </context>
 <context>
     <name>YeastProducts</name>
@@ -3918,6 +3922,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Already in your list with this maker, number and form.</source>
         <translation>Mit diesem Hersteller, dieser Nummer und Form schon in deiner Liste.</translation>
+    </message>
+    <message>
+        <source>A removed product</source>
+        <translation>Ein entferntes Produkt</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (entfernt)</translation>
     </message>
     <message>
         <source>attenuation %1 to %2 %</source>

@@ -1082,12 +1082,20 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <translation>Escribe un nombre, fabricante o número</translation>
     </message>
     <message>
+        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
+        <translation>Cuánto azúcar del mosto fermenta la levadura, según su fabricante; cada extremo entre %1 y %2 %. Puede quedar vacío.</translation>
+    </message>
+    <message>
         <source>Lowest Attenuation [%]:</source>
         <translation>Atenuación mínima [%]:</translation>
     </message>
     <message>
         <source>Highest Attenuation [%]:</source>
         <translation>Atenuación máxima [%]:</translation>
+    </message>
+    <message>
+        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
+        <translation>Las temperaturas de fermentación que da su fabricante; cada extremo entre %1 y %2 %3. Puede quedar vacío.</translation>
     </message>
     <message>
         <source>Lowest Fermentation Temperature [%1]:</source>
@@ -1104,14 +1112,6 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Where the attenuation and temperatures were read: the maker&apos;s page and the day you read it. Needed once either is given.</source>
         <translation>Dónde se leyeron la atenuación y las temperaturas: la página del fabricante y el día en que la leíste. Necesaria en cuanto se da una de ellas.</translation>
-    </message>
-    <message>
-        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
-        <translation>Cuánto azúcar del mosto fermenta la levadura, según su fabricante; cada extremo entre %1 y %2 %. Puede quedar vacío.</translation>
-    </message>
-    <message>
-        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
-        <translation>Las temperaturas de fermentación que da su fabricante; cada extremo entre %1 y %2 %3. Puede quedar vacío.</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +3892,10 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>%1, %2, one of your own</source>
         <translation>%1, %2, uno propio</translation>
     </message>
+    <message>
+        <source>No longer among the products: the batch keeps its figures. Pick another product, or change them.</source>
+        <translation>Ya no está entre los productos: el lote conserva sus valores. Elige otro producto o cámbialos.</translation>
+    </message>
 </context>
 <context>
     <name>YeastProducts</name>
@@ -3918,6 +3922,14 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Already in your list with this maker, number and form.</source>
         <translation>Ya está en tu lista con este fabricante, número y forma.</translation>
+    </message>
+    <message>
+        <source>A removed product</source>
+        <translation>Un producto eliminado</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (eliminado)</translation>
     </message>
     <message>
         <source>attenuation %1 to %2 %</source>

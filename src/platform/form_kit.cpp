@@ -3,16 +3,14 @@
 
 #include "platform/problem_line.h"
 #include "platform/suffix_line_edit.h"
+#include "platform/wrapped_label.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 
 QLabel* FormKit::caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
+    return new WrappedLabel(text, parent);
 }
 
 SuffixLineEdit* FormKit::field(QWidget* parent, QBoxLayout* layout, const QString& label,

@@ -2,6 +2,7 @@
 #include "platform/panel.h"
 
 #include "accessibility/accessible_heading.h"
+#include "platform/wrapped_label.h"
 #include "theme/theme.h"
 
 #include <QLabel>
@@ -15,14 +16,15 @@ Panel::Panel(QWidget* parent)
     body_ = new QVBoxLayout(this);
     body_->setContentsMargins(16, 16, 16, 16);
     body_->setSpacing(6);
+    // It paints the page around its card itself, so a result repainted
+    // inside it repaints no page beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 qreal Panel::scaledPointSize(const QFont& body, qreal designSize) { return body.pointSizeF() * designSize / 14.0; }
 
 QLabel* Panel::addHeading(const QString& text, qreal designSize) {
-    auto* label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new WrappedLabel(text, this);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(scaledPointSize(font, designSize > 0 ? designSize : 18));
@@ -34,9 +36,7 @@ QLabel* Panel::addHeading(const QString& text, qreal designSize) {
 }
 
 QLabel* Panel::addText(const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new WrappedLabel(text, this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     body_->addWidget(label);
     return label;
@@ -57,9 +57,12 @@ void Panel::paintEvent(QPaintEvent* event) {
     // without the rounded edges' path.
     const QRect inside = box.adjusted(8, 8, -8, -8).toAlignedRect();
     if (inside.contains(event->rect())) {
-        painter.fillRect(event->rect(), card);
+        // The fields themselves, not the gaps between them.
+        for (const QRect& part : event->region())
+            painter.fillRect(part, card);
         return;
     }
+    painter.fillRect(event->rect(), palette().brush(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, int(28 + 62 * darkness)));

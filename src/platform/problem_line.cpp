@@ -6,14 +6,12 @@
 #include <QEvent>
 
 ProblemLine::ProblemLine(QWidget* parent)
-    : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
+    : WrappedLabel(QString(), parent) {
     followTheme();
 }
 
 void ProblemLine::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
+    WrappedLabel::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         followTheme();
 }
