@@ -151,7 +151,12 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     // The plan is used from the planner, which then closes over this screen.
     connect(state_, &TavrinState::planUsed, this, [this](int steps) { plannedSteps_ = steps; });
     connect(&navigator_, &Navigator::topChanged, this, [this](QWidget* top) {
-        if (top == this && plannedSteps_)
+        if (top != this)
+            return;
+        // The brewer's own products may have changed meanwhile, however
+        // their screen was reached: the pack's product is named as it now is.
+        product_->showProduct(QString::fromStdString(state_->batch().packProduct));
+        if (plannedSteps_)
             revealPlannedSteps(*std::exchange(plannedSteps_, std::nullopt));
     });
     state_->start();
