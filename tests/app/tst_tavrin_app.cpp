@@ -94,6 +94,7 @@ private:
         app->show();
         app->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(app.get())); }();
+        [&] { QTRY_VERIFY(app->isReady()); }();
         return app;
     }
     Tavrin* calculator(TavrinApp& app) { return qobject_cast<Tavrin*>(app.navigator().top()); }
