@@ -85,11 +85,13 @@ int main(int argc, char** argv) {
     cells->installEventFilter(&counter);
 
     // The floor: a bare line edit holding the same text, in a window of its
-    // own beside the calculator.
+    // own beside the calculator, as wide and high as the calculator's field:
+    // a field's repaint costs by its pixels, so a narrower one would be a
+    // lower floor than the same keystroke in the same field ever meets.
     QWidget bare;
     auto* edit = new QLineEdit(gravity->text(), &bare);
-    edit->resize(200, 34);
-    bare.resize(240, 60);
+    edit->resize(gravity->size());
+    bare.resize(gravity->width() + 40, gravity->height() + 26);
     bare.show();
     if (!QTest::qWaitForWindowExposed(&bare))
         return 1;

@@ -3876,6 +3876,10 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>%1, %2, one of your own</source>
         <translation>%1, %2, vlastní</translation>
     </message>
+    <message>
+        <source>No longer among the products: the batch keeps its figures. Pick another product, or change them.</source>
+        <translation>Už není mezi produkty: várka si ponechává své hodnoty. Vyberte jiný produkt, nebo je změňte.</translation>
+    </message>
 </context>
 <context>
     <name>YeastProducts</name>
@@ -3902,6 +3906,14 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>Already in your list with this maker, number and form.</source>
         <translation>S tímto výrobcem, číslem a formou už ve vašem seznamu je.</translation>
+    </message>
+    <message>
+        <source>A removed product</source>
+        <translation>Odstraněný produkt</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (odstraněno)</translation>
     </message>
 </context>
 </TS>

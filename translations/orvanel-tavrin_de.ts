@@ -3856,6 +3856,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>%1, %2, one of your own</source>
         <translation>%1, %2, ein eigenes</translation>
     </message>
+    <message>
+        <source>No longer among the products: the batch keeps its figures. Pick another product, or change them.</source>
+        <translation>Nicht mehr unter den Produkten: Der Sud behält seine Werte. Wähle ein anderes Produkt oder ändere sie.</translation>
+    </message>
 </context>
 <context>
     <name>YeastProducts</name>
@@ -3882,6 +3886,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Already in your list with this maker, number and form.</source>
         <translation>Mit diesem Hersteller, dieser Nummer und Form schon in deiner Liste.</translation>
+    </message>
+    <message>
+        <source>A removed product</source>
+        <translation>Ein entferntes Produkt</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (entfernt)</translation>
     </message>
 </context>
 </TS>

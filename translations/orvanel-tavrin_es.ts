@@ -3856,6 +3856,10 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>%1, %2, one of your own</source>
         <translation>%1, %2, uno propio</translation>
     </message>
+    <message>
+        <source>No longer among the products: the batch keeps its figures. Pick another product, or change them.</source>
+        <translation>Ya no está entre los productos: el lote conserva sus valores. Elige otro producto o cámbialos.</translation>
+    </message>
 </context>
 <context>
     <name>YeastProducts</name>
@@ -3882,6 +3886,14 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Already in your list with this maker, number and form.</source>
         <translation>Ya está en tu lista con este fabricante, número y forma.</translation>
+    </message>
+    <message>
+        <source>A removed product</source>
+        <translation>Un producto eliminado</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (eliminado)</translation>
     </message>
 </context>
 </TS>

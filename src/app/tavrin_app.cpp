@@ -546,12 +546,17 @@ void TavrinApp::updateUndo() {
     const std::optional<Route> route = navigator_->topRoute();
     const bool onBatch = route == Route::Calculator || route == Route::Planner || route == Route::Report;
     const BatchHistory& history = batch_->history();
-    QAction* undo = actions_->action(Command::Undo);
-    undo->setEnabled(onBatch && history.canUndo());
-    undo->setText(history.canUndo() ? tr("Undo %1").arg(history.undoName()) : AppActions::text(Command::Undo));
-    QAction* redo = actions_->action(Command::Redo);
-    redo->setEnabled(onBatch && history.canRedo());
-    redo->setText(history.canRedo() ? tr("Redo %1").arg(history.redoName()) : AppActions::text(Command::Redo));
+    // Each keystroke into a field changes the history but seldom what the
+    // menu shows, and Qt works through an action enabled again unchanged.
+    const auto show = [](QAction* action, bool enabled, const QString& text) {
+        if (action->isEnabled() != enabled)
+            action->setEnabled(enabled);
+        action->setText(text);
+    };
+    show(actions_->action(Command::Undo), onBatch && history.canUndo(),
+         history.canUndo() ? tr("Undo %1").arg(history.undoName()) : AppActions::text(Command::Undo));
+    show(actions_->action(Command::Redo), onBatch && history.canRedo(),
+         history.canRedo() ? tr("Redo %1").arg(history.redoName()) : AppActions::text(Command::Redo));
 }
 
 void TavrinApp::updateTitle() {
@@ -559,7 +564,9 @@ void TavrinApp::updateTitle() {
     // add it a second time.
     setWindowTitle(QStringLiteral("%1 \u2014 %2[*] \u2014 %3")
                        .arg(AppActions::screenName(navigator_->topRoute()), files_->name(), QLatin1String(kTitle)));
-    setWindowModified(batch_->modified());
+    // Set again unchanged, the mark still sends the window Qt's change event.
+    if (const bool modified = batch_->modified(); modified != isWindowModified())
+        setWindowModified(modified);
 }
 
 void TavrinApp::changeEvent(QEvent* event) {

@@ -136,7 +136,13 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     // The plan is used from the planner, which then closes over this screen.
     connect(state_, &TavrinState::planUsed, this, [this](int steps) { plannedSteps_ = steps; });
     connect(&navigator_, &Navigator::topChanged, this, [this](QWidget* top) {
-        if (top == this && plannedSteps_)
+        if (top != this)
+            return;
+        // The brewer's own products may have changed meanwhile, however
+        // their screen was reached: the pack's product is named as it now is.
+        if (product_)
+            product_->showProduct(QString::fromStdString(state_->batch().packProduct));
+        if (plannedSteps_)
             revealPlannedSteps(*std::exchange(plannedSteps_, std::nullopt));
     });
     state_->start();
@@ -672,6 +678,8 @@ void Tavrin::forgetWording() {
     shownProductionDate_.reset();
     shownBrewDay_.reset();
     countedMoment_.reset();
+    for (GrowthColumn& column : growth_)
+        column.drawn.reset();
 }
 
 void Tavrin::changeEvent(QEvent* event) {
@@ -682,13 +690,22 @@ void Tavrin::changeEvent(QEvent* event) {
 
 void Tavrin::_drawGrowthStep(GrowthColumn& column, const std::string& aerationMethod, double volume,
                              const tavrin::GrowthResult& result) {
+    // The list is set back even when nothing changed: a choice the batch did
+    // not take must not stay shown.
     FormKit::select(column.method, QString::fromStdString(aerationMethod));
     const TavrinState& s = *state_;
-    column.volume->setSuffix(unitText(s._starterVolUnit()));
-    column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));
-    column.newCells->setTextKeepingCursor(shown(result.newCells, 0));
-    column.totalCells->setTextKeepingCursor(shown(result.totalCells, 0));
-    column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
+    // A step's own figures follow from its method, its wort and the cells it
+    // starts from, none of which a keystroke elsewhere changes: written
+    // again only when they do.
+    GrowthColumn::Drawn drawn{aerationMethod, s._starterVolUnit(), result};
+    if (column.drawn != drawn) {
+        column.volume->setSuffix(unitText(s._starterVolUnit()));
+        column.inoculationRate->setTextKeepingCursor(shown(result.inoculationRate, 0));
+        column.newCells->setTextKeepingCursor(shown(result.newCells, 0));
+        column.totalCells->setTextKeepingCursor(shown(result.totalCells, 0));
+        column.growthFactor->setTextKeepingCursor(shown(result.growthFactor, 2));
+        column.drawn = std::move(drawn);
+    }
     // Compared unrounded; a comparison with NaN is false, so NaN never tints.
     const bool reached = result.totalCells >= s._batchYeastCellsNeeded();
     column.totalCells->setFill(reached ? Theme::targetTint() : QColor());

@@ -130,6 +130,14 @@ private:
         SuffixLineEdit* newCells = nullptr;
         SuffixLineEdit* totalCells = nullptr;
         SuffixLineEdit* growthFactor = nullptr;
+        // What its figures were last written from.
+        struct Drawn {
+            std::string aerationMethod;
+            std::string starterUnit;
+            tavrin::GrowthResult result;
+            bool operator==(const Drawn&) const = default;
+        };
+        std::optional<Drawn> drawn;
     };
 
     void _buildWortPropertiesCard();

@@ -48,27 +48,37 @@ void evaluateCalculator(const Batch& batch, BatchFigures& figures) {
     figures.viableCellCount = viableCellCount(batch.initialCellCount, figures.viability);
 }
 
-void evaluateYeastOnHand(const Batch& batch, BatchFigures& figures) {
+YeastCount countYeast(const Batch& batch, std::int64_t countedTo, double target) {
+    YeastCount count;
+    count.countedTo = countedTo;
+    count.viability = batch.viabilityFromDate ? packViabilityFromDate(batch, countedTo) : batch.viability;
+    count.viableCellCount = viableCellCount(batch.initialCellCount, count.viability);
     Batch counted = batch;
-    counted.viability = figures.viability;
+    counted.viability = count.viability;
     const std::vector<YeastSource> sources = yeastOnHand(counted);
-    figures.sourceCells.clear();
     for (const YeastSource& source : sources)
-        figures.sourceCells.push_back(viableCells(source, figures.yeastCountedTo));
-    figures.cellsOnHand = viableCells(sources, figures.yeastCountedTo);
-    figures.sourceCellsPerUnit.clear();
-    figures.sourceUnitsToPitch.clear();
-    const double target = figures.targetCells.value.value_or(kUnknown);
+        count.sourceCells.push_back(viableCells(source, countedTo));
+    count.cellsOnHand = viableCells(sources, countedTo);
     for (const YeastSource& source : sources) {
-        figures.sourceCellsPerUnit.push_back(viableCellsPerUnit(source, figures.yeastCountedTo));
-        const CheckedValue& perUnit = figures.sourceCellsPerUnit.back();
-        figures.sourceUnitsToPitch.push_back(perUnit.ok() ? unitsToPitch(target, *perUnit.value) : std::nullopt);
+        count.sourceCellsPerUnit.push_back(viableCellsPerUnit(source, countedTo));
+        const CheckedValue& perUnit = count.sourceCellsPerUnit.back();
+        count.sourceUnitsToPitch.push_back(perUnit.ok() ? unitsToPitch(target, *perUnit.value) : std::nullopt);
     }
-    figures.dryYeastAlone = dryYeastAlone(batch);
     // One pack of the calculator's and nothing else: the growth starts from
     // its viable cell count as the calculator shows it, whatever that is.
     const bool packAlone = batch.extraSources.empty() && parseDecimal(batch.packCount, kUnknown) == 1.0;
-    figures.startingCells = packAlone ? figures.viableCellCount : figures.cellsOnHand.value.value_or(kUnknown);
+    count.startingCells = packAlone ? count.viableCellCount : count.cellsOnHand.value.value_or(kUnknown);
+    return count;
+}
+
+void evaluateYeastOnHand(const Batch& batch, BatchFigures& figures) {
+    YeastCount count = countYeast(batch, figures.yeastCountedTo, figures.targetCells.value.value_or(kUnknown));
+    figures.sourceCells = std::move(count.sourceCells);
+    figures.cellsOnHand = std::move(count.cellsOnHand);
+    figures.sourceCellsPerUnit = std::move(count.sourceCellsPerUnit);
+    figures.sourceUnitsToPitch = std::move(count.sourceUnitsToPitch);
+    figures.dryYeastAlone = dryYeastAlone(batch);
+    figures.startingCells = count.startingCells;
 }
 
 void evaluateGrowth(const Batch& batch, BatchFigures& figures) {
@@ -81,11 +91,11 @@ void evaluateGrowth(const Batch& batch, BatchFigures& figures) {
         figures.steps[i] = results[i];
 }
 
-void evaluatePlan(const Batch& batch, BatchFigures& figures) {
-    PlannerInputs& inputs = figures.plannerInputs;
-    inputs = defaultPlannerInputs(batch.units.starterVolUnit);
-    inputs.cellsNeeded = figures.targetCells.value.value_or(kUnknown);
-    inputs.viableCellCount = figures.cellsOnHand.ok() ? figures.startingCells : kUnknown;
+// The planner's inputs for this batch, with `yeast` on hand.
+PlannerInputs plannerInputsFor(const Batch& batch, double target, const YeastCount& yeast) {
+    PlannerInputs inputs = defaultPlannerInputs(batch.units.starterVolUnit);
+    inputs.cellsNeeded = target;
+    inputs.viableCellCount = yeast.cellsOnHand.ok() ? yeast.startingCells : kUnknown;
     inputs.starterGravity = batch.starterGravity;
     inputs.dmeUnit = batch.units.starterDmeUnit;
     inputs.harvestCells = typedLimit(batch.planner.harvestCells, true);
@@ -94,9 +104,74 @@ void evaluatePlan(const Batch& batch, BatchFigures& figures) {
     inputs.mostSteps = batch.planner.mostSteps;
     inputs.aerationMethods.fill(plannerAerationMethod(batch));
     inputs.betweenSteps = batch.betweenSteps;
-    // Dry yeast alone and too little of it: the answer is more sachets, not
-    // a starter, unless the brewer asks for one.
-    figures.proposal = DeferredPlan(inputs, figures.dryYeastAlone && !batch.planner.starterFromDryYeast);
+    return inputs;
+}
+
+// Dry yeast alone and too little of it: the answer is more sachets, not a
+// starter, unless the brewer asks for one.
+PlannerResult searchPlan(const PlannerInputs& inputs, bool sachetsInstead) {
+    PlannerResult result = planStarter(inputs);
+    if (sachetsInstead && (result.outcome == PlanOutcome::Reached || result.outcome == PlanOutcome::Short)) {
+        const double target = result.targetCells;
+        result = PlannerResult{};
+        result.outcome = PlanOutcome::PitchDryYeast;
+        result.targetCells = target;
+    }
+    return result;
+}
+
+// The planner counts its yeast to the moment it goes into the first step of
+// the plan it proposes, which is the day that plan's schedule shows and the
+// batch's own once the plan is used. The plan rests on the yeast and the
+// moment on the plan, so it is planned again from each new moment until the
+// two agree. Near the cells where one step more is needed they may never
+// agree: a longer starter starts earlier with younger yeast, which a shorter
+// one would do with, and the shorter starts later with too little. Then the
+// later of the moments is counted to, so the planner errs on the side of too
+// little yeast rather than too much.
+PlannerProposal propose(const Batch& batch, const BatchClock& clock, std::int64_t batchCountedTo, double target,
+                        bool sachetsInstead) {
+    const auto firstStepOf = [&](const PlannerResult& plan) {
+        const std::optional<Batch> planned = batchWithPlan(batch, plan);
+        return planned ? yeastCountedTo(*planned, clock) : batchCountedTo;
+    };
+    const auto proposalAt = [&](std::int64_t countedTo, const PlannerProposal* before) {
+        PlannerProposal proposal;
+        proposal.yeast = countYeast(batch, countedTo, target);
+        proposal.inputs = plannerInputsFor(batch, target, proposal.yeast);
+        // The same cells plan the same starter: the moment moved within the
+        // day the yeast is aged by.
+        proposal.result = before && before->inputs.viableCellCount == proposal.inputs.viableCellCount
+                              ? before->result
+                              : searchPlan(proposal.inputs, sachetsInstead);
+        return proposal;
+    };
+    std::vector<std::int64_t> tried{batchCountedTo};
+    PlannerProposal proposal = proposalAt(batchCountedTo, nullptr);
+    for (;;) {
+        const std::int64_t next = firstStepOf(proposal.result);
+        if (next == tried.back())
+            return proposal;
+        const auto seen = std::find(tried.begin(), tried.end(), next);
+        if (seen != tried.end() || tried.size() > kGrowthStepCount + 1) {
+            const std::int64_t latest = *std::max_element(seen != tried.end() ? seen : tried.begin(), tried.end());
+            return latest == tried.back() ? proposal : proposalAt(latest, &proposal);
+        }
+        tried.push_back(next);
+        proposal = proposalAt(next, &proposal);
+    }
+}
+
+void evaluatePlan(const Batch& batch, const BatchClock& clock, BatchFigures& figures) {
+    const double target = figures.targetCells.value.value_or(kUnknown);
+    YeastCount own;
+    own.cellsOnHand = figures.cellsOnHand;
+    own.startingCells = figures.startingCells;
+    figures.plannerInputs = plannerInputsFor(batch, target, own);
+    const bool sachetsInstead = figures.dryYeastAlone && !batch.planner.starterFromDryYeast;
+    figures.proposal = DeferredPlan([batch, clock, countedTo = figures.yeastCountedTo, target, sachetsInstead] {
+        return propose(batch, clock, countedTo, target, sachetsInstead);
+    });
 }
 
 // A liquid pack on hand that warms up before it goes in.
@@ -260,7 +335,7 @@ BatchFigures evaluateBatch(const Batch& batch, const BatchClock& clock) {
     evaluateCalculator(counted, figures);
     evaluateYeastOnHand(counted, figures);
     evaluateGrowth(counted, figures);
-    evaluatePlan(counted, figures);
+    evaluatePlan(counted, clock, figures);
     figures.late = lateAdvice(schedule, figures.schedule, figures.plannerInputs, counted.currentDate);
     return figures;
 }

@@ -154,10 +154,17 @@ struct BatchFigures {
     CheckedValue cellsOnHand;   // all of them together
     double startingCells = 0.0; // what the first growth step starts from
     std::array<GrowthResult, kGrowthStepCount> steps{};
+    // The planner's inputs with the yeast counted to the batch's own moment,
+    // which the late advice plans from.
     PlannerInputs plannerInputs;
-    // The planner's proposal from those inputs, searched when first read.
+    // The planner's proposal, searched when first read. Its yeast is counted
+    // to the moment it goes into the first step of the plan proposed (the
+    // batch's own moment while no starter is proposed), so the planner and
+    // the plan's schedule count to the same day.
     DeferredPlan proposal;
     const PlannerResult& plan() const { return proposal.result(); }
+    const YeastCount& plannerYeast() const { return proposal.proposal().yeast; }
+    const PlannerInputs& proposalInputs() const { return proposal.proposal().inputs; }
     // The starter's tasks worked back from the pitching time, the moment
     // every source's viability is counted to, and what still works when the
     // first task has passed.

@@ -5,36 +5,29 @@
 
 namespace tavrin {
 
-struct DeferredPlan::Search {
-    PlannerInputs inputs;
-    bool sachetsInstead = false;
+struct DeferredPlan::Pending {
+    Search search;
     std::once_flag once;
-    PlannerResult result;
+    PlannerProposal proposal;
 };
 
-DeferredPlan::DeferredPlan(const PlannerInputs& inputs, bool sachetsInstead)
-    : search_(std::make_shared<Search>()) {
-    search_->inputs = inputs;
-    search_->sachetsInstead = sachetsInstead;
+DeferredPlan::DeferredPlan(Search search)
+    : pending_(std::make_shared<Pending>()) {
+    pending_->search = std::move(search);
 }
 
-const PlannerResult& DeferredPlan::result() const {
-    static const PlannerResult none;
-    if (!search_)
+const PlannerProposal& DeferredPlan::proposal() const {
+    static const PlannerProposal none;
+    if (!pending_)
         return none;
-    Search& search = *search_;
-    std::call_once(search.once, [&search] {
-        search.result = planStarter(search.inputs);
-        // The sachets in place of a starter that would do.
-        if (search.sachetsInstead &&
-            (search.result.outcome == PlanOutcome::Reached || search.result.outcome == PlanOutcome::Short)) {
-            const double target = search.result.targetCells;
-            search.result = PlannerResult{};
-            search.result.outcome = PlanOutcome::PitchDryYeast;
-            search.result.targetCells = target;
-        }
+    Pending& pending = *pending_;
+    std::call_once(pending.once, [&pending] {
+        if (pending.search)
+            pending.proposal = pending.search();
+        // What the answer rests on is not needed again.
+        pending.search = {};
     });
-    return search.result;
+    return pending.proposal;
 }
 
 } // namespace tavrin

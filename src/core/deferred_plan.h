@@ -2,30 +2,42 @@
 #pragma once
 
 #include "core/starter_planner.h"
+#include "core/yeast_count.h"
 
+#include <functional>
 #include <memory>
 
 namespace tavrin {
+
+// What the planner proposes for one batch: the yeast it plans from, counted
+// to the moment that yeast goes into the first step of the plan; the inputs
+// made from it; and the plan.
+struct PlannerProposal {
+    YeastCount yeast;
+    PlannerInputs inputs;
+    PlannerResult result;
+};
 
 // The planner's proposal for one evaluation of a batch, searched the first
 // time it is read. The search is most of an evaluation, and while the brewer
 // types into the calculator nothing reads it: the calculator shows the
 // brewer's own steps. Copies share the one answer, so it is searched at most
 // once per evaluation however many views read it; and it is the same pure
-// function of the planner's inputs whenever it is read.
+// function of the batch whenever it is read.
 class DeferredPlan {
 public:
+    using Search = std::function<PlannerProposal()>;
+
     // No plan: the planner's result for no inputs at all.
     DeferredPlan() = default;
-    // The plan for `inputs`; with `sachetsInstead`, a plan that reaches or
-    // falls short is the answer to pitch more dry yeast instead.
-    DeferredPlan(const PlannerInputs& inputs, bool sachetsInstead);
+    explicit DeferredPlan(Search search);
 
-    const PlannerResult& result() const;
+    const PlannerProposal& proposal() const;
+    const PlannerResult& result() const { return proposal().result; }
 
 private:
-    struct Search;
-    std::shared_ptr<Search> search_;
+    struct Pending;
+    std::shared_ptr<Pending> pending_;
 };
 
 } // namespace tavrin

@@ -100,6 +100,28 @@ std::string productDisplayName(const YeastProduct& product) {
     return shown;
 }
 
+std::string removedProductName(std::string_view key) {
+    // The key comes from a file: as long as any maker and number are, and
+    // no line break or other control survives.
+    constexpr std::size_t kMostBytes = 80;
+    std::string shown(key.substr(0, key.rfind('|')));
+    for (char& c : shown)
+        if (c == '|' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    if (shown.size() > kMostBytes) {
+        std::size_t cut = kMostBytes;
+        // Not inside a character: back to the start of the one cut.
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+            --cut;
+        shown.resize(cut);
+    }
+    const std::size_t first = shown.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return translated("YeastProducts", "A removed product");
+    shown = shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+    return withArguments(translated("YeastProducts", "%1 (removed)"), {shown});
+}
+
 const YeastProduct* YeastCatalogue::find(std::string_view key) const {
     for (const YeastProduct& product : products)
         if (productKey(product) == key)

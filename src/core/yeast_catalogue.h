@@ -101,6 +101,10 @@ struct YeastProduct {
 std::string productKey(const YeastProduct& product);
 // "Wyeast 2124 Bohemian Lager", "Fermentis S-04 SafAle English Ale".
 std::string productDisplayName(const YeastProduct& product);
+// A product no catalogue holds any more (a brewer's own, removed since a
+// batch named it), by what its key itself says: its maker and number, or
+// name, on one line ("Wyeast 2124 (removed)"), in the language in use.
+std::string removedProductName(std::string_view key);
 
 struct YeastCatalogue {
     struct Laboratory {

@@ -580,7 +580,7 @@ void StarterPlanner::_redraw() {
     const tavrin::PlannerResult& result = s.result();
     const tavrin::BatchFigures& figures = s.batch().figures();
     fromCellsNeeded_->setTextKeepingCursor(shown(figures.batchYeastCellsNeeded, 0));
-    fromViableCells_->setTextKeepingCursor(shown(figures.startingCells, 2));
+    fromViableCells_->setTextKeepingCursor(shown(figures.plannerYeast().startingCells, 2));
     fromStarterGravity_->setTextKeepingCursor(s.batch().gravityShown(s.batch().batch().starterGravity));
     const QString gravityLabel = tr("Gravity of Starter [%1]:").arg(s.batch().gravitySuffix());
     if (fromStarterGravity_->accessibleName() != gravityLabel) {

@@ -60,7 +60,7 @@ StarterPlannerState::StarterPlannerState(TavrinState& batch, QObject* parent)
     connect(batch_, &TavrinState::changed, this, &StarterPlannerState::changed);
 }
 
-const tavrin::PlannerInputs& StarterPlannerState::inputs() const { return batch_->figures().plannerInputs; }
+const tavrin::PlannerInputs& StarterPlannerState::inputs() const { return batch_->figures().proposalInputs(); }
 const tavrin::PlannerResult& StarterPlannerState::result() const { return batch_->figures().plan(); }
 QString StarterPlannerState::aerationMethod() const {
     return QString::fromStdString(tavrin::plannerAerationMethod(batch_->batch()));
@@ -99,16 +99,19 @@ QString StarterPlannerState::sourceLabel(const tavrin::YeastSource& source) {
         source.product.empty() ? nullptr : YeastCatalogueFile::shared().find(source.product);
     if (product)
         return QString::fromStdString(tavrin::productDisplayName(*product));
+    if (!source.product.empty())
+        return QString::fromStdString(tavrin::removedProductName(source.product));
     return Translations::coreText(tavrin::kVocabularyContext, tavrin::yeastSourceKindRow(source.kind).displayText);
 }
 
 QString StarterPlannerState::slurryPitchText(std::size_t index) const {
     const tavrin::BatchFigures& figures = batch_->figures();
+    const std::vector<std::optional<double>>& units = figures.plannerYeast().sourceUnitsToPitch;
     const std::vector<tavrin::YeastSource> on = sources();
-    if (index >= on.size() || on[index].kind != tavrin::YeastSourceKind::Slurry ||
-        index >= figures.sourceUnitsToPitch.size() || !figures.sourceUnitsToPitch[index] || !figures.targetCells.ok())
+    if (index >= on.size() || on[index].kind != tavrin::YeastSourceKind::Slurry || index >= units.size() ||
+        !units[index] || !figures.targetCells.ok())
         return {};
-    const double millilitres = *figures.sourceUnitsToPitch[index];
+    const double millilitres = *units[index];
     const QString line = tr("Pitch %1 ml of this slurry for the %2 billion cells needed.")
                              .arg(shown(millilitres, 0), shown(*figures.targetCells.value, 0));
     const std::optional<double> onHand = LocaleNumbers::read(QString::fromStdString(on[index].slurryMillilitres));
@@ -140,8 +143,9 @@ QStringList StarterPlannerState::productNotes() const {
         const QString which = sourceName(i);
         const tavrin::YeastSourceKindRow& kind = tavrin::yeastSourceKindRow(source.kind);
         const bool dry = source.kind == tavrin::YeastSourceKind::DryYeast;
-        const bool counted = i < figures.sourceCells.size() && figures.sourceCells[i].ok();
-        const QString cells = counted ? shown(*figures.sourceCells[i].value, 0) : QString();
+        const std::vector<tavrin::CheckedValue>& counts = figures.plannerYeast().sourceCells;
+        const bool counted = i < counts.size() && counts[i].ok();
+        const QString cells = counted ? shown(*counts[i].value, 0) : QString();
         // Which model ages it, or why none does, named for every source.
         const bool aged = kind.dateField && source.viabilityFromDate;
         const QString model = Translations::coreText(tavrin::kVocabularyContext,
@@ -202,14 +206,14 @@ QString StarterPlannerState::pitchRateProblem() const {
 }
 
 QString StarterPlannerState::sourceProblem(std::size_t index, tavrin::PlannerField field) const {
-    for (const tavrin::FieldError& error : batch_->figures().cellsOnHand.errors)
+    for (const tavrin::FieldError& error : batch_->figures().plannerYeast().cellsOnHand.errors)
         if (error.field == field && error.source.value_or(index) == index)
             return QString::fromStdString(tavrin::fieldErrorText(error, LocaleNumbers::decimalPoint()));
     return {};
 }
 
 QString StarterPlannerState::sourceCellsText(std::size_t index) const {
-    const std::vector<tavrin::CheckedValue>& cells = batch_->figures().sourceCells;
+    const std::vector<tavrin::CheckedValue>& cells = batch_->figures().plannerYeast().sourceCells;
     if (index >= cells.size() || !cells[index].ok())
         return tr("Viable cells: none until the fields are right");
     return tr("Viable cells: %1 billion").arg(shown(*cells[index].value, 1));
@@ -217,12 +221,13 @@ QString StarterPlannerState::sourceCellsText(std::size_t index) const {
 
 QString StarterPlannerState::packsInsteadText() const {
     const tavrin::BatchFigures& figures = batch_->figures();
-    if (!figures.targetCells.ok() || !figures.cellsOnHand.ok())
+    if (!figures.targetCells.ok() || !figures.plannerYeast().cellsOnHand.ok())
         return {};
     // Dry yeast alone has its sachets said first; packs beside them are noise.
     if (figures.dryYeastAlone)
         return {};
-    const auto packs = tavrin::packsInsteadOfStarter(*figures.targetCells.value, *figures.cellsOnHand.value);
+    const auto packs =
+        tavrin::packsInsteadOfStarter(*figures.targetCells.value, *figures.plannerYeast().cellsOnHand.value);
     // With enough on hand the verdict says so; nothing to buy.
     if (!packs || packs->freshPacks <= 0)
         return {};
@@ -402,7 +407,7 @@ QString StarterPlannerState::verdict() const {
     }
     if (!figures.targetCells.ok())
         return tr("No plan: check the pitch rate.");
-    for (const tavrin::FieldError& error : figures.cellsOnHand.errors) {
+    for (const tavrin::FieldError& error : figures.plannerYeast().cellsOnHand.errors) {
         const tavrin::PlannerFieldRow& field = tavrin::plannerFieldRow(error.field);
         return tr("No plan: %1 has \"%2\" not right: %3")
             .arg(sourceName(error.source.value_or(0)), Translations::coreText("PlannerFields", field.label),
@@ -436,7 +441,7 @@ QString StarterPlannerState::sourceName(std::size_t index) {
 QString StarterPlannerState::noViableCellsReason() const {
     // Name the sources that hold nothing, and why: none typed, or too old.
     const std::vector<tavrin::YeastSource> on = sources();
-    const std::vector<tavrin::CheckedValue>& cells = batch_->figures().sourceCells;
+    const std::vector<tavrin::CheckedValue>& cells = batch_->figures().plannerYeast().sourceCells;
     QStringList empty;
     for (std::size_t i = 0; i < cells.size() && i < on.size(); ++i) {
         if (!cells[i].ok() || *cells[i].value > 0)
@@ -444,7 +449,7 @@ QString StarterPlannerState::noViableCellsReason() const {
         const bool dated = tavrin::yeastSourceKindRow(on[i].kind).dateField && on[i].viabilityFromDate;
         const bool old = dated && on[i].date &&
                          tavrin::viabilityAfterDays(tavrin::sourceAgeingModel(on[i]),
-                                                    tavrin::daysSinceMade(on[i], batch_->figures().yeastCountedTo)) <= 0;
+                                                    tavrin::daysSinceMade(on[i], batch_->figures().plannerYeast().countedTo)) <= 0;
         // Whole sentences for the pack and for a source: the words around
         // them take the subject's gender in some languages.
         const QString ordinal = QString::fromStdString(tavrin::stepOrdinal(i));

@@ -16,6 +16,9 @@ Panel::Panel(QWidget* parent)
     body_ = new QVBoxLayout(this);
     body_->setContentsMargins(16, 16, 16, 16);
     body_->setSpacing(6);
+    // It paints the page around its card itself, so a result repainted
+    // inside it repaints no page beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 qreal Panel::scaledPointSize(const QFont& body, qreal designSize) { return body.pointSizeF() * designSize / 14.0; }
@@ -54,9 +57,12 @@ void Panel::paintEvent(QPaintEvent* event) {
     // without the rounded edges' path.
     const QRect inside = box.adjusted(8, 8, -8, -8).toAlignedRect();
     if (inside.contains(event->rect())) {
-        painter.fillRect(event->rect(), card);
+        // The fields themselves, not the gaps between them.
+        for (const QRect& part : event->region())
+            painter.fillRect(part, card);
         return;
     }
+    painter.fillRect(event->rect(), palette().brush(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, int(28 + 62 * darkness)));

@@ -202,10 +202,20 @@ void YeastProductChooser::showProduct(const QString& key) {
     if (list_->isVisible())
         return;
     const tavrin::YeastProduct* product = key.isEmpty() ? nullptr : catalogue().find(key.toStdString());
-    const QString text = product ? listedName(*product) : QString();
+    QString text;
+    QString about = tr("No product: the fields as you type them");
+    if (product) {
+        text = listedName(*product);
+        about = describe(*product);
+    } else if (!key.isEmpty()) {
+        // The batch still names a product the catalogue no longer holds (the
+        // brewer's own, since removed): named as the batch has it, not as
+        // "Custom", since its figures are still that product's.
+        text = QString::fromStdString(tavrin::removedProductName(key.toStdString()));
+        about = tr("No longer among the products: the batch keeps its figures. Pick another product, or change them.");
+    }
     if (edit_->text() != text)
         edit_->setText(text);
-    const QString about = product ? describe(*product) : tr("No product: the fields as you type them");
     FormKit::setToolTip(edit_, about);
     FormKit::setDescription(edit_, about);
 }

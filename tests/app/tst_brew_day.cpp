@@ -32,6 +32,7 @@ private Q_SLOTS:
     void movesTheViabilityEverywhere_data();
     void movesTheViabilityEverywhere();
     void datedYeastOnHandCountsToIt();
+    void thePlannerCountsToTheDayItsScheduleShows();
     void aDateOutOfOrderIsRefused_data();
     void aDateOutOfOrderIsRefused();
 
@@ -110,6 +111,27 @@ void BrewDayTest::datedYeastOnHandCountsToIt() {
         if (label->text().startsWith("Viable cells:"))
             cells << label->text();
     QCOMPARE(cells, (QStringList{"Viable cells: 86.0 billion", "Viable cells: 77.0 billion"}));
+}
+
+// With no starter in the calculator its pack counts to the brew day; the
+// planner proposes one, and counts the pack to the day its schedule starts it.
+void BrewDayTest::thePlannerCountsToTheDayItsScheduleShows() {
+    RunningApp run;
+    run.type("Batch Volume:", "15");
+    run.type("1st Step Starter Volume:", "0");
+    run.pickDate("Brew Day:", QDate(2026, 12, 31));
+    run.pickDate("Production Date:", QDate(2026, 12, 1));
+    QCOMPARE(run.text("Viability %:"), QStringLiteral("76")); // 30 days
+    run.openFromMenu("Starter Planner");
+    // A still step of 48 hours before the pitching at 18:00: 28 days.
+    QCOMPARE(run.label("scheduleCountedTo"),
+             QStringLiteral("Viability counted to Tue 29 Dec, when the yeast goes into the first starter."));
+    QCOMPARE(run.text("Starting Viable Cells [billions]:"), QStringLiteral("77.00"));
+    QStringList cells;
+    for (QLabel* label : run.top()->findChildren<QLabel*>())
+        if (label->text().startsWith("Viable cells:"))
+            cells << label->text();
+    QCOMPARE(cells, QStringList{"Viable cells: 77.0 billion"});
 }
 
 void BrewDayTest::aDateOutOfOrderIsRefused_data() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/batch.h"
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
@@ -232,6 +233,7 @@ private Q_SLOTS:
     void bindingLimit_data();
     void bindingLimit();
     void workedExamples();
+    void proposalIsSearchedOnceWhenRead();
 };
 
 void StarterPlannerTest::matchesEveryStarter_data() {
@@ -792,6 +794,25 @@ void StarterPlannerTest::workedExamples() {
     QCOMPARE(shown(extract.plan.finalCells, 4), QStringLiteral("583.3135"));
     QCOMPARE(extract.alternatives.size(), std::size_t(1));
     QCOMPARE(incrementsOf(extract.alternatives[0]), (std::vector<std::size_t>{4, 16, 20}));
+}
+
+// The batch's proposal is the planner's answer to the batch's planner
+// inputs, searched when first read; every copy of the figures reads the one
+// answer rather than searching again.
+void StarterPlannerTest::proposalIsSearchedOnceWhenRead() {
+    Batch batch = defaultBatch();
+    batch.originalGravity = 1.080;
+    const BatchFigures figures = evaluateBatch(batch);
+    const BatchFigures copy = figures;
+    const PlannerResult& read = copy.plan();
+    QCOMPARE(&figures.plan(), &read);
+    const PlannerResult searched = planStarter(figures.plannerInputs);
+    QCOMPARE(read.outcome, searched.outcome);
+    QCOMPARE(read.targetCells, searched.targetCells);
+    QCOMPARE(incrementsOf(read.plan), incrementsOf(searched.plan));
+    QCOMPARE(read.plan.finalCells, searched.plan.finalCells);
+    // Figures of no batch at all propose what the planner says to nothing.
+    QCOMPARE(BatchFigures().plan().outcome, PlannerResult().outcome);
 }
 
 QTEST_APPLESS_MAIN(StarterPlannerTest)

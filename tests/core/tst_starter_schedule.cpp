@@ -21,6 +21,8 @@ private Q_SLOTS:
     void aPitchingTimeOnTheDayOfTheChange();
     void viabilityCountsToTheFirstStep_data();
     void viabilityCountsToTheFirstStep();
+    void thePlannerCountsToItsOwnStarter_data();
+    void thePlannerCountsToItsOwnStarter();
     void tooLate_data();
     void tooLate();
     void wholeStarterAgainstAHandCalculation();
@@ -164,6 +166,75 @@ void StarterScheduleTest::viabilityCountsToTheFirstStep() {
     QCOMPARE(tavrin::yeastCountedTo(batch, {berlin(), {}}), figures.yeastCountedTo);
     QVERIFY(figures.sourceCells.at(1).ok());
     QCOMPARE(*figures.sourceCells.at(1).value, 200 * 0.75 * double(viability) / 100);
+}
+
+void StarterScheduleTest::thePlannerCountsToItsOwnStarter_data() {
+    QTest::addColumn<double>("batchVolume");       // litres
+    QTest::addColumn<double>("stepVolume");        // the calculator's first step
+    QTest::addColumn<tavrin::AerationMethod>("plannerMethod");
+    QTest::addColumn<QString>("batchCountedTo");   // by the calculator's steps
+    QTest::addColumn<QString>("plannerCountedTo"); // by the plan's
+    QTest::addColumn<bool>("agree"); // the plan's first step starts when its yeast is counted
+    using M = tavrin::AerationMethod;
+    // One pack made on 1 March; brewed on 29 March, pitched at 18:00;
+    // planned ten days ahead. The calculator's first step is still.
+    // No starter in the calculator: its pack counts to the brew day, the
+    // planner's to the start of the still starter it plans, two days before.
+    QTest::newRow("no starter in the calculator") << 15.0 << 0.0 << M::None << "Sun 29 Mar 12:00"
+                                                  << "Fri 27 Mar 17:00" << true;
+    // The same starter in both.
+    QTest::newRow("the calculator's own starter") << 15.0 << 2.0 << M::None << "Fri 27 Mar 17:00"
+                                                  << "Fri 27 Mar 17:00" << true;
+    // A stir plate's day in the planner against the calculator's two.
+    QTest::newRow("a stir plate in the planner") << 21.0 << 2.0 << M::StirplateZainasheff << "Fri 27 Mar 17:00"
+                                                 << "Sat 28 Mar 17:00" << true;
+    // From 78 billion cells two days ahead no starter within the vessel
+    // reaches the target, and two still steps come closest; they start four
+    // days ahead, when the pack's 80 billion would reach it in one. Counted
+    // to the later day, the planner errs on the side of too little yeast.
+    QTest::newRow("between one step and two") << 21.0 << 2.0 << M::None << "Fri 27 Mar 17:00"
+                                              << "Fri 27 Mar 17:00" << false;
+}
+
+// The planner plans from the yeast as it is when its own plan's first step
+// starts, which is the day its schedule shows; taking the plan into the
+// calculator then moves neither the day nor the plan.
+void StarterScheduleTest::thePlannerCountsToItsOwnStarter() {
+    QFETCH(double, batchVolume);
+    QFETCH(double, stepVolume);
+    QFETCH(tavrin::AerationMethod, plannerMethod);
+    QFETCH(QString, batchCountedTo);
+    QFETCH(QString, plannerCountedTo);
+    QFETCH(bool, agree);
+    tavrin::Batch batch = tavrin::defaultBatch();
+    batch.batchVolume = batchVolume;
+    batch.steps.front().volume = stepVolume;
+    batch.planner.aerationMethod = methodId(plannerMethod);
+    batch.brewDay = at(kBrewDay, QTime(12, 0));
+    batch.currentDate = batch.brewDay - 10 * 24 * kHour;
+    batch.productionDate = at(QDate(2026, 3, 1), QTime(0, 0));
+    batch.viabilityFromDate = true;
+    const tavrin::BatchClock clock{berlin(), {}};
+    const tavrin::BatchFigures figures = tavrin::evaluateBatch(batch, clock);
+    QCOMPARE(local(figures.yeastCountedTo), batchCountedTo);
+    QCOMPARE(local(figures.plannerYeast().countedTo), plannerCountedTo);
+    QCOMPARE(figures.proposalInputs().viableCellCount, figures.plannerYeast().startingCells);
+    QCOMPARE(figures.plan().outcome, agree ? tavrin::PlanOutcome::Reached : tavrin::PlanOutcome::Short);
+    const std::optional<tavrin::Batch> planned = tavrin::batchWithPlan(batch, figures.plan());
+    QVERIFY(planned);
+    const tavrin::BatchFigures used = tavrin::evaluateBatch(*planned, clock);
+    if (agree) {
+        QCOMPARE(used.yeastCountedTo, figures.plannerYeast().countedTo);
+        QCOMPARE(figures.proposalInputs().viableCellCount, used.startingCells);
+    } else {
+        QVERIFY(used.yeastCountedTo < figures.plannerYeast().countedTo);
+        QVERIFY(used.startingCells > figures.proposalInputs().viableCellCount);
+    }
+    // Used, the plan stays as it was proposed, counted as it was.
+    QCOMPARE(used.plannerYeast().countedTo, figures.plannerYeast().countedTo);
+    QCOMPARE(used.plan().plan.steps.size(), figures.plan().plan.steps.size());
+    for (std::size_t i = 0; i < used.plan().plan.steps.size(); ++i)
+        QCOMPARE(used.plan().plan.steps[i].volume, figures.plan().plan.steps[i].volume);
 }
 
 void StarterScheduleTest::tooLate_data() {

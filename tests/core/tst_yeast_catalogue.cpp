@@ -69,6 +69,8 @@ private Q_SLOTS:
     void packAgesByItsProductsModel();
     void aBrewersProductIsCheckedFieldByField_data();
     void aBrewersProductIsCheckedFieldByField();
+    void aRemovedProductIsNamedByItsKey_data();
+    void aRemovedProductIsNamedByItsKey();
 };
 
 void YeastCatalogueTest::recipeYeastMatches_data() {
@@ -284,6 +286,26 @@ void YeastCatalogueTest::aBrewersProductIsCheckedFieldByField() {
     QCOMPARE(problems.size(), std::size_t(1));
     QCOMPARE(int(problems[0].field), field);
     QCOMPARE(QString::fromStdString(problems[0].text), problem);
+}
+
+void YeastCatalogueTest::aRemovedProductIsNamedByItsKey_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("maker and number") << "Escarpment Labs|ESC-99|liquidPack" << "Escarpment Labs ESC-99 (removed)";
+    QTest::newRow("the brewer's own, no maker, by name") << "|House Ale|liquidPack" << "House Ale (removed)";
+    QTest::newRow("a key with no form") << "Wyeast|2124" << "Wyeast (removed)";
+    QTest::newRow("nothing to name it by") << "||dry" << "A removed product";
+    QTest::newRow("empty") << "" << "A removed product";
+    // From a file: no line breaks, and no longer than a line.
+    QTest::newRow("line breaks") << "Lab\nTwo\r|X\t1|slurry" << "Lab Two  X 1 (removed)";
+    QTest::newRow("overlong, cut between characters")
+        << QString(79, QLatin1Char('a')) + QString::fromUtf8("\u00e9\u00e9|1|dry")
+        << QString(79, QLatin1Char('a')) + QStringLiteral(" (removed)");
+}
+
+void YeastCatalogueTest::aRemovedProductIsNamedByItsKey() {
+    QFETCH(QString, key);
+    QTEST(QString::fromStdString(removedProductName(key.toStdString())), "shown");
 }
 
 QTEST_APPLESS_MAIN(YeastCatalogueTest)

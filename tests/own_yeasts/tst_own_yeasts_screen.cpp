@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void aFolderInTheFilesPlaceIsRefused();
     void aFileDamagedWhileOpenIsLeftAsItIs();
     void ownProductsSurviveARestartAndCountInTheCalculator();
+    void aRemovedProductIsStillTheBatchs();
 
 private:
     static OwnYeastsScreen* openScreen(RunningApp& run) {
@@ -97,6 +99,21 @@ private:
         run.type("Name:", "Microscope Ale");
         run.type("Cells per Pack [billions]:", "180");
         run.type("Source of the Count:", "My own count under the microscope, 2 January 2027");
+    }
+
+    // Removes the only own product, answering the question as the brewer.
+    static void removeOnly(RunningApp& run) {
+        OwnYeastsScreen* screen = openScreen(run);
+        QVERIFY(screen);
+        screen->list()->setCurrentIndex(screen->list()->model()->index(0, 0));
+        QTest::mouseClick(screen->removeButton(), Qt::LeftButton);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = screen->findChild<QMessageBox*>()) && box->isVisible());
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                button->click();
+        QTRY_VERIFY(saved().empty());
+        run.back();
     }
 
     std::unique_ptr<TemporaryStorage> storage_;
@@ -380,6 +397,91 @@ void OwnYeastsScreenTest::ownProductsSurviveARestartAndCountInTheCalculator() {
     QCOMPARE(qobject_cast<Tavrin*>(again.top())->packProduct()->edit()->text(),
              QStringLiteral("Escarpment Labs ESC-99 Microscope Ale"));
     QCOMPARE(again.text("Initial Cell Count [billions]:"), QStringLiteral("180.0"));
+}
+
+// A batch that names an own product the brewer has since removed still names
+// it, by what the batch holds, with the figures it had; another product can
+// still be picked, and until then saving keeps it.
+void OwnYeastsScreenTest::aRemovedProductIsStillTheBatchs() {
+    QTemporaryDir folder;
+    const QString batchPath = folder.filePath(QStringLiteral("microscope.tavrin"));
+    RunningApp run({}, [batchPath](TavrinApp::Options& options) {
+        options.batchSavePath = [batchPath](QWidget*, const QString&, const ReportDialogs::PathPicked& done) {
+            done(batchPath);
+        };
+    });
+    OwnYeastsScreen* screen = openScreen(run);
+    QVERIFY(screen);
+    typeProduct(run, *screen);
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QVERIFY(!screen->state().editing());
+    run.back();
+    // The calculator's pack and a second source on the planner are it.
+    run.batch().setSourceProduct(0, kKey);
+    run.batch().addSource();
+    QCOMPARE(run.batch().batch().extraSources.size(), std::size_t(1));
+    run.batch().setSourceProduct(1, kKey);
+    run.settle();
+    QCOMPARE(QString::fromStdString(run.batch().batch().packProduct), kKey);
+    QCOMPARE(QString::fromStdString(run.batch().batch().extraSources.at(0).product), kKey);
+    const QString cells = run.text("Viable Cell Count [billions]:");
+    QCOMPARE(run.text("Initial Cell Count [billions]:"), QStringLiteral("180.0"));
+    const tavrin::BatchFigures before = run.batch().figures();
+    run.app().files().save();
+    run.settle();
+
+    removeOnly(run);
+    QVERIFY(!YeastCatalogueFile::shared().find(kKey.toStdString()));
+    const QString removed = QStringLiteral("Escarpment Labs ESC-99 (removed)");
+    auto* calculator = qobject_cast<Tavrin*>(run.top());
+    QVERIFY(calculator);
+    YeastProductChooser* pack = calculator->packProduct();
+    // Back on the calculator, before anything else changes.
+    QCOMPARE(pack->edit()->text(), removed);
+    run.app().files().openFile(batchPath);
+    run.settle();
+    QCOMPARE(pack->edit()->text(), removed);
+    QVERIFY(pack->edit()->toolTip().contains(QStringLiteral("keeps its figures")));
+    QCOMPARE(QString::fromStdString(run.batch().batch().packProduct), kKey);
+    QCOMPARE(run.text("Initial Cell Count [billions]:"), QStringLiteral("180.0"));
+    QCOMPARE(run.text("Viable Cell Count [billions]:"), cells);
+    QCOMPARE(run.batch().figures().cellsOnHand.value, before.cellsOnHand.value);
+    QCOMPARE(run.batch().figures().sourceCells.at(1).value, before.sourceCells.at(1).value);
+
+    // The planner names both sources so, in its product fields and notes.
+    run.app().navigator().push(Route::Planner);
+    run.settle();
+    QStringList shown;
+    for (const YeastProductChooser* chooser : run.top()->findChildren<YeastProductChooser*>())
+        if (chooser->isVisibleTo(run.top()))
+            shown << chooser->edit()->text();
+    QCOMPARE(shown, (QStringList{removed, removed}));
+    QStringList notes;
+    for (const QLabel* label : run.top()->findChildren<QLabel*>())
+        if (label->isVisibleTo(run.top()) && label->text().contains(QStringLiteral("Yeast: ")))
+            notes << label->text();
+    QVERIFY2(notes.join('|').contains(QStringLiteral("is ") + removed), qPrintable(notes.join('|')));
+    run.back();
+
+    // Saved untouched, the batch still names it.
+    run.app().files().save();
+    run.settle();
+    QFile file(batchPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(kept.value("packProduct").toString(), kKey);
+    QCOMPARE(kept.value("yeastOnHand").toArray().at(0).toObject().value("product").toString(), kKey);
+
+    // Another product is picked as ever.
+    pack->edit()->setFocus();
+    pack->edit()->selectAll();
+    QTest::keyClicks(pack->edit(), "2124");
+    QTRY_VERIFY(pack->list()->isVisible());
+    QTest::keyClick(pack->edit(), Qt::Key_Down);
+    QTest::keyClick(pack->list(), Qt::Key_Return);
+    run.settle();
+    QCOMPARE(QString::fromStdString(run.batch().batch().packProduct), QStringLiteral("Wyeast|2124|liquidPack"));
+    QCOMPARE(pack->edit()->text(), QStringLiteral("Wyeast 2124 Bohemian Lager"));
 }
 
 QTEST_MAIN(OwnYeastsScreenTest)

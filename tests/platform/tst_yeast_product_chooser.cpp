@@ -108,8 +108,11 @@ void YeastProductChooserTest::emptiedIsCustom() {
     QTest::keyClick(chooser.edit(), Qt::Key_Return);
     QVERIFY(!chosen.isEmpty());
     QCOMPARE(chosen.back().front().toString(), QString());
-    // An unknown key shows no product.
+    // An unknown key is no "Custom": it is a product the batch names that
+    // the catalogue holds no more, named by what the key says.
     chooser.showProduct("Nobody|1|vial");
+    QCOMPARE(chooser.edit()->text(), QStringLiteral("Nobody 1 (removed)"));
+    chooser.showProduct(QString());
     QCOMPARE(chooser.edit()->text(), QString());
 }
 
