@@ -1088,6 +1088,38 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>Type a name, maker or number</source>
         <translation>Zadejte název, výrobce nebo číslo</translation>
     </message>
+    <message>
+        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
+        <translation>Kolik cukru z mladiny kvasnice prokvasí, jak udává výrobce; obě meze od %1 do %2 %. Může zůstat prázdné.</translation>
+    </message>
+    <message>
+        <source>Lowest Attenuation [%]:</source>
+        <translation>Nejnižší prokvašení [%]:</translation>
+    </message>
+    <message>
+        <source>Highest Attenuation [%]:</source>
+        <translation>Nejvyšší prokvašení [%]:</translation>
+    </message>
+    <message>
+        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
+        <translation>Teploty kvašení, které udává výrobce; obě meze od %1 do %2 %3. Může zůstat prázdné.</translation>
+    </message>
+    <message>
+        <source>Lowest Fermentation Temperature [%1]:</source>
+        <translation>Nejnižší teplota kvašení [%1]:</translation>
+    </message>
+    <message>
+        <source>Highest Fermentation Temperature [%1]:</source>
+        <translation>Nejvyšší teplota kvašení [%1]:</translation>
+    </message>
+    <message>
+        <source>Source of Attenuation and Temperatures:</source>
+        <translation>Zdroj prokvašení a teplot:</translation>
+    </message>
+    <message>
+        <source>Where the attenuation and temperatures were read: the maker&apos;s page and the day you read it. Needed once either is given.</source>
+        <translation>Kde byly prokvašení a teploty přečteny: stránka výrobce a den, kdy jste ji četli. Nutné, jakmile je zadáno jedno z nich.</translation>
+    </message>
 </context>
 <context>
     <name>OwnYeastsState</name>
@@ -1122,6 +1154,10 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>Removed %1 from your yeasts.</source>
         <translation>%1 odebráno z vašich kvasnic.</translation>
+    </message>
+    <message>
+        <source>Give both ends of the range, or leave both empty.</source>
+        <translation>Zadejte obě meze, nebo obě nechte prázdné.</translation>
     </message>
 </context>
 <context>
@@ -3914,6 +3950,22 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>%1 (removed)</source>
         <translation>%1 (odstraněno)</translation>
+    </message>
+    <message>
+        <source>attenuation %1 to %2 %</source>
+        <translation>prokvašení %1 až %2 %</translation>
+    </message>
+    <message>
+        <source>ferments at %1 to %2 %3</source>
+        <translation>kvasí při %1 až %2 %3</translation>
+    </message>
+    <message>
+        <source>Must be at least the lowest, %1.</source>
+        <translation>Nesmí být nižší než dolní mez, %1.</translation>
+    </message>
+    <message>
+        <source>Say where these figures come from: a maker&apos;s page and the day you read it.</source>
+        <translation>Uveďte, odkud tyto údaje pocházejí: stránka výrobce a den, kdy jste ji četli.</translation>
     </message>
 </context>
 </TS>

@@ -1081,6 +1081,38 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Type a name, maker or number</source>
         <translation>Name, Hersteller oder Nummer eingeben</translation>
     </message>
+    <message>
+        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
+        <translation>Wie viel vom Zucker der Würze die Hefe vergärt, wie ihr Hersteller es angibt; beide Werte zwischen %1 und %2 %. Darf leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Lowest Attenuation [%]:</source>
+        <translation>Niedrigster Vergärungsgrad [%]:</translation>
+    </message>
+    <message>
+        <source>Highest Attenuation [%]:</source>
+        <translation>Höchster Vergärungsgrad [%]:</translation>
+    </message>
+    <message>
+        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
+        <translation>Die Gärtemperaturen, die ihr Hersteller angibt; beide Werte zwischen %1 und %2 %3. Darf leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Lowest Fermentation Temperature [%1]:</source>
+        <translation>Niedrigste Gärtemperatur [%1]:</translation>
+    </message>
+    <message>
+        <source>Highest Fermentation Temperature [%1]:</source>
+        <translation>Höchste Gärtemperatur [%1]:</translation>
+    </message>
+    <message>
+        <source>Source of Attenuation and Temperatures:</source>
+        <translation>Quelle von Vergärungsgrad und Temperaturen:</translation>
+    </message>
+    <message>
+        <source>Where the attenuation and temperatures were read: the maker&apos;s page and the day you read it. Needed once either is given.</source>
+        <translation>Wo Vergärungsgrad und Temperaturen stehen: die Seite des Herstellers und der Tag, an dem du sie gelesen hast. Nötig, sobald eines davon angegeben ist.</translation>
+    </message>
 </context>
 <context>
     <name>OwnYeastsState</name>
@@ -1115,6 +1147,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Removed %1 from your yeasts.</source>
         <translation>%1 aus deinen Hefen entfernt.</translation>
+    </message>
+    <message>
+        <source>Give both ends of the range, or leave both empty.</source>
+        <translation>Gib beide Werte an oder lass beide leer.</translation>
     </message>
 </context>
 <context>
@@ -3894,6 +3930,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>%1 (removed)</source>
         <translation>%1 (entfernt)</translation>
+    </message>
+    <message>
+        <source>attenuation %1 to %2 %</source>
+        <translation>Vergärungsgrad %1 bis %2 %</translation>
+    </message>
+    <message>
+        <source>ferments at %1 to %2 %3</source>
+        <translation>gärt bei %1 bis %2 %3</translation>
+    </message>
+    <message>
+        <source>Must be at least the lowest, %1.</source>
+        <translation>Darf nicht unter dem unteren Wert (%1) liegen.</translation>
+    </message>
+    <message>
+        <source>Say where these figures come from: a maker&apos;s page and the day you read it.</source>
+        <translation>Gib an, woher diese Werte stammen: Seite des Herstellers und der Tag, an dem du sie gelesen hast.</translation>
     </message>
 </context>
 </TS>

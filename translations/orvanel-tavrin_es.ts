@@ -1081,6 +1081,38 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>Type a name, maker or number</source>
         <translation>Escribe un nombre, fabricante o número</translation>
     </message>
+    <message>
+        <source>How much of the wort&apos;s sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May be left empty.</source>
+        <translation>Cuánto azúcar del mosto fermenta la levadura, según su fabricante; cada extremo entre %1 y %2 %. Puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Lowest Attenuation [%]:</source>
+        <translation>Atenuación mínima [%]:</translation>
+    </message>
+    <message>
+        <source>Highest Attenuation [%]:</source>
+        <translation>Atenuación máxima [%]:</translation>
+    </message>
+    <message>
+        <source>The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.</source>
+        <translation>Las temperaturas de fermentación que da su fabricante; cada extremo entre %1 y %2 %3. Puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Lowest Fermentation Temperature [%1]:</source>
+        <translation>Temperatura de fermentación mínima [%1]:</translation>
+    </message>
+    <message>
+        <source>Highest Fermentation Temperature [%1]:</source>
+        <translation>Temperatura de fermentación máxima [%1]:</translation>
+    </message>
+    <message>
+        <source>Source of Attenuation and Temperatures:</source>
+        <translation>Fuente de la atenuación y las temperaturas:</translation>
+    </message>
+    <message>
+        <source>Where the attenuation and temperatures were read: the maker&apos;s page and the day you read it. Needed once either is given.</source>
+        <translation>Dónde se leyeron la atenuación y las temperaturas: la página del fabricante y el día en que la leíste. Necesaria en cuanto se da una de ellas.</translation>
+    </message>
 </context>
 <context>
     <name>OwnYeastsState</name>
@@ -1115,6 +1147,10 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Removed %1 from your yeasts.</source>
         <translation>%1 quitado de tus levaduras.</translation>
+    </message>
+    <message>
+        <source>Give both ends of the range, or leave both empty.</source>
+        <translation>Indica ambos extremos o deja los dos vacíos.</translation>
     </message>
 </context>
 <context>
@@ -3894,6 +3930,22 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>%1 (removed)</source>
         <translation>%1 (eliminado)</translation>
+    </message>
+    <message>
+        <source>attenuation %1 to %2 %</source>
+        <translation>atenuación del %1 al %2 %</translation>
+    </message>
+    <message>
+        <source>ferments at %1 to %2 %3</source>
+        <translation>fermenta entre %1 y %2 %3</translation>
+    </message>
+    <message>
+        <source>Must be at least the lowest, %1.</source>
+        <translation>No puede ser menor que el mínimo, %1.</translation>
+    </message>
+    <message>
+        <source>Say where these figures come from: a maker&apos;s page and the day you read it.</source>
+        <translation>Indica de dónde salen estos datos: la página del fabricante y el día en que la leíste.</translation>
     </message>
 </context>
 </TS>

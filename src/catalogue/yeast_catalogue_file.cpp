@@ -90,7 +90,7 @@ public:
         const QJsonObject object = value.toObject();
         const double lowest = object.value(QLatin1String("lowest")).toDouble(std::nan(""));
         const double highest = object.value(QLatin1String("highest")).toDouble(std::nan(""));
-        if (!(lowest >= bounds.least && highest <= bounds.most && lowest <= highest))
+        if (!tavrin::rangeWithin({lowest, highest}, bounds))
             return QCoreApplication::translate("YeastCatalogueFile", "%1 is not a range within %2 to %3").arg(what, number(bounds.least), number(bounds.most));
         into = tavrin::Range{lowest, highest};
         return source(object, what, sourceInto);

@@ -247,12 +247,37 @@ const ProductBounds& cellBounds(YeastForm form) {
     return kPackCellBounds;
 }
 
+bool rangeWithin(const Range& range, const ProductBounds& bounds) {
+    return range.lowest >= bounds.least && range.highest <= bounds.most && range.lowest <= range.highest;
+}
+
+namespace {
+
+// A bound or a maker's figure as short as it is: "10", "0.1", "72.5".
+std::string shortText(double value, char decimalPoint) {
+    return displayText(value, value == std::floor(value) ? 0 : 1, decimalPoint);
+}
+
+} // namespace
+
+std::string productProfile(const YeastProduct& product, char decimalPoint) {
+    std::string profile;
+    const auto add = [&](const std::string& part) { profile += (profile.empty() ? "" : ", ") + part; };
+    if (product.attenuation)
+        add(withArguments(translated("YeastProducts", "attenuation %1 to %2 %"),
+                          {shortText(product.attenuation->lowest, decimalPoint),
+                           shortText(product.attenuation->highest, decimalPoint)}));
+    if (product.temperature)
+        // The degree sign goes in as an argument: translators keep it whole.
+        add(withArguments(translated("YeastProducts", "ferments at %1 to %2 %3"),
+                          {shortText(product.temperature->lowest, decimalPoint),
+                           shortText(product.temperature->highest, decimalPoint), "\u00B0C"}));
+    return profile;
+}
+
 std::vector<ProductProblem> productProblems(const YeastProduct& product, const std::vector<YeastProduct>& others,
                                             char decimalPoint) {
-    // A bound as short as it is: "10", "0.1".
-    const auto shown = [decimalPoint](double bound) {
-        return displayText(bound, bound == std::floor(bound) ? 0 : 1, decimalPoint);
-    };
+    const auto shown = [decimalPoint](double bound) { return shortText(bound, decimalPoint); };
     const auto bounded = [&shown](const ProductBounds& bounds) {
         return withArguments(translated("YeastProducts", "Must be from %1 to %2."),
                              {shown(bounds.least), shown(bounds.most)});
@@ -286,6 +311,31 @@ std::vector<ProductProblem> productProblems(const YeastProduct& product, const s
                                 withArguments(translated("YeastProducts", "Holds more than %1 billion cells at this count."),
                                               {displayText(plausible.highest, plausible.decimals, decimalPoint)})});
     }
+    // Each end on its own, so both say what they need at once; the order
+    // of the ends only once both are numbers in their bounds.
+    const auto range = [&](const std::optional<Range>& given, const ProductBounds& bounds, ProductField lowest,
+                           ProductField highest) {
+        if (!given)
+            return;
+        bool ends = true;
+        for (const auto& [value, field] : {std::pair{given->lowest, lowest}, std::pair{given->highest, highest}}) {
+            if (!std::isfinite(value))
+                problems.push_back({field, translated("YeastProducts", "Not a number.")});
+            else if (value < bounds.least || value > bounds.most)
+                problems.push_back({field, bounded(bounds)});
+            else
+                continue;
+            ends = false;
+        }
+        if (ends && !rangeWithin(*given, bounds))
+            problems.push_back({highest, withArguments(translated("YeastProducts", "Must be at least the lowest, %1."),
+                                                       {shown(given->lowest)})});
+    };
+    range(product.attenuation, kAttenuationBounds, ProductField::AttenuationLowest, ProductField::AttenuationHighest);
+    range(product.temperature, kCelsiusBounds, ProductField::TemperatureLowest, ProductField::TemperatureHighest);
+    if ((product.attenuation || product.temperature) && blank(product.profileSource))
+        problems.push_back({ProductField::ProfileSource,
+                            translated("YeastProducts", "Say where these figures come from: a maker's page and the day you read it.")});
     const std::string key = productKey(product);
     if (std::any_of(others.begin(), others.end(), [&](const YeastProduct& other) { return productKey(other) == key; }))
         problems.push_back({product.productId.empty() ? ProductField::Name : ProductField::ProductId,

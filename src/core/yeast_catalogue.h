@@ -159,8 +159,31 @@ static_assert(kPackCellBounds.least >= kPlausibleRanges[std::size_t(PlausibleQua
 // The bounds of a product's count in its form's unit.
 const ProductBounds& cellBounds(YeastForm form);
 
+// A range a maker gives is plausible when both ends lie within `bounds`,
+// the lowest first: the one rule for the shipped file, the brewer's file
+// and the brewer's typing.
+bool rangeWithin(const Range& range, const ProductBounds& bounds);
+
+// The attenuation and fermentation temperatures a product's maker gives, as
+// a product's description names them ("attenuation 74 to 82 %, ferments at
+// 15 to 20 °C"), numbers written with `decimalPoint`; empty for a product
+// without them.
+std::string productProfile(const YeastProduct& product, char decimalPoint = '.');
+
 // The fields of a product the brewer types.
-enum class ProductField { Laboratory, ProductId, Name, Cells, CellsSource, SachetGrams };
+enum class ProductField {
+    Laboratory,
+    ProductId,
+    Name,
+    Cells,
+    CellsSource,
+    SachetGrams,
+    AttenuationLowest,
+    AttenuationHighest,
+    TemperatureLowest,
+    TemperatureHighest,
+    ProfileSource
+};
 
 struct ProductProblem {
     ProductField field;
@@ -171,8 +194,10 @@ struct ProductProblem {
 // What keeps `product` out of the brewer's own list, field by field: a
 // missing maker, name or count's source, a count or sachet outside its
 // bounds (numbers written with `decimalPoint`), a sachet holding more than a
-// plausible source, or a key already taken by another of `others` (the
-// list it joins, without itself). Nothing for a product that can be saved.
+// plausible source, an attenuation or temperature range that is no number,
+// lies outside its bounds or runs the wrong way, such a range without its
+// source, or a key already taken by another of `others` (the list it joins,
+// without itself). Nothing for a product that can be saved.
 std::vector<ProductProblem> productProblems(const YeastProduct& product, const std::vector<YeastProduct>& others,
                                             char decimalPoint = '.');
 

@@ -8,6 +8,7 @@
 #include "platform/yeast_product_chooser.h"
 #include "platform/panel.h"
 #include "platform/suffix_line_edit.h"
+#include "binding/locale_numbers.h"
 #include "binding/translations.h"
 #include "platform/vocabulary_choices.h"
 
@@ -98,6 +99,31 @@ OwnYeastsScreen::OwnYeastsScreen(Navigator& navigator, TransientMessage& message
     addField(ProductField::SachetGrams, tr("Sachet [g]:"), sachetBox_, sachetLayout, true,
              tr("The weight of one sachet, so dry yeast can be counted in sachets. May be left empty."));
     body->addWidget(sachetBox_);
+    // What the maker gives beside the count, each end checked against the
+    // bounds every catalogue is read with.
+    const auto bounds = [](const tavrin::ProductBounds& bounds) {
+        return std::pair{LocaleNumbers::shown(bounds.least, 0), LocaleNumbers::shown(bounds.most, 0)};
+    };
+    const auto [leastAttenuation, mostAttenuation] = bounds(tavrin::kAttenuationBounds);
+    const QString aboutAttenuation =
+        tr("How much of the wort's sugar the yeast ferments, as its maker gives it; each end from %1 to %2 %. May "
+           "be left empty.")
+            .arg(leastAttenuation, mostAttenuation);
+    addField(ProductField::AttenuationLowest, tr("Lowest Attenuation [%]:"), draft, body, true, aboutAttenuation);
+    addField(ProductField::AttenuationHighest, tr("Highest Attenuation [%]:"), draft, body, true, aboutAttenuation);
+    // The degree sign goes in as an argument: translators keep it whole.
+    const QString celsius = QStringLiteral("\u00B0C");
+    const auto [leastCelsius, mostCelsius] = bounds(tavrin::kCelsiusBounds);
+    const QString aboutTemperature =
+        tr("The fermentation temperatures its maker gives; each end from %1 to %2 %3. May be left empty.")
+            .arg(leastCelsius, mostCelsius, celsius);
+    addField(ProductField::TemperatureLowest, tr("Lowest Fermentation Temperature [%1]:").arg(celsius), draft, body,
+             true, aboutTemperature);
+    addField(ProductField::TemperatureHighest, tr("Highest Fermentation Temperature [%1]:").arg(celsius), draft, body,
+             true, aboutTemperature);
+    addField(ProductField::ProfileSource, tr("Source of Attenuation and Temperatures:"), draft, body, false,
+             tr("Where the attenuation and temperatures were read: the maker's page and the day you read it. "
+                "Needed once either is given."));
     ageing_ = draft->addText(QString());
     ageing_->setObjectName(QStringLiteral("ownYeastAgeing"));
     addDraftButtons(tr("Save Product"), tr("Cancel"));

@@ -56,6 +56,13 @@ void OwnYeastsState::fillDraft(const tavrin::YeastProduct& product) {
     fillText(at(ProductField::Cells), numberShown(product.cells));
     fillText(at(ProductField::CellsSource), QString::fromStdString(product.cellsSource));
     fillText(at(ProductField::SachetGrams), product.sachetGrams ? numberShown(*product.sachetGrams) : QString());
+    const auto fillRange = [this](const std::optional<tavrin::Range>& range, ProductField lowest, ProductField highest) {
+        fillText(at(lowest), range ? numberShown(range->lowest) : QString());
+        fillText(at(highest), range ? numberShown(range->highest) : QString());
+    };
+    fillRange(product.attenuation, ProductField::AttenuationLowest, ProductField::AttenuationHighest);
+    fillRange(product.temperature, ProductField::TemperatureLowest, ProductField::TemperatureHighest);
+    fillText(at(ProductField::ProfileSource), QString::fromStdString(product.profileSource));
     form_ = product.form;
     fermentationType_ = product.fermentationType;
 }
@@ -134,6 +141,17 @@ tavrin::YeastProduct OwnYeastsState::draftProduct() const {
     }
     if (!asksSachet())
         product.rehydration.reset();
+    // A range is both ends or none; an end left empty is no number, and
+    // problems() asks for it as such.
+    const auto range = [this](ProductField lowest, ProductField highest) -> std::optional<tavrin::Range> {
+        if (typedText(at(lowest)).text().trimmed().isEmpty() && typedText(at(highest)).text().trimmed().isEmpty())
+            return std::nullopt;
+        return tavrin::Range{typedNumber(typedText(at(lowest))), typedNumber(typedText(at(highest)))};
+    };
+    product.attenuation = range(ProductField::AttenuationLowest, ProductField::AttenuationHighest);
+    product.temperature = range(ProductField::TemperatureLowest, ProductField::TemperatureHighest);
+    product.profileSource =
+        product.attenuation || product.temperature ? typed(typedText(at(ProductField::ProfileSource))) : std::string();
     return product;
 }
 
@@ -154,6 +172,12 @@ std::vector<tavrin::ProductProblem> OwnYeastsState::problems() const {
         for (tavrin::ProductProblem& problem : found)
             if (problem.field == ProductField::Cells)
                 problem.text = tr("Required.").toStdString();
+    // Likewise an empty end of a range whose other end is given.
+    for (tavrin::ProductProblem& problem : found)
+        if ((problem.field == ProductField::AttenuationLowest || problem.field == ProductField::AttenuationHighest ||
+             problem.field == ProductField::TemperatureLowest || problem.field == ProductField::TemperatureHighest) &&
+            typedText(at(problem.field)).text().trimmed().isEmpty())
+            problem.text = tr("Give both ends of the range, or leave both empty.").toStdString();
     return found;
 }
 

@@ -17,7 +17,7 @@
 class OwnYeastsState : public KeptListState {
     Q_OBJECT
 public:
-    static constexpr std::size_t kFieldCount = 6;
+    static constexpr std::size_t kFieldCount = std::size_t(tavrin::ProductField::ProfileSource) + 1;
 
     explicit OwnYeastsState(QObject* parent = nullptr);
 

@@ -3,6 +3,7 @@
 
 #include "platform/form_kit.h"
 
+#include "binding/locale_numbers.h"
 #include "binding/translations.h"
 
 #include <QEvent>
@@ -25,7 +26,10 @@ constexpr int kVisibleRows = 6;
 
 QString describe(const tavrin::YeastProduct& product) {
     const QString form = Translations::coreText(tavrin::kVocabularyContext, tavrin::yeastFormRow(product.form).displayText);
-    const QString type = Translations::coreText(tavrin::kVocabularyContext, product.fermentationType);
+    QString type = Translations::coreText(tavrin::kVocabularyContext, product.fermentationType);
+    // What the maker gives beside the count, where it gives it.
+    if (const std::string profile = tavrin::productProfile(product, LocaleNumbers::decimalPoint()); !profile.empty())
+        type += QStringLiteral(", ") + QString::fromStdString(profile);
     // The brewer's own say so, since one may stand in for a shipped product.
     if (product.own)
         return YeastProductChooser::tr("%1, %2, one of your own").arg(form, type);

@@ -151,6 +151,13 @@ def check_own_yeasts(session, keys):
     keys.key(KEY_TAB)
     keys.type_text("my own count")
     keys.key(KEY_TAB)
+    # The maker's attenuation and temperatures, each end a field of its own,
+    # then where they were read.
+    lowest = session.find(pyatspi.ROLE_TEXT, "Lowest Attenuation [%]:")
+    focused(session, lowest, "the lowest attenuation to take the focus")
+    for text in ("76", "80", "18", "22", "their data sheet"):
+        keys.type_text(text)
+        keys.key(KEY_TAB)
     save = session.find(pyatspi.ROLE_PUSH_BUTTON, "Save Product")
     focused(session, save, "Save Product to take the focus")
     keys.key(KEY_SPACE)
@@ -187,7 +194,10 @@ def check_after_restart(session, keys):
     wait_for(f"the field to say {OWN!r}", lambda: True if Session.text_of(field) == OWN else None, session.timeout)
     wait_for("the pack's count to be the brewer's 180 billion",
              lambda: True if Session.text_of(count) == "180.0" else None, session.timeout)
-    print(f"ok   started again, the calculator offers {OWN!r} and counts its 180 billion")
+    described = "attenuation 76 to 80 %, ferments at 18 to 22 \u00b0C"
+    wait_for("the field to describe the maker's ranges typed",
+             lambda: True if described in (field.description or "") else None, session.timeout)
+    print(f"ok   started again, the calculator offers {OWN!r}, counts its 180 billion and names its ranges")
 
 
 def main():

@@ -112,6 +112,21 @@ void YeastCatalogueFileTest::faultyRowsAreRefusedByName_data() {
     QTest::newRow("unknown ageing") << withFirstProduct([](QJsonObject& row) {
         row.insert(QStringLiteral("ageing"), QJsonObject{{QStringLiteral("model"), QStringLiteral("forever")}});
     }) << "has no known ageing model";
+    // The maker's ranges pass the rule the brewer's typing does.
+    const auto range = [](const char* key, double lowest, double highest, const char* source) {
+        return withFirstProduct([=](QJsonObject& row) {
+            QJsonObject range{{QStringLiteral("lowest"), lowest}, {QStringLiteral("highest"), highest}};
+            if (source)
+                range.insert(QStringLiteral("source"), QLatin1String(source));
+            row.insert(QLatin1String(key), range);
+        });
+    };
+    QTest::newRow("attenuation past all sugar") << range("attenuation", 74, 120, "fermentis-s04-profile")
+                                                << "its attenuation is not a range within 40 to 100";
+    QTest::newRow("temperatures the wrong way round") << range("temperatureCelsius", 20, 15, "fermentis-s04-profile")
+                                                      << "its temperature range is not a range within 0 to 45";
+    QTest::newRow("a range without its source") << range("attenuation", 74, 82, nullptr)
+                                                << "its attenuation has no source";
     QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "not JSON at offset";
 }
 

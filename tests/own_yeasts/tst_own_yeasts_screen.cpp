@@ -78,6 +78,10 @@ private Q_SLOTS:
     void aShippedProductWithTheBrewersOwnCount();
     void fieldsAreCheckedBeforeSaving_data();
     void fieldsAreCheckedBeforeSaving();
+    void aMakersRangesAreCheckedBeforeSaving_data();
+    void aMakersRangesAreCheckedBeforeSaving();
+    void aMakersRangesSurviveARestartAndDescribeTheProduct();
+    void aProductKeptWithoutRangesOpensWithTheirFieldsEmpty();
     void aDamagedFileIsRefusedInOneLine_data();
     void aDamagedFileIsRefusedInOneLine();
     void aFolderInTheFilesPlaceIsRefused();
@@ -101,6 +105,29 @@ private:
         run.type("Source of the Count:", "My own count under the microscope, 2 January 2027");
     }
 
+    // A save refused with nothing written, the field named saying why.
+    static void refusedSaying(const RunningApp& run, OwnYeastsScreen& screen, const QString& field,
+                              const QString& problem) {
+        QVERIFY(screen.state().editing());
+        QVERIFY(!QFileInfo::exists(ownPath()));
+        SuffixLineEdit* edit = run.named(field);
+        QVERIFY(edit);
+        QString shown;
+        for (std::size_t i = 0; i < OwnYeastsState::kFieldCount; ++i)
+            if (screen.field(ProductField(i)) == edit)
+                shown = screen.state().draftProblem(ProductField(i));
+        QCOMPARE(shown, problem);
+        // Said where a screen reader hears it too.
+        QCOMPARE(edit->accessibleDescription().contains(problem), true);
+    }
+    // The maker's attenuation and temperatures, and where they were read.
+    static void typeRanges(RunningApp& run, const QStringList& typed) {
+        const QStringList fields{"Lowest Attenuation [%]:", "Highest Attenuation [%]:",
+                                 "Lowest Fermentation Temperature [\u00B0C]:",
+                                 "Highest Fermentation Temperature [\u00B0C]:", "Source of Attenuation and Temperatures:"};
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            run.type(fields[i], typed.value(i));
+    }
     // Removes the only own product, answering the question as the brewer.
     static void removeOnly(RunningApp& run) {
         OwnYeastsScreen* screen = openScreen(run);
@@ -260,17 +287,146 @@ void OwnYeastsScreenTest::fieldsAreCheckedBeforeSaving() {
         run.type("Cells per Gram [billions]:", "30");
     run.type(field, typed);
     QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
-    QVERIFY(screen->state().editing());
-    QVERIFY(!QFileInfo::exists(ownPath()));
-    SuffixLineEdit* edit = run.named(field);
-    QVERIFY(edit);
-    QString shown;
-    for (std::size_t i = 0; i < OwnYeastsState::kFieldCount; ++i)
-        if (screen->field(ProductField(i)) == edit)
-            shown = screen->state().draftProblem(ProductField(i));
-    QCOMPARE(shown, problem);
-    // Said where a screen reader hears it too.
-    QCOMPARE(edit->accessibleDescription().contains(problem), true);
+    refusedSaying(run, *screen, field, problem);
+}
+
+// The one rule the shipped catalogue and the brewer's file are read with:
+// each end of a range inside its bounds, the lowest first, and a source
+// beside them; a range is both ends or none.
+void OwnYeastsScreenTest::aMakersRangesAreCheckedBeforeSaving_data() {
+    QTest::addColumn<QStringList>("typed"); // attenuation lowest, highest; temperature lowest, highest; source
+    QTest::addColumn<QString>("field");     // the field that says what it needs; none when it is saved
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("described"); // the saved product's ranges, as its description names them
+    const QString read = QStringLiteral("Fermentis' page, read 3 January 2027");
+    QTest::newRow("none given") << QStringList{"", "", "", "", ""} << "" << "" << "";
+    QTest::newRow("the maker's ranges") << QStringList{"74", "82", "15", "20", read} << "" << ""
+                                        << "attenuation 74 to 82 %, ferments at 15 to 20 \u00B0C";
+    QTest::newRow("attenuation alone, in halves") << QStringList{"72.5", "80", "", "", read} << "" << ""
+                                                  << "attenuation 72.5 to 80 %";
+    QTest::newRow("temperatures at their bounds") << QStringList{"", "", "0", "45", read} << "" << ""
+                                                  << "ferments at 0 to 45 \u00B0C";
+    QTest::newRow("ends alike") << QStringList{"100", "100", "18", "18", read} << "" << ""
+                                << "attenuation 100 to 100 %, ferments at 18 to 18 \u00B0C";
+    QTest::newRow("a source without a range is not kept") << QStringList{"", "", "", "", read} << "" << "" << "";
+
+    QTest::newRow("attenuation past all sugar") << QStringList{"74", "120", "", "", read} << "Highest Attenuation [%]:"
+                                                << "Must be from 40 to 100." << "";
+    QTest::newRow("attenuation a decimal point out") << QStringList{"7.4", "82", "", "", read}
+                                                     << "Lowest Attenuation [%]:" << "Must be from 40 to 100." << "";
+    QTest::newRow("attenuation that is no number") << QStringList{"74", "lots", "", "", read}
+                                                   << "Highest Attenuation [%]:" << "Not a number." << "";
+    QTest::newRow("attenuation the wrong way round") << QStringList{"82", "74", "", "", read}
+                                                     << "Highest Attenuation [%]:" << "Must be at least the lowest, 82."
+                                                     << "";
+    QTest::newRow("attenuation with one end") << QStringList{"74", "", "", "", read} << "Highest Attenuation [%]:"
+                                              << "Give both ends of the range, or leave both empty." << "";
+    QTest::newRow("a temperature below freezing") << QStringList{"", "", "-2", "20", read}
+                                                  << "Lowest Fermentation Temperature [\u00B0C]:"
+                                                  << "Must be from 0 to 45." << "";
+    QTest::newRow("temperatures in Fahrenheit") << QStringList{"", "", "59", "68", read}
+                                                << "Lowest Fermentation Temperature [\u00B0C]:"
+                                                << "Must be from 0 to 45." << "";
+    QTest::newRow("temperatures the wrong way round") << QStringList{"", "", "20", "15.5", read}
+                                                      << "Highest Fermentation Temperature [\u00B0C]:"
+                                                      << "Must be at least the lowest, 20." << "";
+    QTest::newRow("a temperature with one end") << QStringList{"", "", "", "20", read}
+                                                << "Lowest Fermentation Temperature [\u00B0C]:"
+                                                << "Give both ends of the range, or leave both empty." << "";
+    QTest::newRow("the largest number") << QStringList{"1.7976931348623157e308", "82", "", "", read}
+                                        << "Lowest Attenuation [%]:" << "Must be from 40 to 100." << "";
+    QTest::newRow("past the largest number") << QStringList{"74", "1e999", "", "", read} << "Highest Attenuation [%]:"
+                                             << "Not a number." << "";
+    QTest::newRow("ranges without their source")
+        << QStringList{"74", "82", "15", "20", "  "} << "Source of Attenuation and Temperatures:"
+        << "Say where these figures come from: a maker's page and the day you read it." << "";
+}
+
+void OwnYeastsScreenTest::aMakersRangesAreCheckedBeforeSaving() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, problem);
+    QFETCH(QString, described);
+    RunningApp run;
+    OwnYeastsScreen* screen = openScreen(run);
+    typeProduct(run, *screen);
+    typeRanges(run, typed);
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    if (field.isEmpty()) {
+        QVERIFY2(!screen->state().editing(), qPrintable(screen->state().saveProblem()));
+        const std::vector<tavrin::YeastProduct> products = saved();
+        QCOMPARE(products.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(tavrin::productProfile(products[0])), described);
+        // A source is kept with the ranges it speaks for, and only then.
+        QCOMPARE(QString::fromStdString(products[0].profileSource), described.isEmpty() ? QString() : typed[4]);
+        return;
+    }
+    refusedSaying(run, *screen, field, problem);
+}
+
+// Saved, read back by the next start, described in every product field, and
+// taken out again.
+void OwnYeastsScreenTest::aMakersRangesSurviveARestartAndDescribeTheProduct() {
+    const QString read = QStringLiteral("Escarpment Labs' data sheet, read 2 January 2027");
+    {
+        RunningApp run;
+        OwnYeastsScreen* screen = openScreen(run);
+        typeProduct(run, *screen);
+        typeRanges(run, {"76", "80", "18", "22", read});
+        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+        QVERIFY(!screen->state().editing());
+        run.back();
+    }
+    YeastCatalogueFile::reload();
+    std::vector<tavrin::YeastProduct> products = saved();
+    QCOMPARE(products.size(), std::size_t(1));
+    QCOMPARE(products[0].attenuation, std::optional(tavrin::Range{76, 80}));
+    QCOMPARE(products[0].temperature, std::optional(tavrin::Range{18, 22}));
+    QCOMPARE(QString::fromStdString(products[0].profileSource), read);
+
+    RunningApp run;
+    auto* calculator = qobject_cast<Tavrin*>(run.top());
+    calculator->packProduct()->showProduct(kKey);
+    QCOMPARE(calculator->packProduct()->edit()->accessibleDescription(),
+             QStringLiteral("Liquid pack, Ale, attenuation 76 to 80 %, ferments at 18 to 22 \u00B0C, one of your own"));
+    OwnYeastsScreen* screen = openScreen(run);
+    screen->list()->setCurrentIndex(screen->list()->model()->index(0, 0));
+    QTest::mouseClick(screen->editButton(), Qt::LeftButton);
+    QCOMPARE(run.text("Lowest Attenuation [%]:"), QStringLiteral("76.0"));
+    QCOMPARE(run.text("Highest Fermentation Temperature [\u00B0C]:"), QStringLiteral("22.0"));
+    QCOMPARE(run.text("Source of Attenuation and Temperatures:"), read);
+    // Emptied, the product keeps neither the ranges nor their source.
+    typeRanges(run, {"", "", "", "", read});
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QVERIFY(!screen->state().editing());
+    const QJsonObject row = QJsonDocument::fromJson(ownBytes()).object().value("products").toArray().at(0).toObject();
+    QVERIFY(!row.contains("attenuation") && !row.contains("temperatureCelsius"));
+    QCOMPARE(row.value("cells").toObject().value("value").toDouble(), 180.0);
+}
+
+// A file written before the ranges were asked for still reads, and its
+// product opens with their fields empty and saves as it was.
+void OwnYeastsScreenTest::aProductKeptWithoutRangesOpensWithTheirFieldsEmpty() {
+    writeOwn("{\"format\": \"orvanel-tavrin-own-yeasts\", \"version\": 1, \"products\": [{\"laboratory\": "
+             "\"Escarpment Labs\", \"productId\": \"ESC-99\", \"name\": \"Microscope Ale\", \"form\": "
+             "\"liquidPack\", \"fermentationType\": \"Ale\", \"cells\": {\"value\": 180, \"source\": \"mine\"}, "
+             "\"ageing\": {\"model\": \"liquidPack\"}}]}");
+    YeastCatalogueFile::reload();
+    QVERIFY(YeastCatalogueFile::problems().isEmpty());
+    RunningApp run;
+    OwnYeastsScreen* screen = openScreen(run);
+    QVERIFY(!screen->loadProblemLine()->isVisibleTo(screen));
+    screen->list()->setCurrentIndex(screen->list()->model()->index(0, 0));
+    QTest::mouseClick(screen->editButton(), Qt::LeftButton);
+    for (const ProductField field : {ProductField::AttenuationLowest, ProductField::AttenuationHighest,
+                                     ProductField::TemperatureLowest, ProductField::TemperatureHighest,
+                                     ProductField::ProfileSource})
+        QVERIFY(screen->field(field)->text().isEmpty());
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    QVERIFY(!screen->state().editing());
+    const std::vector<tavrin::YeastProduct> products = saved();
+    QCOMPARE(products.size(), std::size_t(1));
+    QVERIFY(!products[0].attenuation && !products[0].temperature);
 }
 
 void OwnYeastsScreenTest::aDamagedFileIsRefusedInOneLine_data() {
