@@ -2615,6 +2615,26 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>The unread bank was kept aside as “%1”.</source>
         <translation>Nepřečtená banka byla odložena jako „%1“.</translation>
     </message>
+    <message>
+        <source>It is counted at your own %1 billion living cells per gram; its maker publishes no count.</source>
+        <translation>Počítá se s vaším vlastním údajem %1 mld. živých buněk na gram; výrobce počet buněk neuvádí.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion living cells per gram, not its maker&apos;s %2.</source>
+        <translation>Počítá se s vaším vlastním údajem %1 mld. živých buněk na gram, ne s %2 mld. od výrobce.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per pack; its maker publishes no count.</source>
+        <translation>Počítá se s vaším vlastním údajem %1 mld. buněk v balení; výrobce počet buněk neuvádí.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per pack, not its maker&apos;s %2.</source>
+        <translation>Počítá se s vaším vlastním údajem %1 mld. buněk v balení, ne s %2 mld. od výrobce.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
+        <translation>Počítá se s vaším vlastním údajem %1 mld. buněk na ml, ne s %2 mld. z údajů produktu.</translation>
+    </message>
 </context>
 <context>
     <name>StoreBackEnd</name>

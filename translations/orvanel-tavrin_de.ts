@@ -2598,6 +2598,26 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>The unread bank was kept aside as “%1”.</source>
         <translation>Die nicht gelesene Hefebank wurde als „%1“ beiseitegelegt.</translation>
     </message>
+    <message>
+        <source>It is counted at your own %1 billion living cells per gram; its maker publishes no count.</source>
+        <translation>Gezählt wird mit deinen eigenen %1 Mrd. lebenden Zellen pro Gramm; ihr Hersteller veröffentlicht keine Zellzahl.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion living cells per gram, not its maker&apos;s %2.</source>
+        <translation>Gezählt wird mit deinen eigenen %1 Mrd. lebenden Zellen pro Gramm, nicht mit den %2 Mrd. ihres Herstellers.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per pack; its maker publishes no count.</source>
+        <translation>Gezählt wird mit deinen eigenen %1 Mrd. Zellen pro Packung; ihr Hersteller veröffentlicht keine Zellzahl.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per pack, not its maker&apos;s %2.</source>
+        <translation>Gezählt wird mit deinen eigenen %1 Mrd. Zellen pro Packung, nicht mit den %2 Mrd. ihres Herstellers.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
+        <translation>Gezählt wird mit deinen eigenen %1 Mrd. Zellen pro ml, nicht mit den %2 Mrd. ihres Produkts.</translation>
+    </message>
 </context>
 <context>
     <name>StoreBackEnd</name>

@@ -2598,6 +2598,26 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>The unread bank was kept aside as “%1”.</source>
         <translation>El banco no leído se apartó como «%1».</translation>
     </message>
+    <message>
+        <source>It is counted at your own %1 billion living cells per gram; its maker publishes no count.</source>
+        <translation>Se cuenta con tus propios %1 mil millones de células vivas por gramo; su fabricante no publica un recuento.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion living cells per gram, not its maker&apos;s %2.</source>
+        <translation>Se cuenta con tus propios %1 mil millones de células vivas por gramo, no con los %2 mil millones de su fabricante.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per pack; its maker publishes no count.</source>
+        <translation>Se cuenta con tus propios %1 mil millones de células por paquete; su fabricante no publica un recuento.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per pack, not its maker&apos;s %2.</source>
+        <translation>Se cuenta con tus propios %1 mil millones de células por paquete, no con los %2 mil millones de su fabricante.</translation>
+    </message>
+    <message>
+        <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
+        <translation>Se cuenta con tus propios %1 mil millones de células por ml, no con los %2 mil millones de su producto.</translation>
+    </message>
 </context>
 <context>
     <name>StoreBackEnd</name>

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/vocabulary.h"
 #include "core/yeast_catalogue.h"
+#include "core/yeast_sources.h"
 #include "settings/local_day.h"
 
 #include <QDate>
@@ -27,6 +28,55 @@ namespace {
 
 QString numberText(double value) { return LocaleNumbers::input(value); }
 QString shown(double value, int decimals) { return LocaleNumbers::shown(value, decimals); }
+
+// A count per unit as short as it reads: "5", "7.5".
+QString perUnitShown(double value) { return shown(value, value == std::floor(value) ? 0 : 1); }
+
+// Whose count per unit a source from the catalogue is counted at. Choosing
+// the product writes its figure into the source's field; what stands in the
+// field is what every figure counts, so a figure the brewer typed over it
+// (or a slurry's thickness chosen) is said as theirs, beside the product's.
+// Nothing while the field does not read, and for a liquid pack or a slurry
+// counted at the product's own figure, which says nothing new.
+QString countNote(const tavrin::YeastSource& source, const tavrin::YeastProduct& product) {
+    const double own = tavrin::sourceAmounts(source)[1];
+    if (!std::isfinite(own))
+        return {};
+    const bool theirs = std::abs(own - product.cells) > 1e-9 * std::max(1.0, std::abs(product.cells));
+    const QString counted = perUnitShown(own);
+    const QString makers = perUnitShown(product.cells);
+    switch (source.kind) {
+    case tavrin::YeastSourceKind::DryYeast:
+        if (!theirs)
+            return product.cellsFromDefault
+                       ? StarterPlannerState::tr("Its maker publishes no count: it is counted at the least dry yeast "
+                                                 "makers guarantee, %1 billion living cells per gram.")
+                             .arg(makers)
+                       : StarterPlannerState::tr("It is counted at its maker's %1 billion living cells per gram.").arg(makers);
+        return product.cellsFromDefault
+                   ? StarterPlannerState::tr("It is counted at your own %1 billion living cells per gram; its maker "
+                                             "publishes no count.")
+                         .arg(counted)
+                   : StarterPlannerState::tr("It is counted at your own %1 billion living cells per gram, not its "
+                                             "maker's %2.")
+                         .arg(counted, makers);
+    case tavrin::YeastSourceKind::LiquidPack:
+        if (!theirs)
+            return {};
+        return product.cellsFromDefault
+                   ? StarterPlannerState::tr("It is counted at your own %1 billion cells per pack; its maker publishes "
+                                             "no count.")
+                         .arg(counted)
+                   : StarterPlannerState::tr("It is counted at your own %1 billion cells per pack, not its maker's %2.")
+                         .arg(counted, makers);
+    case tavrin::YeastSourceKind::Slurry:
+        if (!theirs)
+            return {};
+        return StarterPlannerState::tr("It is counted at your own %1 billion cells per ml, not its product's %2.")
+            .arg(counted, makers);
+    }
+    return {};
+}
 
 // Whole increments times a decimal increment land a rounding error off the
 // decimal the brewer means (18 x 0.1 is 1.8000000000000003).
@@ -161,23 +211,22 @@ QStringList StarterPlannerState::productNotes() const {
         else
             notes << tr("Yeast: %1 is %2, %3 billion viable cells at the viability typed, by no ageing model.")
                          .arg(which, name, cells);
-        if (!dry)
+        const QString count = product ? countNote(source, *product) : QString();
+        if (!dry) {
+            if (!count.isEmpty())
+                notes << count;
             continue;
+        }
         const std::optional<double> grams = LocaleNumbers::read(QString::fromStdString(source.dryGrams));
         if (product) {
-            // Whose count it is: the maker's own, or the form's default for a
-            // maker that publishes none.
-            QString line = product->cellsFromDefault
-                               ? tr("Its maker publishes no count: it is counted at the least dry yeast makers "
-                                    "guarantee, %1 billion living cells per gram.")
-                                     .arg(shown(product->cells, 0))
-                               : tr("It is counted at its maker's %1 billion living cells per gram.")
-                                     .arg(shown(product->cells, 0));
+            QString line = count;
             if (grams && product->sachetGrams && *product->sachetGrams > 0)
-                line += QLatin1Char(' ') + tr("%1 g is %2 sachets of %3 g.")
-                                               .arg(shown(*grams, 1), shown(*grams / *product->sachetGrams, 1),
-                                                    shown(*product->sachetGrams, 1));
-            notes << line;
+                line += (line.isEmpty() ? QString() : QStringLiteral(" ")) +
+                        tr("%1 g is %2 sachets of %3 g.")
+                            .arg(shown(*grams, 1), shown(*grams / *product->sachetGrams, 1),
+                                 shown(*product->sachetGrams, 1));
+            if (!line.isEmpty())
+                notes << line;
         }
         notes << DryYeastAdvice::rehydration(source);
     }

@@ -47,7 +47,8 @@ public:
     void chooseProduct(std::size_t index, const QString& key);
     // What the yeast on hand is: for each source its product (or kind), its
     // viable cells and the ageing model its viability follows, or why none
-    // does; for dry yeast whose count it is, its sachets and the maker's
+    // does; for a product whose count per unit it is counted at, the
+    // brewer's own or its maker's; for dry yeast its sachets and the maker's
     // rehydration step with its source (slurryPitchText tells a jar's ml).
     // Empty for the calculator's own pack typed by hand and alone.
     QStringList productNotes() const;

@@ -3,17 +3,23 @@
 #include "app/report_sections.h"
 #include "app/tavrin_app.h"
 #include "batch/batch_document.h"
+#include "catalogue/yeast_catalogue_file.h"
+#include "core/report_keys.h"
+#include "core/yeast_catalogue.h"
 #include "core/vocabulary.h"
 #include "report/report_document.h"
 #include "support/temporary_storage.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -31,6 +37,8 @@ private Q_SLOTS:
     void aProblemIsOneLine();
     void aRecipeSaysWhatWasAssumed_data();
     void aRecipeSaysWhatWasAssumed();
+    void theBrewersOwnCountIsTheOneCounted_data();
+    void theBrewersOwnCountIsTheOneCounted();
 
 private:
     struct Run {
@@ -232,6 +240,137 @@ void HeadlessReportTest::aRecipeSaysWhatWasAssumed() {
     QVERIFY2(printed.out.startsWith("Yeast Starter Instructions"), qPrintable(printed.out));
     QVERIFY2(printed.err.contains(said), qPrintable(printed.err));
     QCOMPARE(printed.err.count('\n'), 1);
+}
+
+// A product chosen writes its maker's figure into the source's field; the
+// brewer may type another over it. The field is what counts: the record, the
+// sachets and every sentence say the figure counted, and the maker's beside
+// it only as the maker's.
+void HeadlessReportTest::theBrewersOwnCountIsTheOneCounted_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<double>("productFigure");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<double>("counted");
+    QTest::addColumn<int>("sachets"); // dry yeast alone, for the 704 billion needed
+    QTest::addColumn<QString>("sentence"); // empty: no word of the product's count
+    const QString nottingham = "Lallemand|LalBrew Nottingham|dry";
+    const QString us05 = "Fermentis|US-05|dry";
+    const QString s04 = "Fermentis|S-04|dry"; // its maker's count is not published
+    const QString wyeast = "Wyeast|1007|liquidPack";
+    const QString jar = "Home Cellar|House Ale|slurry"; // the brewer's own product
+    // 11.5 g in each: Nottingham's 11 g sachets at 5 hold 55 billion, at 10
+    // 110; Fermentis' 11.5 g at 7.5 hold 86.25, at 5 57.5, at 8 92.
+    QTest::newRow("dry, the maker's figure") << "dryYeast" << nottingham << 5.0 << "5" << 5.0 << 13
+                                             << "It is counted at its maker's 5 billion living cells per gram.";
+    QTest::newRow("dry, the brewer's own above it")
+        << "dryYeast" << nottingham << 5.0 << "10" << 10.0 << 7
+        << "It is counted at your own 10 billion living cells per gram, not its maker's 5.";
+    QTest::newRow("dry, the brewer's own with a decimal")
+        << "dryYeast" << us05 << 6.0 << "7.5" << 7.5 << 9
+        << "It is counted at your own 7.5 billion living cells per gram, not its maker's 6.";
+    QTest::newRow("dry, no count published")
+        << "dryYeast" << s04 << 5.0 << "5" << 5.0 << 13
+        << "Its maker publishes no count: it is counted at the least dry yeast makers guarantee, 5 billion living cells "
+           "per gram.";
+    QTest::newRow("dry, the brewer's own where none is published")
+        << "dryYeast" << s04 << 5.0 << "8" << 8.0 << 8
+        << "It is counted at your own 8 billion living cells per gram; its maker publishes no count.";
+    QTest::newRow("pack, the maker's figure") << "liquidPack" << wyeast << 100.0 << "100" << 100.0 << 0 << "";
+    QTest::newRow("pack, the brewer's own") << "liquidPack" << wyeast << 100.0 << "120" << 120.0 << 0
+                                            << "It is counted at your own 120 billion cells per pack, not its maker's 100.";
+    QTest::newRow("slurry, the product's figure") << "slurry" << jar << 1.0 << "1" << 1.0 << 0 << "";
+    // The medium thickness chosen writes 3 and 50 % over the product's 1.
+    QTest::newRow("slurry, a thickness chosen") << "slurry" << jar << 1.0 << "3" << 3.0 << 0
+                                                << "It is counted at your own 3 billion cells per ml, not its product's 1.";
+}
+
+void HeadlessReportTest::theBrewersOwnCountIsTheOneCounted() {
+    QFETCH(QString, kind);
+    QFETCH(QString, product);
+    QFETCH(double, productFigure);
+    QFETCH(QString, own);
+    QFETCH(double, counted);
+    QFETCH(int, sachets);
+    QFETCH(QString, sentence);
+
+    tavrin::YeastProduct house;
+    house.laboratory = "Home Cellar";
+    house.name = "House Ale";
+    house.form = tavrin::YeastForm::Slurry;
+    house.fermentationType = "Ale";
+    house.cells = 1.0;
+    house.cellsSource = "My own count under the microscope, 2 January 2027";
+    house.ageing = tavrin::AgeingModel::Slurry;
+    QString error;
+    QVERIFY2(YeastCatalogueFile::writeOwn({house}, &error), qPrintable(error));
+    YeastCatalogueFile::reload();
+    const tavrin::YeastProduct* chosen = YeastCatalogueFile::shared().find(product.toStdString());
+    QVERIFY2(chosen, qPrintable(product));
+    QCOMPARE(chosen->cells, productFigure);
+
+    // As the app saves a batch whose only yeast is the planner's one source:
+    // the calculator's pack at 0, and every field of the source kept.
+    const QString perUnit = kind == "dryYeast" ? "cellsPerGram" : kind == "slurry" ? "density" : "cellsPerPack";
+    QJsonObject source{{"kind", kind},       {"count", "1"},      {"cellsPerPack", "100"}, {"grams", "11.5"},
+                       {"cellsPerGram", "5"}, {"ml", "200"},       {"density", "1"},        {"trub", "25"},
+                       {"viability", "97"},   {"fromDate", false}, {"product", product}};
+    source.insert(perUnit, own);
+    const QByteArray file =
+        QByteArray(R"({"format":"orvanel-tavrin-batch","version":1,"batchVolumeUnit":"L","starterVolumeUnit":"L",)"
+                   R"("dmeWeightUnit":"g","batchVolume":20,"originalGravity":1.05,"fermentationType":"Ale",)"
+                   R"("pitchRate":"calculator","customPitchRate":"","cellsPerPack":100,"packCount":"0",)"
+                   R"("viabilityFromDate":false,"viability":97,"productionDate":"2031-03-01","brewDay":"2031-03-30",)"
+                   R"("pitchingTime":"19:30","starterGravity":1.037,"starterVolume":1,)"
+                   R"("step1Aeration":"None C.White","step1Volume":0,"step2Aeration":"None C.White","step2Volume":0,)"
+                   R"("step3Aeration":"None C.White","step3Volume":0,"betweenSteps":"decant","harvestCells":"",)"
+                   R"("largestVessel":"2","volumeIncrement":"0.5","mostSteps":3,"plannerAeration":"","yeastOnHand":[)") +
+        QJsonDocument(source).toJson(QJsonDocument::Compact) +
+        QByteArray(R"(],"recipeName":"","recipeLine":"","recipeNote":""})");
+    const QString path = folder_.filePath("own-count.tavrin");
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(written.write(file), file.size());
+    written.close();
+
+    // The record the report is handed counts the field as it stands.
+    std::unique_ptr<TavrinState> batch;
+    error = QStringLiteral("not loaded");
+    HeadlessReport::load(path, [&](std::unique_ptr<TavrinState> loaded, const QString& problem) {
+        batch = std::move(loaded);
+        error = problem;
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(batch || error != QStringLiteral("not loaded"), "the preferences were read", kPatienceMs);
+    QVERIFY2(batch, qPrintable(error));
+    using namespace tavrin::report_keys;
+    const tavrin::ReportArguments record = batch->reportArguments();
+    QCOMPARE(std::round(record.number(kBatchYeastCellsNeeded)), 704.0);
+    QCOMPARE(record.number(sourceKey(SourceKey::PerUnit, 1)), counted);
+    const double amount = kind == "dryYeast" ? 11.5 : kind == "slurry" ? 200 * (1 - 0.25) : 1.0;
+    const double viable = amount * counted * (kind == "dryYeast" ? 1.0 : 0.97);
+    QVERIFY2(std::abs(record.number(sourceKey(SourceKey::ViableCells, 1)) - viable) < 1e-9,
+             qPrintable(QString::number(record.number(sourceKey(SourceKey::ViableCells, 1)))));
+
+    // Printed, it says the figure counted, with the sachets that follow from it.
+    const Run printed = run({"--print-report", path});
+    QCOMPARE(printed.exitCode, 0);
+    QCOMPARE(printed.err, QString());
+    QCOMPARE(printed.out, HeadlessReport::reportText(*batch));
+    if (sentence.isEmpty()) {
+        QVERIFY2(!printed.out.contains("counted at", Qt::CaseInsensitive), qPrintable(printed.out));
+    } else {
+        QVERIFY2(printed.out.contains("\n" + sentence), qPrintable(printed.out));
+        QCOMPARE(printed.out.count("counted at", Qt::CaseInsensitive), 1);
+    }
+    if (sachets > 0) {
+        QVERIFY2(QString::fromStdString(record.text(kDryYeastAdvice))
+                     .startsWith(QStringLiteral("Without a starter, pitch %1 sachets of").arg(sachets)),
+                 record.text(kDryYeastAdvice).c_str());
+        QVERIFY2(printed.out.contains(QStringLiteral("Without a starter, pitch %1 sachets of").arg(sachets)),
+                 qPrintable(printed.out));
+    }
+    QVERIFY(YeastCatalogueFile::writeOwn({}, &error));
+    YeastCatalogueFile::reload();
 }
 
 QTEST_MAIN(HeadlessReportTest)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/yeast_catalogue_file.h"
 #include "core/batch_formulas.h"
 #include "core/growth_model.h"
 #include "core/number_text.h"
+#include "core/yeast_catalogue.h"
 #include "planner/starter_planner_state.h"
 #include "settings/unit_preferences_store.h"
 #include "support/temporary_storage.h"
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void aSourceIsDatedByTheDay_data();
     void aSourceIsDatedByTheDay();
     void tableTotalsAndChartFollowThePlan();
+    void aProductSetsTheCountTheBrewerMayChange_data();
+    void aProductSetsTheCountTheBrewerMayChange();
 
 private:
     // An ale batch just large enough to need `cellsNeeded`, one pack holding
@@ -443,6 +447,78 @@ void StarterPlannerStateTest::tableTotalsAndChartFollowThePlan() {
     for (const StarterPlannerState::Total& total : state.totals())
         QVERIFY2(total.text.isEmpty(), qPrintable(total.label));
     QCOMPARE(state.chartData().labels, QStringList{"On hand"});
+}
+
+// Choosing a product writes its maker's count into the source's field, and
+// the notes say it is the maker's; the brewer's figure typed over it (or a
+// thickness chosen) is what is counted from then on, and said as theirs.
+void StarterPlannerStateTest::aProductSetsTheCountTheBrewerMayChange_data() {
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("field"); // of kYeastSourceTextFields
+    QTest::addColumn<QString>("typed"); // or a thickness's id
+    QTest::addColumn<double>("perUnit");
+    QTest::addColumn<QString>("before"); // empty: nothing said of the count
+    QTest::addColumn<QString>("after");
+    QTest::newRow("dry yeast") << "Lallemand|LalBrew Nottingham|dry" << 3 << "10" << 10.0
+                               << "It is counted at its maker's 5 billion living cells per gram."
+                               << "It is counted at your own 10 billion living cells per gram, not its maker's 5.";
+    QTest::newRow("liquid pack") << "Wyeast|1007|liquidPack" << 1 << "120" << 120.0 * 0.97 << ""
+                                 << "It is counted at your own 120 billion cells per pack, not its maker's 100.";
+    QTest::newRow("slurry by its thickness") << "Home Cellar|House Ale|slurry" << 5 << "medium" << 3.0 * 0.5 * 0.97 << ""
+                                             << "It is counted at your own 3 billion cells per ml, not its product's 1.";
+}
+
+void StarterPlannerStateTest::aProductSetsTheCountTheBrewerMayChange() {
+    QFETCH(QString, product);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(double, perUnit);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    tavrin::YeastProduct house;
+    house.laboratory = "Home Cellar";
+    house.name = "House Ale";
+    house.form = tavrin::YeastForm::Slurry;
+    house.fermentationType = "Ale";
+    house.cells = 1.0;
+    house.cellsSource = "My own count under the microscope, 2 January 2027";
+    house.ageing = tavrin::AgeingModel::Slurry;
+    QString error;
+    QVERIFY2(YeastCatalogueFile::writeOwn({house}, &error), qPrintable(error));
+    YeastCatalogueFile::reload();
+    const tavrin::YeastProduct* chosen = YeastCatalogueFile::shared().find(product.toStdString());
+    QVERIFY2(chosen, qPrintable(product));
+
+    const Planned planner = planned(400.0, 97.0);
+    StarterPlannerState& state = *planner;
+    state.addSource();
+    state.chooseProduct(1, product);
+    const auto countSaid = [&state]() {
+        QStringList said;
+        for (const QString& note : state.productNotes())
+            if (note.contains(QStringLiteral("counted at"), Qt::CaseInsensitive) && !note.startsWith(QStringLiteral("Yeast:")))
+                said << note;
+        return said;
+    };
+    QCOMPARE(state.sourceController(1, std::size_t(field)).text(), QString::fromStdString(tavrin::inputText(chosen->cells)));
+    const QStringList first = countSaid();
+    QCOMPARE(first.size(), before.isEmpty() ? 0 : 1);
+    if (!before.isEmpty())
+        QVERIFY2(first.front().startsWith(before), qPrintable(first.front()));
+
+    if (tavrin::findSlurryThickness(typed.toStdString()))
+        state.setSlurryThickness(1, typed);
+    else
+        state.sourceController(1, std::size_t(field)).setText(typed);
+    // Still the product, counted at the field as it now stands.
+    QCOMPARE(QString::fromStdString(state.sources()[1].product), product);
+    QVERIFY(std::abs(*planner.batch->figures().sourceCellsPerUnit[1].value - perUnit) < 1e-9);
+    const QStringList then = countSaid();
+    QCOMPARE(then.size(), 1);
+    QVERIFY2(then.front().startsWith(after), qPrintable(then.front()));
+
+    QVERIFY(YeastCatalogueFile::writeOwn({}, &error));
+    YeastCatalogueFile::reload();
 }
 
 QTEST_GUILESS_MAIN(StarterPlannerStateTest)
