@@ -26,6 +26,13 @@ constexpr int kMostSuffixCharacters = 44;
 // More than any elided suffix shows, so nothing longer is ever measured.
 constexpr qsizetype kMostSuffixKept = 4 * kMostSuffixCharacters;
 constexpr int kSuffixGap = 12;
+// The suffix's right end, in from the field's.
+constexpr int kSuffixInset = 10;
+// Room kept for the typed text however short it is, in average characters:
+// an empty field still takes a number.
+constexpr int kLeastTextCharacters = 4;
+// QLineEdit keeps this clear on either side of its text, and the cursor's.
+constexpr int kTextClearance = 4 + 2;
 
 } // namespace
 
@@ -34,6 +41,11 @@ SuffixLineEdit::SuffixLineEdit(QWidget* parent)
     // No more than the batch keeps of a typed text, so whatever a field
     // took can be saved.
     setMaxLength(int(tavrin::kMaxTypedText));
+    // The typed text comes first: as it grows the suffix gives way.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!suffix_.isEmpty())
+            makeRoomForSuffix();
+    });
 }
 
 void SuffixLineEdit::setSuffix(const QString& suffix) {
@@ -46,6 +58,9 @@ void SuffixLineEdit::setSuffix(const QString& suffix) {
     suffix_ = kept;
     describe();
     makeRoomForSuffix();
+    composeToolTip();
+    updateGeometry();
+    update();
 }
 
 int SuffixLineEdit::suffixWidth() const {
@@ -55,16 +70,63 @@ int SuffixLineEdit::suffixWidth() const {
     return std::min(metrics.horizontalAdvance(suffix_), kMostSuffixCharacters * metrics.averageCharWidth());
 }
 
+int SuffixLineEdit::suffixRoom() const {
+    if (suffix_.isEmpty())
+        return 0;
+    const QFontMetrics metrics = fontMetrics();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int text = std::max(metrics.horizontalAdvance(displayText()),
+                              kLeastTextCharacters * metrics.averageCharWidth()) +
+                     kTextClearance;
+    const int left = rect().right() - kSuffixInset - (contents.left() + text + kSuffixGap) + 1;
+    const int room = std::min(suffixWidth(), left);
+    // Less than a letter and its ellipsis says nothing; the unit is still
+    // said to screen readers and in the tooltip.
+    return room >= metrics.horizontalAdvance(QStringLiteral("m\u2026")) ? room : 0;
+}
+
+QRect SuffixLineEdit::suffixRect() const {
+    const int room = suffixRoom();
+    if (room == 0)
+        return {};
+    return QRect(rect().right() - kSuffixInset - room + 1, 0, room, height());
+}
+
 void SuffixLineEdit::makeRoomForSuffix() {
-    setTextMargins(0, 0, suffix_.isEmpty() ? 0 : suffixWidth() + kSuffixGap, 0);
-    updateGeometry();
-    update();
+    const int room = suffixRoom();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // The text ends a gap before the suffix begins.
+    const int margin = room == 0 ? 0 : std::max(0, contents.right() - (rect().right() - kSuffixInset - room) + kSuffixGap);
+    const int whole = fontMetrics().horizontalAdvance(suffix_);
+    const bool elided = room < whole;
+    const bool wasElided = room_ < whole;
+    const bool moved = room != room_;
+    room_ = room;
+    if (textMargins().right() != margin)
+        setTextMargins(0, 0, margin, 0);
+    if (elided != wasElided)
+        composeToolTip();
+    if (moved)
+        update();
+}
+
+void SuffixLineEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    if (!suffix_.isEmpty())
+        makeRoomForSuffix();
 }
 
 void SuffixLineEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !suffix_.isEmpty())
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !suffix_.isEmpty()) {
         makeRoomForSuffix();
+        updateGeometry();
+        update();
+    }
 }
 
 void SuffixLineEdit::setProblem(const QString& problem) {
@@ -91,7 +153,9 @@ void SuffixLineEdit::setNote(const QString& note) {
 
 void SuffixLineEdit::composeToolTip() {
     QStringList parts;
-    for (const QString& part : {problem_, note_, about_})
+    // A unit cut short to leave the typed text its room is read whole here.
+    const QString unit = !suffix_.isEmpty() && room_ < fontMetrics().horizontalAdvance(suffix_) ? suffix_ : QString();
+    for (const QString& part : {problem_, unit, note_, about_})
         if (!part.isEmpty())
             parts << part;
     setToolTip(parts.join(QLatin1Char('\n')));
@@ -135,18 +199,24 @@ void SuffixLineEdit::paintEvent(QPaintEvent* event) {
     // Switched off, the grey of the text is quiet enough already.
     painter.setPen(isEnabled() ? Theme::quietText(palette().color(QPalette::Active, QPalette::Text))
                                : palette().color(QPalette::Disabled, QPalette::Text));
-    const QRect area = rect().adjusted(0, 0, -10, 0);
+    // Clipped to its own room, so not a pixel of it reaches the text.
+    const QRect area = suffixRect();
+    if (area.isEmpty())
+        return;
+    painter.setClipRect(area);
     painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, shownSuffix());
 }
 
 QString SuffixLineEdit::shownSuffix() const {
+    const int room = suffixRoom();
+    if (room == 0)
+        return {};
     const QFontMetrics metrics = fontMetrics();
-    const int most = kMostSuffixCharacters * metrics.averageCharWidth();
     // Measured whole first: eliding to a text's own width can cut it for
     // rounding.
-    if (metrics.horizontalAdvance(suffix_) <= most)
+    if (metrics.horizontalAdvance(suffix_) <= room)
         return suffix_;
-    return metrics.elidedText(suffix_, Qt::ElideRight, most);
+    return metrics.elidedText(suffix_, Qt::ElideRight, room);
 }
 
 namespace {

@@ -15,8 +15,11 @@ public:
     // unit this app writes.
     QString suffix() const { return suffix_; }
     void setSuffix(const QString& suffix);
-    // The suffix as drawn.
+    // The suffix as drawn: elided to the room the typed text leaves, and
+    // empty when that is too little for any of it.
     QString shownSuffix() const;
+    // Where the suffix is drawn; empty when it is not.
+    QRect suffixRect() const;
 
     // Replaces the text without moving the cursor of a user typing here, and
     // without touching the undo history when nothing changes.
@@ -45,6 +48,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Undo and redo belong to the window, which undoes the whole batch: a
     // field's typing is a step of it, so the field keeps no undo of its own.
@@ -55,6 +59,11 @@ private:
     void describe();
     void composeToolTip();
     int suffixWidth() const;
+    // The width the suffix is drawn in: its own, at most what the typed
+    // text leaves of the field; 0 when it is not drawn.
+    int suffixRoom() const;
+    // The text's margin follows the suffix's room, at every change of the
+    // text, the suffix, the font and the width.
     void makeRoomForSuffix();
 
     QString suffix_;
@@ -62,4 +71,5 @@ private:
     QString about_;
     QString note_;
     QColor fill_;
+    int room_ = 0; // the suffix's, as the margin was last set for it
 };

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void tabsReadTheColumns();
     void narrowReportReadsWhole_data();
     void narrowReportReadsWhole();
+    void aLongUnitNeverCoversTheTypedText_data();
+    void aLongUnitNeverCoversTheTypedText();
     void screenshots();
 
 private:
@@ -215,6 +217,71 @@ void WorkspaceLayoutTest::narrowReportReadsWhole() {
     run.app().resize(1280, 800);
     QTest::qWait(50);
     QVERIFY(!parts.front()->showsNarrowForm());
+}
+
+void WorkspaceLayoutTest::aLongUnitNeverCoversTheTypedText_data() {
+    QTest::addColumn<QString>("unit"); // as long as a stored unit may be
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+    const QString words = QStringLiteral("Litres of wort as the kettle gauge shows");
+    const QString wide(40, QLatin1Char('W'));
+    QTest::newRow("words, narrowest") << words << "2.0" << QSize(480, 420);
+    QTest::newRow("the widest letters, narrowest") << wide << "0.0" << QSize(480, 420);
+    QTest::newRow("a long number, narrowest") << words << "1234.56789" << QSize(480, 420);
+    QTest::newRow("nothing typed, narrowest") << wide << "" << QSize(480, 420);
+    QTest::newRow("words, desktop") << words << "2.0" << QSize(1280, 800);
+}
+
+// A unit as long as the preferences may hold gives way to the typed text in
+// the narrow fields of the growth steps: cut short, or left out, but never
+// drawn over a digit.
+void WorkspaceLayoutTest::aLongUnitNeverCoversTheTypedText() {
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+    QCOMPARE(unit.size(), 40);
+    fixture_.storage().writeFile(QByteArray(R"({"tavrin.starterVolUnit":")") + unit.toUtf8() + QByteArray(R"("})"));
+    RunningApp run;
+    run.app().resize(size);
+    QTest::qWait(50);
+    QList<SuffixLineEdit*> fields;
+    for (SuffixLineEdit* field : run.top()->findChildren<SuffixLineEdit*>())
+        if (field->suffix() == unit && field->isVisibleTo(run.top()))
+            fields << field;
+    // The DME panel's starter and the three steps.
+    QCOMPARE(fields.size(), 4);
+    for (SuffixLineEdit* field : fields) {
+        if (!field->isReadOnly())
+            field->setText(typed);
+        QCoreApplication::processEvents();
+        // Where the text runs, from its first character to after its last.
+        const auto cursorAt = [field](int position) {
+            field->setCursorPosition(position);
+            return field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        const QRect first = cursorAt(0);
+        const QRect last = cursorAt(int(field->text().size()));
+        const QRect text(QPoint(first.left(), 0), QPoint(last.right(), field->height() - 1));
+        const QRect suffix = field->suffixRect();
+        const QString where = QStringLiteral("%1 \"%2\": text %3..%4, unit %5..%6 of %7")
+                                  .arg(field->accessibleName(), field->text())
+                                  .arg(text.left())
+                                  .arg(text.right())
+                                  .arg(suffix.left())
+                                  .arg(suffix.right())
+                                  .arg(field->width());
+        QVERIFY2(!text.intersects(suffix), qPrintable(where));
+        QVERIFY2(field->rect().contains(text), qPrintable(where));
+        // Whatever of the unit is drawn lies inside the field.
+        QVERIFY2(suffix.isEmpty() || field->rect().contains(suffix), qPrintable(where));
+        // Cut short, the unit is still read whole, in the tooltip and by screen readers.
+        if (field->shownSuffix() != unit) {
+            QVERIFY2(field->toolTip().contains(unit), qPrintable(field->toolTip()));
+            QVERIFY(field->accessibleDescription().contains(unit));
+        }
+    }
+    const QStringList cut = test_support::cutTexts(scrollOf(run.top())->widget());
+    QVERIFY2(cut.isEmpty(), qPrintable("cut off: " + cut.join(" | ")));
 }
 
 // Not a check: the screens as pictures, when TAVRIN_SCREENSHOT_DIR names a
