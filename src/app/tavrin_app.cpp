@@ -50,6 +50,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -69,6 +70,14 @@ void TavrinApp::configure(QApplication& application) {
     application.setDesktopFileName(QStringLiteral("org.orvanel.Tavrin"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setStyle(new TavrinStyle);
+    // Qt's raster painting hands every antialiased fill of more than about
+    // a hundred spans (a card, a scroll bar) to its thread pool in pieces,
+    // up to a thread per core, and waits for them. For a window of forms the
+    // hand-over costs more than the pieces save: the first paint handed
+    // over some 130 pieces and started up to fifteen threads for them. One
+    // thread draws the pieces in turn, the same pixels; the app runs
+    // nothing else in that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 QIcon TavrinApp::icon() {
