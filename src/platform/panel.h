@@ -4,6 +4,8 @@
 #include <QFrame>
 
 class QLabel;
+class QPainter;
+class QRegion;
 class QVBoxLayout;
 
 // A raised card that groups related fields on a page.
@@ -23,9 +25,17 @@ public:
     // A plain-text label; outside text never turns into markup.
     QLabel* addText(const QString& text);
 
+    // Paints the card as it lies beneath `child`, one of its own widgets,
+    // with `painter` on the child: a field that paints over the card its
+    // rounded corners let through paints the card itself, so a field that
+    // changes at each keystroke does not repaint the card beneath it too.
+    void paintBeneath(QPainter* painter, const QWidget* child) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintCard(QPainter* painter, const QRegion& region) const;
+
     QVBoxLayout* body_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tavrin_style.h"
 
+#include "platform/panel.h"
 #include "platform/suffix_line_edit.h"
 #include "theme/theme.h"
 
@@ -563,6 +564,11 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     switch (element) {
     case PE_PanelLineEdit:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            // A field on a card is opaque (SuffixLineEdit): the card its
+            // corners let through is painted here, not beneath it.
+            if (widget && widget->testAttribute(Qt::WA_OpaquePaintEvent))
+                if (const auto* card = qobject_cast<const Panel*>(widget->parentWidget()))
+                    card->paintBeneath(painter, widget);
             if (frame->lineWidth > 0) {
                 const bool result = enabled(option->state) && isReadOnly(option, widget);
                 drawField(painter, option->rect, option->palette, option->state, lineEditFill(option, widget),
