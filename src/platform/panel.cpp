@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
 
 Panel::Panel(QWidget* parent)
@@ -44,17 +46,22 @@ QLabel* Panel::addText(const QString& text) {
 
 void Panel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintCard(&painter, event->region());
+    const QRegion& region = event->region();
+    paintCard(&painter, std::span<const QRect>(region.begin(), region.end()));
 }
 
-void Panel::paintBeneath(QPainter* painter, const QWidget* child) const {
+void Panel::paintBeneath(QPainter* painter, const QWidget* child, std::span<const QRect> parts) const {
+    QVarLengthArray<QRect, 4> inPanel;
+    for (const QRect& part : parts)
+        if (const QRect kept = part.translated(child->pos()) & child->geometry(); !kept.isEmpty())
+            inPanel.append(kept);
     painter->save();
     painter->translate(-child->pos());
-    paintCard(painter, QRegion(child->geometry()));
+    paintCard(painter, std::span<const QRect>(inPanel.cbegin(), inPanel.cend()));
     painter->restore();
 }
 
-void Panel::paintCard(QPainter* painter, const QRegion& region) const {
+void Panel::paintCard(QPainter* painter, std::span<const QRect> parts) const {
     // A card a shade off the page, with a soft edge standing in for
     // elevation. Both follow the page's darkness continuously, so cards fade
     // with the theme instead of jumping halfway through.
@@ -67,10 +74,14 @@ void Panel::paintCard(QPainter* painter, const QRegion& region) const {
     // inside the card, where the card is one flat colour: filled as such,
     // without the rounded edges' path.
     const QRect inside = box.adjusted(8, 8, -8, -8).toAlignedRect();
-    const QRect bounds = region.boundingRect();
+    QRect bounds;
+    for (const QRect& part : parts)
+        bounds |= part;
+    if (bounds.isEmpty())
+        return;
     if (inside.contains(bounds)) {
         // The fields themselves, not the gaps between them.
-        for (const QRect& part : region)
+        for (const QRect& part : parts)
             painter->fillRect(part, card);
         return;
     }
