@@ -152,13 +152,21 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
 void Tavrin::buildRestUnlessBelow(QSize window) {
     if (built())
         return;
-    // The two panels of the first screen, at the widest the column grows:
-    // narrower, they only grow taller. Taller together than the whole
-    // window, they leave nothing below them in view.
-    int first = 0;
+    if (window.isEmpty() || window.width() >= kWideFrom) {
+        buildRest();
+        return;
+    }
+    // Laid out at the window's size, as it will be shown: the page's
+    // scrolling part is as tall as the window leaves it.
+    layout()->activate();
+    page_->layout()->activate();
+    // The two panels of the first screen, under the column's margin, at the
+    // widest the column grows: narrower, they only grow taller. Taller than
+    // the scrolling part, they leave nothing below them in view.
+    int first = ScreenPage::kMargin;
     for (const Panel* panel : page_->findChildren<Panel*>())
         first += panel->heightForWidth(ScreenPage::kReadableWidth);
-    if (window.isEmpty() || window.width() >= kWideFrom || first < window.height())
+    if (first < page_->scrollArea()->height())
         buildRest();
 }
 

@@ -77,9 +77,10 @@ public:
            DatePicker::Function datePicker = {}, QWidget* parent = nullptr, Building building = Building::Whole);
     ~Tavrin() override;
 
-    // Builds what was left for later now, unless a window of `window`'s size
-    // would show none of it before it is scrolled: one that stands the
-    // panels in columns shows them all, and so may a tall one.
+    // Builds what was left for later now, unless the screen, laid out in a
+    // window of `window`'s size (empty: not known), shows none of it before
+    // it is scrolled: a window that stands the panels in columns shows them
+    // all, and so may a tall one.
     void buildRestUnlessBelow(QSize window);
     // Builds what was left for later, below the panels already there, in
     // the reading order the whole screen has; nothing once all is built.
