@@ -1423,10 +1423,6 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <translation>Otevřít recept</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Datum výroby</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Export do PDF</translation>
     </message>

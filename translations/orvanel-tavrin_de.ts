@@ -1416,10 +1416,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Rezept öffnen</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Herstellungsdatum</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>

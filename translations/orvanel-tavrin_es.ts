@@ -1416,10 +1416,6 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <translation>Abrir receta</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Fecha de fabricación</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>

@@ -426,8 +426,8 @@ void Tavrin::openRecipe() {
     });
 }
 
-void Tavrin::askForDay(QDate initial, QDate first, QDate last, Answer answer) {
-    DatePicker::askOver(this, datePicker_, initial, first, last, std::move(answer));
+void Tavrin::askForDay(const QString& name, QDate initial, QDate first, QDate last, Answer answer) {
+    DatePicker::askOver(this, datePicker_, name, initial, first, last, std::move(answer));
 }
 
 void Tavrin::openRecipeFile(const QString& path) {
