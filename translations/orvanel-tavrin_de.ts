@@ -854,13 +854,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Without a starter, pitch %n sachets of %1 (%2 g, %3 billion cells) for the %4 billion needed.</source>
         <comment>Without a starter, pitch %n sachet of %1 (%2 g, %3 billion cells) for the %4 billion needed.</comment>
         <translation>
-            <numerusform>Ohne Starter %n Tütchen %1 anstellen (%2 g, %3 Mrd. Zellen) für die benötigten %4 Mrd.</numerusform>
-            <numerusform>Ohne Starter %n Tütchen %1 anstellen (%2 g, %3 Mrd. Zellen) für die benötigten %4 Mrd.</numerusform>
+            <numerusform>Stelle ohne Starter %n Tütchen %1 an (%2 g, %3 Mrd. Zellen) für die benötigten %4 Mrd.</numerusform>
+            <numerusform>Stelle ohne Starter %n Tütchen %1 an (%2 g, %3 Mrd. Zellen) für die benötigten %4 Mrd.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rehydrate before pitching: sprinkle the %1 g onto %2 ml of water at %3 to %4 %5, leave it %6 minutes, then bring it to the wort&apos;s temperature and pitch. Source: %7.</source>
-        <translation>Vor dem Anstellen rehydrieren: die %1 g auf %2 ml Wasser von %3 bis %4 %5 streuen, %6 Minuten stehen lassen, dann auf die Temperatur der Würze bringen und anstellen. Quelle: %7.</translation>
+        <translation>Rehydriere vor dem Anstellen: Streue die %1 g auf %2 ml Wasser von %3 bis %4 %5, lass die Hefe %6 Minuten stehen, bring sie dann auf die Temperatur der Würze und stelle sie an. Quelle: %7.</translation>
     </message>
     <message>
         <source>The catalogue holds no rehydration step from its maker: pitch it as the sachet says.</source>
@@ -874,8 +874,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>pitch %n sachets of %1 (%2 g)</source>
         <comment>pitch %n sachet of %1 (%2 g)</comment>
         <translation>
-            <numerusform>%n Tütchen %1 anstellen (%2 g)</numerusform>
-            <numerusform>%n Tütchen %1 anstellen (%2 g)</numerusform>
+            <numerusform>stelle %n Tütchen %1 an (%2 g)</numerusform>
+            <numerusform>stelle %n Tütchen %1 an (%2 g)</numerusform>
         </translation>
     </message>
 </context>
@@ -1679,7 +1679,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>The recipe gives no original gravity and no grain bill to estimate it from; type it in.</source>
-        <translation>Das Rezept nennt weder die Stammwürze noch eine Schüttung, aus der sie sich schätzen ließe; bitte eintragen.</translation>
+        <translation>Das Rezept nennt weder die Stammwürze noch eine Schüttung, aus der sie sich schätzen ließe; trage sie ein.</translation>
     </message>
     <message>
         <source>The recipe gives no amount of its yeast that can be counted; one pack is counted.</source>
@@ -1897,7 +1897,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Add the DME to %1 of water. Boil for 10 minutes, then cool to room temperature. Add your yeast with %2 billion viable cells. </source>
-        <translation>Gib das Sprühmalz in %1 Wasser. 10 Minuten kochen, dann auf Raumtemperatur abkühlen. Gib deine Hefe mit %2 Mrd. lebensfähigen Zellen dazu. </translation>
+        <translation>Gib das Sprühmalz in %1 Wasser. Koche die Würze 10 Minuten und kühle sie dann auf Raumtemperatur ab. Gib deine Hefe mit %2 Mrd. lebensfähigen Zellen dazu. </translation>
     </message>
     <message>
         <source>%1 of wort with the same gravity from %2 of DME</source>
@@ -1993,7 +1993,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Fix the batch first: %1.</source>
-        <translation>Zuerst den Sud korrigieren: %1.</translation>
+        <translation>Korrigiere zuerst den Sud: %1.</translation>
     </message>
     <message numerus="yes">
         <source>You will have %1 billion cells after %n steps.</source>
@@ -2492,7 +2492,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Without a starter: add %1 (or %2 g of dry yeast) to what you have</source>
-        <translation>Ohne Starter: %1 (oder %2 g Trockenhefe) zu deiner Hefe dazugeben</translation>
+        <translation>Ohne Starter: Gib %1 (oder %2 g Trockenhefe) zu deiner Hefe dazu</translation>
     </message>
     <message>
         <source>%1 g is %2 sachets of %3 g.</source>
@@ -3320,7 +3320,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Pour each finished starter, wort and all, into the next step&apos;s wort: the vessel must hold every step&apos;s wort together.</source>
-        <translation>Jeden fertigen Starter samt Würze in die Würze der nächsten Stufe gießen: Das Gefäß muss die Würze aller Stufen zusammen fassen.</translation>
+        <translation>Gieß jeden fertigen Starter samt Würze in die Würze der nächsten Stufe: Das Gefäß muss die Würze aller Stufen zusammen fassen.</translation>
     </message>
     <message>
         <source>Decant</source>
@@ -3328,7 +3328,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Chill each finished starter, let the yeast settle and pour off the spent wort, then add the yeast to the next step&apos;s wort: the vessel holds one step&apos;s wort at a time.</source>
-        <translation>Jeden fertigen Starter kühlen, die Hefe absetzen lassen und die verbrauchte Würze abgießen, dann die Hefe in die Würze der nächsten Stufe geben: Das Gefäß fasst jeweils die Würze einer Stufe.</translation>
+        <translation>Kühle jeden fertigen Starter, lass die Hefe absetzen und gieß die verbrauchte Würze ab, gib dann die Hefe in die Würze der nächsten Stufe: Das Gefäß fasst jeweils die Würze einer Stufe.</translation>
     </message>
     <message>
         <source>Liquid pack (97 % falling by e^-0.008 a day)</source>

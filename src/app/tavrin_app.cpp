@@ -50,6 +50,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -69,6 +70,14 @@ void TavrinApp::configure(QApplication& application) {
     application.setDesktopFileName(QStringLiteral("org.orvanel.Tavrin"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setStyle(new TavrinStyle);
+    // Qt's raster painting hands every antialiased fill of more than about
+    // a hundred spans (a card, a scroll bar) to its thread pool in pieces,
+    // up to a thread per core, and waits for them. For a window of forms the
+    // hand-over costs more than the pieces save: the first paint handed
+    // over some 130 pieces and started up to fifteen threads for them. One
+    // thread draws the pieces in turn, the same pixels; the app runs
+    // nothing else in that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 QIcon TavrinApp::icon() {
@@ -136,7 +145,7 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
                 files->applyRecipe(recipe);
         };
         return new Tavrin(navigator, batch, {&message, options.recipeOpenPath, options.chooseRecipe, apply}, menu,
-                          options.datePicker);
+                          options.datePicker, nullptr, Tavrin::Building::FirstScreenFirst);
     });
     navigator.addRoute(Route::Preferences, [&navigator, &message]() -> QWidget* {
         return new PreferencesScreen(navigator, message);
@@ -224,6 +233,11 @@ TavrinApp::TavrinApp(Options options, QWidget* parent)
 
     navigator.push(Route::Calculator);
     calculator()->leaveKeysToWindow();
+    // What the first screen does not show is built once it has been
+    // painted, unless this window shows more of it.
+    connect(calculator(), &Tavrin::completed, this, &TavrinApp::ready);
+    const bool sized = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    calculator()->buildRestUnlessBelow(sized ? this->size() : QSize());
 
     if (options.takeFromOtherCopies) {
         channel_ = new InstanceChannel(
@@ -495,7 +509,11 @@ void TavrinApp::openOnStart(const QString& path) {
         std::fputs(qPrintable(error + QLatin1Char('\n')), stderr);
 }
 
+bool TavrinApp::isReady() const { return calculator() && calculator()->built(); }
+
 void TavrinApp::afterFirstPaint() {
+    // Below the first screen, so it comes in out of sight.
+    calculator()->buildRest();
     // Read from a dozen pictures, so not before the window has shown its
     // first screen; the dock and the title bar take it when it comes.
     const QIcon drawn = icon();

@@ -91,6 +91,12 @@ public:
     // Where later starts hand their files over; null when this window takes
     // none or another copy already did.
     InstanceChannel* channel() const { return channel_; }
+    // Every screen part is built: the calculator's panels below its first
+    // screen come once the window has been painted.
+    bool isReady() const;
+
+Q_SIGNALS:
+    void ready();
 
 protected:
     // With unsaved changes the window asks first, and stays open unless

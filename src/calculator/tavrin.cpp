@@ -74,11 +74,12 @@ QString unitText(const std::string& unit) {
 } // namespace
 
 Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, QList<MenuEntry> menu,
-               DatePicker::Function datePicker, QWidget* parent)
+               DatePicker::Function datePicker, QWidget* parent, Building building)
     : QWidget(parent)
     , navigator_(navigator)
     , state_(&state)
     , recipes_(std::move(recipes))
+    , menu_(std::move(menu))
     , datePicker_(std::move(datePicker)) {
     if (!recipes_.openPath)
         recipes_.openPath = &RecipeDialogs::askPath;
@@ -110,6 +111,76 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
 
     _buildWortPropertiesCard();
     _buildLiquidYeastCard();
+    if (building == Building::Whole)
+        _buildBelowFirstScreen();
+    else
+        _describeFields();
+    // The menu button opens the side menu even before the rest is built.
+    connect(topBar, &TopBar::leadingTriggered, this, [this] {
+        buildRest();
+        sideMenu_->open();
+    });
+
+    auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    preferencesKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(preferencesKey, &QShortcut::activated, this, &Tavrin::openPreferences);
+    shortcuts_.append(preferencesKey);
+
+    connect(state_, &TavrinState::changed, this, &Tavrin::_redraw);
+    // The rest of a recipe is in; the gravity it lacks is asked for where it
+    // is typed, and the recipe's note says so.
+    connect(state_, &TavrinState::gravityAsked, this, [this] {
+        page_->scrollArea()->ensureWidgetVisible(originalGravity_);
+        originalGravity_->setFocus(Qt::OtherFocusReason);
+    });
+    // The plan is used from the planner, which then closes over this screen.
+    connect(state_, &TavrinState::planUsed, this, [this](int steps) { plannedSteps_ = steps; });
+    connect(&navigator_, &Navigator::topChanged, this, [this](QWidget* top) {
+        if (top != this)
+            return;
+        // The brewer's own products may have changed meanwhile, however
+        // their screen was reached: the pack's product is named as it now is.
+        if (product_)
+            product_->showProduct(QString::fromStdString(state_->batch().packProduct));
+        if (plannedSteps_)
+            revealPlannedSteps(*std::exchange(plannedSteps_, std::nullopt));
+    });
+    state_->start();
+    _redraw();
+}
+
+void Tavrin::buildRestUnlessBelow(QSize window) {
+    if (built())
+        return;
+    if (window.isEmpty() || window.width() >= kWideFrom) {
+        buildRest();
+        return;
+    }
+    // Laid out at the window's size, as it will be shown: the page's
+    // scrolling part is as tall as the window leaves it.
+    layout()->activate();
+    page_->layout()->activate();
+    // The two panels of the first screen, under the column's margin, at the
+    // widest the column grows: narrower, they only grow taller. Taller than
+    // the scrolling part, they leave nothing below them in view.
+    int first = ScreenPage::kMargin;
+    for (const Panel* panel : page_->findChildren<Panel*>())
+        first += panel->heightForWidth(ScreenPage::kReadableWidth);
+    if (first < page_->scrollArea()->height())
+        buildRest();
+}
+
+void Tavrin::buildRest() {
+    if (built())
+        return;
+    _buildBelowFirstScreen();
+    if (isVisible())
+        page_->showAdded();
+    _redraw();
+    Q_EMIT completed();
+}
+
+void Tavrin::_buildBelowFirstScreen() {
     _buildDmeCalculatorCard();
     _buildYeastProductCard();
     _buildGrowthCard();
@@ -133,34 +204,8 @@ Tavrin::Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes, 
     // the results it moves.
     page_->arrangeInColumns(kWideFrom, kWideWidth, {{1, 1}, {2, 1}, {2, 2}});
 
-    _buildSideMenu(menu);
-    connect(topBar, &TopBar::leadingTriggered, sideMenu_, &SideMenu::open);
-
-    auto* preferencesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
-    preferencesKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(preferencesKey, &QShortcut::activated, this, &Tavrin::openPreferences);
-    shortcuts_.append(preferencesKey);
-
-    connect(state_, &TavrinState::changed, this, &Tavrin::_redraw);
-    // The rest of a recipe is in; the gravity it lacks is asked for where it
-    // is typed, and the recipe's note says so.
-    connect(state_, &TavrinState::gravityAsked, this, [this] {
-        page_->scrollArea()->ensureWidgetVisible(originalGravity_);
-        originalGravity_->setFocus(Qt::OtherFocusReason);
-    });
-    // The plan is used from the planner, which then closes over this screen.
-    connect(state_, &TavrinState::planUsed, this, [this](int steps) { plannedSteps_ = steps; });
-    connect(&navigator_, &Navigator::topChanged, this, [this](QWidget* top) {
-        if (top != this)
-            return;
-        // The brewer's own products may have changed meanwhile, however
-        // their screen was reached: the pack's product is named as it now is.
-        product_->showProduct(QString::fromStdString(state_->batch().packProduct));
-        if (plannedSteps_)
-            revealPlannedSteps(*std::exchange(plannedSteps_, std::nullopt));
-    });
-    state_->start();
-    _redraw();
+    // Made last, as it always was, so it stays last in the tab order.
+    _buildSideMenu(std::exchange(menu_, {}));
 }
 
 // The state goes before the base class deletes the children; every handler
@@ -348,6 +393,7 @@ void Tavrin::_buildGrowthCard() {
 }
 
 void Tavrin::revealPlannedSteps(int steps) {
+    buildRest();
     QScrollArea* scroll = page_->scrollArea();
     scroll->ensureWidgetVisible(growthPanel_, 0, 0);
     scroll->ensureWidgetVisible(growth_[0].volume);
@@ -411,7 +457,8 @@ void Tavrin::leaveKeysToWindow() {
 }
 
 void Tavrin::openPreferences() {
-    sideMenu_->close();
+    if (sideMenu_)
+        sideMenu_->close();
     navigator_.push(Route::Preferences, [state = QPointer<TavrinState>(state_)] {
         if (state)
             state->_loadPreferences();
@@ -419,7 +466,8 @@ void Tavrin::openPreferences() {
 }
 
 void Tavrin::openRecipe() {
-    sideMenu_->close();
+    if (sideMenu_)
+        sideMenu_->close();
     recipes_.openPath(this, [self = QPointer<Tavrin>(this)](const QString& path) {
         if (self && !path.isEmpty())
             self->openRecipeFile(path);
@@ -502,6 +550,9 @@ void Tavrin::_describeFields() {
                                       .arg(lowest(PlausibleQuantity::Viability),
                                            highest(PlausibleQuantity::Viability)));
     FormKit::describe(viableCellCount_, tr("Result: the initial cell count times the viability, in billions."));
+    // The rest once it is built.
+    if (!starterGravity_)
+        return;
     FormKit::describe(starterGravity_, tr("The gravity of the starter wort, from %1 to %2 SG; 1.036 to "
                                           "1.040 is usual.")
                                            .arg(lowest(PlausibleQuantity::Gravity, sgDecimals),
@@ -566,7 +617,6 @@ void Tavrin::_redraw() {
     FormKit::markProblem(customRate_, customRateProblem_, rateProblem);
     batchVolume_->setSuffix(unitText(s._batchVolUnit()));
     relabel(originalGravity_, tr("Original Gravity [%1]:").arg(s.gravitySuffix()));
-    relabel(starterGravity_, tr("Gravity of Starter [%1]:").arg(s.gravitySuffix()));
     pitchingRate_->setTextKeepingCursor(shown(s._pitchingRate(), 1));
     cellsNeeded_->setTextKeepingCursor(shown(s._batchYeastCellsNeeded(), 0));
 
@@ -574,7 +624,6 @@ void Tavrin::_redraw() {
         const QSignalBlocker quiet(viabilityFromDate_);
         viabilityFromDate_->setChecked(s._calculateViabilityFromDate());
     }
-    product_->showProduct(QString::fromStdString(s.batch().packProduct));
     // The days are worded again only when they change: each wording reads
     // the local time zone, and typing changes neither.
     if (!shownProductionDate_ || shownProductionDate_->first != s._productionDate())
@@ -618,6 +667,11 @@ void Tavrin::_redraw() {
     }
     yeastOnHand_->setVisible(!onePack);
 
+    // What is below the first screen, once it is there.
+    if (!built())
+        return;
+    relabel(starterGravity_, tr("Gravity of Starter [%1]:").arg(s.gravitySuffix()));
+    product_->showProduct(QString::fromStdString(s.batch().packProduct));
     starterVolume_->setSuffix(unitText(s._starterVolUnit()));
     dmeRequired_->setSuffix(unitText(s._starterDmeUnit()));
     dmeRequired_->setTextKeepingCursor(shown(s._dmeRequired(), 2));

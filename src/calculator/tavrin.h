@@ -66,11 +66,26 @@ public:
         QAction* action;
     };
 
+    // How much the constructor builds: the whole screen, or the panels a
+    // window shows before it is scrolled, the wort's and the liquid yeast's,
+    // with the rest left for buildRest().
+    enum class Building { Whole, FirstScreenFirst };
+
     // The state is the batch's one state and outlives the screen. The days
     // are asked with `datePicker` (empty: the platform's dialog).
     Tavrin(Navigator& navigator, TavrinState& state, RecipeOpening recipes = {}, QList<MenuEntry> menu = {},
-           DatePicker::Function datePicker = {}, QWidget* parent = nullptr);
+           DatePicker::Function datePicker = {}, QWidget* parent = nullptr, Building building = Building::Whole);
     ~Tavrin() override;
+
+    // Builds what was left for later now, unless the screen, laid out in a
+    // window of `window`'s size (empty: not known), shows none of it before
+    // it is scrolled: a window that stands the panels in columns shows them
+    // all, and so may a tall one.
+    void buildRestUnlessBelow(QSize window);
+    // Builds what was left for later, below the panels already there, in
+    // the reading order the whole screen has; nothing once all is built.
+    void buildRest();
+    bool built() const { return sideMenu_ != nullptr; }
 
     TavrinState& state() { return *state_; }
     SideMenu* sideMenu() const { return sideMenu_; }
@@ -78,6 +93,10 @@ public:
     YeastProductChooser* packProduct() const { return product_; }
 
     QSize sizeHint() const override { return QSize(980, 900); }
+
+Q_SIGNALS:
+    // Every panel and the side menu are there.
+    void completed();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -129,6 +148,10 @@ private:
     void _buildGrowthCard();
     GrowthColumn _buildGrowthStep(QWidget* parent, const QString& title, std::size_t index, TextController& volume);
     void _buildSideMenu(const QList<MenuEntry>& menu);
+    // What follows the first screen: the DME, the yeast product and the
+    // growth panels, the credit line, the columns of a wide window and the
+    // side menu.
+    void _buildBelowFirstScreen();
     // Tooltips and What's This for every field.
     void _describeFields();
     void _redraw();
@@ -144,6 +167,8 @@ private:
     Navigator& navigator_;
     TavrinState* state_;
     RecipeOpening recipes_;
+    // Until the rest is built.
+    QList<MenuEntry> menu_;
     DatePicker::Function datePicker_;
     ElidedLabel* recipeLine_ = nullptr;
     ScreenPage* page_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
 
 Panel::Panel(QWidget* parent)
@@ -43,10 +45,26 @@ QLabel* Panel::addText(const QString& text) {
 }
 
 void Panel::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRegion& region = event->region();
+    paintCard(&painter, std::span<const QRect>(region.begin(), region.end()));
+}
+
+void Panel::paintBeneath(QPainter* painter, const QWidget* child, std::span<const QRect> parts) const {
+    QVarLengthArray<QRect, 4> inPanel;
+    for (const QRect& part : parts)
+        if (const QRect kept = part.translated(child->pos()) & child->geometry(); !kept.isEmpty())
+            inPanel.append(kept);
+    painter->save();
+    painter->translate(-child->pos());
+    paintCard(painter, std::span<const QRect>(inPanel.cbegin(), inPanel.cend()));
+    painter->restore();
+}
+
+void Panel::paintCard(QPainter* painter, std::span<const QRect> parts) const {
     // A card a shade off the page, with a soft edge standing in for
     // elevation. Both follow the page's darkness continuously, so cards fade
     // with the theme instead of jumping halfway through.
-    QPainter painter(this);
     const QColor page = palette().color(QPalette::Window);
     const qreal darkness = 1.0 - page.lightnessF();
     const qreal lift = 0.09 * darkness;
@@ -56,18 +74,26 @@ void Panel::paintEvent(QPaintEvent* event) {
     // inside the card, where the card is one flat colour: filled as such,
     // without the rounded edges' path.
     const QRect inside = box.adjusted(8, 8, -8, -8).toAlignedRect();
-    if (inside.contains(event->rect())) {
+    QRect bounds;
+    for (const QRect& part : parts)
+        bounds |= part;
+    if (bounds.isEmpty())
+        return;
+    if (inside.contains(bounds)) {
         // The fields themselves, not the gaps between them.
-        for (const QRect& part : event->region())
-            painter.fillRect(part, card);
+        for (const QRect& part : parts)
+            painter->fillRect(part, card);
         return;
     }
-    painter.fillRect(event->rect(), palette().brush(QPalette::Window));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, int(28 + 62 * darkness)));
-    painter.drawRoundedRect(box.translated(0, 1.5), 6, 6);
-    painter.setBrush(card);
-    painter.setPen(QPen(QColor(0, 0, 0, int(22 + 38 * darkness)), 1));
-    painter.drawRoundedRect(box, 6, 6);
+    painter->save();
+    // The page around the card too, so that nothing beneath is painted.
+    painter->fillRect(bounds, palette().brush(QPalette::Window));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0, 0, 0, int(28 + 62 * darkness)));
+    painter->drawRoundedRect(box.translated(0, 1.5), 6, 6);
+    painter->setBrush(card);
+    painter->setPen(QPen(QColor(0, 0, 0, int(22 + 38 * darkness)), 1));
+    painter->drawRoundedRect(box, 6, 6);
+    painter->restore();
 }

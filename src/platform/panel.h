@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QFrame>
+#include <QRect>
+
+#include <span>
 
 class QLabel;
+class QPainter;
 class QVBoxLayout;
 
 // A raised card that groups related fields on a page.
@@ -23,9 +27,19 @@ public:
     // A plain-text label; outside text never turns into markup.
     QLabel* addText(const QString& text);
 
+    // Paints the card as it lies beneath `parts` of `child`, one of its own
+    // widgets, with `painter` on the child (`parts` in the child's
+    // coordinates): a field that paints over the card its rounded corners
+    // let through paints the card itself, so a field that changes at each
+    // keystroke does not repaint the card beneath it too.
+    void paintBeneath(QPainter* painter, const QWidget* child, std::span<const QRect> parts) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // `parts` in the panel's coordinates.
+    void paintCard(QPainter* painter, std::span<const QRect> parts) const;
+
     QVBoxLayout* body_;
 };

@@ -103,6 +103,16 @@ void ScreenPage::footnoteUnderPanels() {
     column_->insertWidget(column_->count() - 1, footnote_);
 }
 
+void ScreenPage::showAdded() {
+    QWidget* content = scroll_->widget();
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    column_->activate();
+    // Sizes the page to the column it now holds, and the scroll bar to it.
+    scroll_->setWidgetResizable(true);
+}
+
 void ScreenPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The window's width, not the page's: a scroll bar that comes and goes

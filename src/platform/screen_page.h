@@ -52,6 +52,10 @@ public:
     // so it stays in view with them.
     void setFootnote(QWidget* note);
     bool wide() const { return wide_; }
+    // Shows what was added to a page already on screen and lays the page
+    // out at once, as the event loop would on its next passes, so whatever
+    // reads the page's places next finds them.
+    void showAdded();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

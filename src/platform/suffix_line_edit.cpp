@@ -2,6 +2,7 @@
 #include "platform/suffix_line_edit.h"
 
 #include "core/vocabulary.h"
+#include "platform/panel.h"
 #include "platform/text_binding.h"
 #include "theme/theme.h"
 
@@ -46,6 +47,15 @@ SuffixLineEdit::SuffixLineEdit(QWidget* parent)
         if (!suffix_.isEmpty())
             makeRoomForSuffix();
     });
+    followCard();
+}
+
+void SuffixLineEdit::followCard() {
+    // On a card the app's style paints the card under the field's rounded
+    // corners along with the field, so nothing beneath it is painted first
+    // when the field changes: it is opaque. Elsewhere it is not.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 qobject_cast<Panel*>(parentWidget()) && style()->inherits("TavrinStyle"));
 }
 
 void SuffixLineEdit::setSuffix(const QString& suffix) {
@@ -127,6 +137,8 @@ void SuffixLineEdit::changeEvent(QEvent* event) {
         updateGeometry();
         update();
     }
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::StyleChange)
+        followCard();
 }
 
 void SuffixLineEdit::setProblem(const QString& problem) {

@@ -56,6 +56,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void followCard();
     void describe();
     void composeToolTip();
     int suffixWidth() const;

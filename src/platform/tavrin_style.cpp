@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tavrin_style.h"
 
+#include "platform/panel.h"
 #include "platform/suffix_line_edit.h"
 #include "theme/theme.h"
 
@@ -20,6 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
+#include <functional>
+#include <span>
 
 namespace {
 constexpr qreal kRadius = 4.0;
@@ -189,14 +193,21 @@ QRect flatMiddle(const QImage& picture) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// What a field lets through is painted by `beneath`, when given, in the
+// parts of `rect` that need it: the whole field, or only what lies around
+// its flat middle, which the field covers itself.
+using Beneath = std::function<void(std::span<const QRect> parts)>;
+
 void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QStyle::State state,
-               const QBrush& fill, bool outlined = true, bool error = false) {
+               const QBrush& fill, bool outlined = true, bool error = false, const Beneath& beneath = {}) {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const bool plainFill = fill.style() == Qt::NoBrush || fill.style() == Qt::SolidPattern;
     const bool plainPainter = painter->transform().type() <= QTransform::TxTranslate;
     // Taller than any field: a box that size is no field, drawn as it is.
     constexpr int kTallestKept = 64;
     if (!plainFill || !plainPainter || rect.height() > kTallestKept || rect.isEmpty()) {
+        if (beneath)
+            beneath({&rect, 1});
         paintField(painter, rect, palette, state, fill, outlined, error);
         return;
     }
@@ -234,6 +245,8 @@ void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QS
         }
         const qsizetype kibibytes = qsizetype(made->picture.width()) * made->picture.height() * 4 / 1024 + 1;
         if (!drawn.insert(look, made, kibibytes)) {
+            if (beneath)
+                beneath({&rect, 1});
             paintField(painter, rect, palette, state, fill, outlined, error);
             return;
         }
@@ -246,20 +259,26 @@ void drawField(QPainter* painter, const QRect& rect, const QPalette& palette, QS
                        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
                        transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy());
     if (!split) {
+        if (beneath)
+            beneath({&rect, 1});
         painter->drawImage(rect.topLeft(), field->picture);
         return;
     }
     const QRect whole = field->picture.rect();
     const QRect& flat = field->flat;
-    const QRect around[] = {
+    std::array<QRect, 4> around{
         QRect(QPoint(0, 0), QPoint(whole.right(), flat.top() - 1)),
         QRect(QPoint(0, flat.bottom() + 1), whole.bottomRight()),
         QRect(QPoint(0, flat.top()), QPoint(flat.left() - 1, flat.bottom())),
         QRect(QPoint(flat.right() + 1, flat.top()), QPoint(whole.right(), flat.bottom())),
     };
+    for (QRect& part : around)
+        part.translate(rect.topLeft());
+    if (beneath)
+        beneath(around);
     for (const QRect& part : around)
         if (part.isValid())
-            painter->drawImage(rect.topLeft() + part.topLeft(), field->picture, part);
+            painter->drawImage(part.topLeft(), field->picture, part.translated(-rect.topLeft()));
     painter->fillRect(flat.translated(rect.topLeft()), field->flatColour);
 }
 
@@ -563,12 +582,20 @@ void TavrinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     switch (element) {
     case PE_PanelLineEdit:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            // A field on a card is opaque (SuffixLineEdit): the card its
+            // corners let through is painted here, not beneath it.
+            Beneath beneath;
+            if (widget && widget->testAttribute(Qt::WA_OpaquePaintEvent))
+                if (const auto* card = qobject_cast<const Panel*>(widget->parentWidget()))
+                    beneath = [=](std::span<const QRect> parts) { card->paintBeneath(painter, widget, parts); };
             if (frame->lineWidth > 0) {
                 const bool result = enabled(option->state) && isReadOnly(option, widget);
                 drawField(painter, option->rect, option->palette, option->state, lineEditFill(option, widget),
-                          !result, hasProblem(widget));
+                          !result, hasProblem(widget), beneath);
                 drawTintOutline(painter, option, widget);
             } else {
+                if (beneath)
+                    beneath({&option->rect, 1});
                 // Frameless editors live inside another control that draws the outline.
                 painter->fillRect(option->rect, lineEditFill(option, widget));
             }

@@ -2,10 +2,13 @@
 #include "theme/icons.h"
 
 #include <QIconEngine>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QtMath>
+
+#include <map>
 
 namespace {
 // Glyphs are laid out on a 24-unit grid and scaled to whatever size is asked
@@ -217,12 +220,25 @@ QPainterPath glyphPath(Icons::Glyph glyph) {
     return {};
 }
 
+// Worked out once per glyph, when first drawn: some glyphs are made with
+// boolean operations on paths, which cost more than drawing them, and a box
+// that shows a glyph makes its icon at every paint. A menu that is never
+// opened draws none of its glyphs.
+QPainterPath sharedGlyphPath(Icons::Glyph glyph) {
+    static QMutex mutex;
+    static std::map<Icons::Glyph, QPainterPath> paths;
+    const QMutexLocker lock(&mutex);
+    auto found = paths.find(glyph);
+    if (found == paths.end())
+        found = paths.emplace(glyph, glyphPath(glyph)).first;
+    return found->second;
+}
+
 class GlyphIconEngine : public QIconEngine {
 public:
     GlyphIconEngine(Icons::Glyph glyph, const QColor& colour)
         : glyph_(glyph)
-        , colour_(colour)
-        , path_(glyphPath(glyph)) {}
+        , colour_(colour) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         // Keep the glyph square and centred in whatever box it is given.
@@ -235,7 +251,7 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(origin);
         painter->scale(side / kGrid, side / kGrid);
-        painter->fillPath(path_, colour);
+        painter->fillPath(sharedGlyphPath(glyph_), colour);
         painter->restore();
     }
 
@@ -258,7 +274,6 @@ public:
 private:
     Icons::Glyph glyph_;
     QColor colour_;
-    QPainterPath path_;
 };
 } // namespace
 

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void init() { storage_->reset(); }
 
     void startsOnTheCalculator();
+    void belowTheFirstScreenComesAfterItsPaint();
     void theIconHasEverySizeItWasDrawnAt();
     void unitPreferencesEndToEnd();
     void reportAndAboutFromTheSideMenu();
@@ -94,6 +96,7 @@ private:
         app->show();
         app->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(app.get())); }();
+        [&] { QTRY_VERIFY(app->isReady()); }();
         return app;
     }
     Tavrin* calculator(TavrinApp& app) { return qobject_cast<Tavrin*>(app.navigator().top()); }
@@ -143,6 +146,55 @@ void TavrinAppTest::startsOnTheCalculator() {
     QVERIFY(third);
     QVERIFY(third->mapTo(app.get(), QPoint(third->width(), 0)).x() <= app->width());
     QTRY_COMPARE(named<SuffixLineEdit>(app.get(), "Batch Volume:")->text(), QStringLiteral("20.0"));
+}
+
+// The controls that take the keyboard, in tab order, by what a screen reader
+// calls them.
+QStringList tabOrder(QWidget* window) {
+    QStringList names;
+    QWidget* at = window;
+    do {
+        if (at->isVisibleTo(window) && (at->focusPolicy() & Qt::TabFocus))
+            names << (at->accessibleName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                                     : at->accessibleName());
+        at = at->nextInFocusChain();
+    } while (at != window);
+    return names;
+}
+
+void TavrinAppTest::belowTheFirstScreenComesAfterItsPaint() {
+    TavrinApp::Options options;
+    options.followSystemTheme = false;
+    // A window too short to show anything below the liquid yeast.
+    TavrinApp later(options);
+    QVERIFY(later.height() < 900 && later.width() < Tavrin::kWideFrom);
+    QVERIFY(!later.isReady());
+    QVERIFY(named<SuffixLineEdit>(&later, "Batch Volume:"));
+    QVERIFY(named<SuffixLineEdit>(&later, "Viability %:"));
+    QVERIFY(!named<SuffixLineEdit>(&later, "1st Step Starter Volume:"));
+    QSignalSpy ready(&later, &TavrinApp::ready);
+    later.show();
+    QTRY_VERIFY(later.isReady());
+    QCOMPARE(ready.count(), 1);
+    // Laid out at once: in the column under the yeast, in view once scrolled to.
+    auto* growth = named<SuffixLineEdit>(&later, "1st Step Starter Volume:");
+    QVERIFY(growth && growth->isVisible());
+    const QWidget* viability = named<SuffixLineEdit>(&later, "Viability %:");
+    QVERIFY(growth->mapTo(&later, QPoint()).y() > viability->mapTo(&later, QPoint()).y());
+    QScrollArea* scroll = calculator(later)->page()->scrollArea();
+    scroll->ensureWidgetVisible(growth);
+    QVERIFY(scroll->viewport()->rect().contains(QRect(growth->mapTo(scroll->viewport(), QPoint()), growth->size())));
+
+    // The same tab order and the same screen as a window that built all of
+    // it before its first paint.
+    TavrinApp whole(options);
+    calculator(whole)->buildRest();
+    QVERIFY(whole.isReady());
+    whole.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&whole));
+    QCOMPARE(tabOrder(&later), tabOrder(&whole));
+    QCOMPARE(tabOrder(&later).count(QStringLiteral("Growth Factor:").prepend(QStringLiteral("3rd Step "))), 1);
+    QCOMPARE(labelTexts(&later), labelTexts(&whole));
 }
 
 void TavrinAppTest::unitPreferencesEndToEnd() {

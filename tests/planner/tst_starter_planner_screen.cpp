@@ -93,6 +93,7 @@ private:
         app->show();
         app->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(app.get())); }();
+        [&] { QTRY_VERIFY(app->isReady()); }();
         [&] { QTRY_COMPARE(named(app.get(), "Batch Volume:")->text(), QStringLiteral("20.0")); }();
         return app;
     }

@@ -54,6 +54,8 @@ public:
             adjust(options);
         app_ = std::make_unique<TavrinApp>(options);
         app_->show();
+        // What the first screen does not show is built once it is painted.
+        QTRY_VERIFY(app_->isReady());
         // The first preference read resets the batch volume; from here on
         // what the test types stays.
         QTRY_VERIFY(app_->batch().preferencesRead());
