@@ -4,6 +4,12 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+#include <utility>
+
 std::int64_t LocalDay::midnight(QDate date) {
     return QDateTime(date, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch() * 1000;
 }
@@ -34,11 +40,29 @@ QDate LocalDay::of(std::int64_t microseconds) {
 }
 
 tavrin::UtcOffset LocalDay::utcOffset(const QTimeZone& zone) {
-    return [zone](std::int64_t utcMicroseconds) -> std::int64_t {
+    // The few offsets last answered: every evaluation of a batch asks for
+    // the same instants around its brew day, at each keystroke, and the
+    // zone's rules are otherwise looked up anew for each.
+    struct Recent {
+        std::mutex lock;
+        std::array<std::pair<std::int64_t, std::int64_t>, 4> answers{};
+        std::size_t kept = 0;
+        std::size_t next = 0;
+    };
+    auto recent = std::make_shared<Recent>();
+    return [zone, recent](std::int64_t utcMicroseconds) -> std::int64_t {
+        const std::lock_guard guard(recent->lock);
+        for (std::size_t i = 0; i < recent->kept; ++i)
+            if (recent->answers[i].first == utcMicroseconds)
+                return recent->answers[i].second;
         std::int64_t milliseconds = utcMicroseconds / 1000;
         if (utcMicroseconds % 1000 < 0)
             --milliseconds;
-        return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
+        const std::int64_t offset = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
+        recent->answers[recent->next] = {utcMicroseconds, offset};
+        recent->next = (recent->next + 1) % recent->answers.size();
+        recent->kept = std::min(recent->kept + 1, recent->answers.size());
+        return offset;
     };
 }
 
