@@ -475,6 +475,10 @@
         <source>has a &quot;generation&quot; that is no whole number from 0 to %1</source>
         <translation>má „generation“, která není celé číslo od 0 do %1</translation>
     </message>
+    <message>
+        <source>has a &quot;bankMostGenerations&quot; that is no whole number from 1 to %1</source>
+        <translation>má „bankMostGenerations“, které není celé číslo od 1 do %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchFiles</name>
@@ -2068,6 +2072,14 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>Warning: Your dry yeast on hand is NOT enough: pitch more sachets!</source>
         <translation>Pozor: Vaše sušené kvasnice NESTAČÍ: zakvaste více sáčků!</translation>
     </message>
+    <message>
+        <source>jar of %1 from the yeast bank, generation %2</source>
+        <translation>sklenice %1 z kvasnicové banky, generace %2</translation>
+    </message>
+    <message>
+        <source>jar from the yeast bank, generation %1</source>
+        <translation>sklenice z kvasnicové banky, generace %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportScreen</name>
@@ -2630,6 +2642,14 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
         <translation>Počítá se s vaším vlastním údajem %1 mld. buněk na ml, ne s %2 mld. z údajů produktu.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: generation %1.</source>
+        <translation>Z kvasnicové banky: generace %1.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: %1, generation %2.</source>
+        <translation>Z kvasnicové banky: %1, generace %2.</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,10 @@
         <source>has a &quot;generation&quot; that is no whole number from 0 to %1</source>
         <translation>hat eine „generation“, die keine ganze Zahl von 0 bis %1 ist</translation>
     </message>
+    <message>
+        <source>has a &quot;bankMostGenerations&quot; that is no whole number from 1 to %1</source>
+        <translation>hat eine „bankMostGenerations“, die keine ganze Zahl von 1 bis %1 ist</translation>
+    </message>
 </context>
 <context>
     <name>BatchFiles</name>
@@ -2055,6 +2059,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Warning: Your dry yeast on hand is NOT enough: pitch more sachets!</source>
         <translation>Achtung: Deine vorhandene Trockenhefe reicht NICHT: Stelle mehr Tütchen an!</translation>
     </message>
+    <message>
+        <source>jar of %1 from the yeast bank, generation %2</source>
+        <translation>Glas %1 aus der Hefebank, Generation %2</translation>
+    </message>
+    <message>
+        <source>jar from the yeast bank, generation %1</source>
+        <translation>Glas aus der Hefebank, Generation %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportScreen</name>
@@ -2613,6 +2625,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
         <translation>Gezählt wird mit deinen eigenen %1 Mrd. Zellen pro ml, nicht mit den %2 Mrd. ihres Produkts.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: generation %1.</source>
+        <translation>Aus der Hefebank: Generation %1.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: %1, generation %2.</source>
+        <translation>Aus der Hefebank: %1, Generation %2.</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,10 @@
         <source>has a &quot;generation&quot; that is no whole number from 0 to %1</source>
         <translation>tiene una «generation» que no es un número entero de 0 a %1</translation>
     </message>
+    <message>
+        <source>has a &quot;bankMostGenerations&quot; that is no whole number from 1 to %1</source>
+        <translation>tiene un «bankMostGenerations» que no es un número entero de 1 a %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchFiles</name>
@@ -2055,6 +2059,14 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>Warning: Your dry yeast on hand is NOT enough: pitch more sachets!</source>
         <translation>Atención: ¡tu levadura seca disponible NO basta: inocula más sobres!</translation>
     </message>
+    <message>
+        <source>jar of %1 from the yeast bank, generation %2</source>
+        <translation>frasco de %1 del banco de levadura, generación %2</translation>
+    </message>
+    <message>
+        <source>jar from the yeast bank, generation %1</source>
+        <translation>frasco del banco de levadura, generación %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportScreen</name>
@@ -2613,6 +2625,14 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
         <translation>Se cuenta con tus propios %1 mil millones de células por ml, no con los %2 mil millones de su producto.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: generation %1.</source>
+        <translation>Del banco de levadura: generación %1.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: %1, generation %2.</source>
+        <translation>Del banco de levadura: %1, generación %2.</translation>
     </message>
 </context>
 <context>

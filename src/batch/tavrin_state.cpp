@@ -833,8 +833,13 @@ void TavrinState::setSource(std::size_t index, const tavrin::YeastSource& change
             plannerForm_.packCount().setText(LocaleNumbers::local(changed.packCount));
         return;
     }
-    const tavrin::YeastSource source = dated(changed);
-    if (index > batch_.extraSources.size() || batch_.extraSources[index - 1] == source)
+    if (index > batch_.extraSources.size())
+        return;
+    tavrin::YeastSource source = dated(changed);
+    // A jar's yeast made another kind is no longer the bank's jar.
+    if (source.kind != batch_.extraSources[index - 1].kind)
+        source.bankMostGenerations.reset();
+    if (batch_.extraSources[index - 1] == source)
         return;
     changeChoices([&](tavrin::Batch& batch) {
         batch.extraSources[index - 1] = source;
