@@ -475,6 +475,10 @@
         <source>has a &quot;generation&quot; that is no whole number from 0 to %1</source>
         <translation>má „generation“, která není celé číslo od 0 do %1</translation>
     </message>
+    <message>
+        <source>has a &quot;bankMostGenerations&quot; that is no whole number from 1 to %1</source>
+        <translation>má „bankMostGenerations“, které není celé číslo od 1 do %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchFiles</name>
@@ -1423,10 +1427,6 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <translation>Otevřít recept</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Datum výroby</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Export do PDF</translation>
     </message>
@@ -2072,6 +2072,14 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>Warning: Your dry yeast on hand is NOT enough: pitch more sachets!</source>
         <translation>Pozor: Vaše sušené kvasnice NESTAČÍ: zakvaste více sáčků!</translation>
     </message>
+    <message>
+        <source>jar of %1 from the yeast bank, generation %2</source>
+        <translation>sklenice %1 z kvasnicové banky, generace %2</translation>
+    </message>
+    <message>
+        <source>jar from the yeast bank, generation %1</source>
+        <translation>sklenice z kvasnicové banky, generace %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportScreen</name>
@@ -2635,6 +2643,14 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
         <translation>Počítá se s vaším vlastním údajem %1 mld. buněk na ml, ne s %2 mld. z údajů produktu.</translation>
     </message>
+    <message>
+        <source>From the yeast bank: generation %1.</source>
+        <translation>Z kvasnicové banky: generace %1.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: %1, generation %2.</source>
+        <translation>Z kvasnicové banky: %1, generace %2.</translation>
+    </message>
 </context>
 <context>
     <name>StoreBackEnd</name>
@@ -2859,10 +2875,6 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <translation>Den výroby kvasnic, jak je vytištěn na balení; počítá se do dne vaření, když se životaschopnost odvozuje z data.</translation>
     </message>
     <message>
-        <source>The day you pitch the yeast; every viability in the app is counted to it. Today until you pick another.</source>
-        <translation>Den, kdy zakvasíte; každá životaschopnost v aplikaci se počítá k němu. Dnešek, dokud nevyberete jiný.</translation>
-    </message>
-    <message>
         <source>Result: the initial cell count times the viability, in billions.</source>
         <translation>Výsledek: počáteční počet buněk krát životaschopnost, v miliardách.</translation>
     </message>
@@ -2938,6 +2950,10 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>The wort of this step, from %1 to %2 liters in the starter unit; 0 leaves the step out.</source>
         <translation>Mladina tohoto kroku, od %1 do %2 litrů v jednotce startéru; 0 krok vynechá.</translation>
+    </message>
+    <message>
+        <source>The day you pitch the yeast; today until you pick another. The line under it says which moment the viability is counted to.</source>
+        <translation>Den, kdy zakvasíte; dnešek, dokud nevyberete jiný. Řádek pod ním říká, k jakému okamžiku se počítá životaschopnost.</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,10 @@
         <source>has a &quot;generation&quot; that is no whole number from 0 to %1</source>
         <translation>hat eine „generation“, die keine ganze Zahl von 0 bis %1 ist</translation>
     </message>
+    <message>
+        <source>has a &quot;bankMostGenerations&quot; that is no whole number from 1 to %1</source>
+        <translation>hat eine „bankMostGenerations“, die keine ganze Zahl von 1 bis %1 ist</translation>
+    </message>
 </context>
 <context>
     <name>BatchFiles</name>
@@ -1416,10 +1420,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Rezept öffnen</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Herstellungsdatum</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
@@ -2059,6 +2059,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Warning: Your dry yeast on hand is NOT enough: pitch more sachets!</source>
         <translation>Achtung: Deine vorhandene Trockenhefe reicht NICHT: Stelle mehr Tütchen an!</translation>
     </message>
+    <message>
+        <source>jar of %1 from the yeast bank, generation %2</source>
+        <translation>Glas %1 aus der Hefebank, Generation %2</translation>
+    </message>
+    <message>
+        <source>jar from the yeast bank, generation %1</source>
+        <translation>Glas aus der Hefebank, Generation %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportScreen</name>
@@ -2618,6 +2626,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
         <translation>Gezählt wird mit deinen eigenen %1 Mrd. Zellen pro ml, nicht mit den %2 Mrd. ihres Produkts.</translation>
     </message>
+    <message>
+        <source>From the yeast bank: generation %1.</source>
+        <translation>Aus der Hefebank: Generation %1.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: %1, generation %2.</source>
+        <translation>Aus der Hefebank: %1, Generation %2.</translation>
+    </message>
 </context>
 <context>
     <name>StoreBackEnd</name>
@@ -2841,10 +2857,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Der Tag, an dem die Hefe hergestellt wurde, wie auf der Packung gedruckt; bis zum Brautag gezählt, wenn die Viabilität aus dem Datum kommt.</translation>
     </message>
     <message>
-        <source>The day you pitch the yeast; every viability in the app is counted to it. Today until you pick another.</source>
-        <translation>Der Tag, an dem du die Hefe anstellst; jede Viabilität in der App wird bis zu ihm gezählt. Heute, bis du einen anderen wählst.</translation>
-    </message>
-    <message>
         <source>Result: the initial cell count times the viability, in billions.</source>
         <translation>Ergebnis: die anfängliche Zellzahl mal die Viabilität, in Milliarden.</translation>
     </message>
@@ -2919,6 +2931,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>The wort of this step, from %1 to %2 liters in the starter unit; 0 leaves the step out.</source>
         <translation>Die Würze dieser Stufe, von %1 bis %2 Liter in der Startereinheit; 0 lässt die Stufe aus.</translation>
+    </message>
+    <message>
+        <source>The day you pitch the yeast; today until you pick another. The line under it says which moment the viability is counted to.</source>
+        <translation>Der Tag, an dem du die Hefe anstellst; heute, bis du einen anderen wählst. Die Zeile darunter sagt, bis zu welchem Zeitpunkt die Viabilität gerechnet wird.</translation>
     </message>
 </context>
 <context>

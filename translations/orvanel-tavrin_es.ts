@@ -474,6 +474,10 @@
         <source>has a &quot;generation&quot; that is no whole number from 0 to %1</source>
         <translation>tiene una «generation» que no es un número entero de 0 a %1</translation>
     </message>
+    <message>
+        <source>has a &quot;bankMostGenerations&quot; that is no whole number from 1 to %1</source>
+        <translation>tiene un «bankMostGenerations» que no es un número entero de 1 a %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchFiles</name>
@@ -1416,10 +1420,6 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <translation>Abrir receta</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Fecha de fabricación</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
@@ -2059,6 +2059,14 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>Warning: Your dry yeast on hand is NOT enough: pitch more sachets!</source>
         <translation>Atención: ¡tu levadura seca disponible NO basta: inocula más sobres!</translation>
     </message>
+    <message>
+        <source>jar of %1 from the yeast bank, generation %2</source>
+        <translation>frasco de %1 del banco de levadura, generación %2</translation>
+    </message>
+    <message>
+        <source>jar from the yeast bank, generation %1</source>
+        <translation>frasco del banco de levadura, generación %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportScreen</name>
@@ -2618,6 +2626,14 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>It is counted at your own %1 billion cells per ml, not its product&apos;s %2.</source>
         <translation>Se cuenta con tus propios %1 mil millones de células por ml, no con los %2 mil millones de su producto.</translation>
     </message>
+    <message>
+        <source>From the yeast bank: generation %1.</source>
+        <translation>Del banco de levadura: generación %1.</translation>
+    </message>
+    <message>
+        <source>From the yeast bank: %1, generation %2.</source>
+        <translation>Del banco de levadura: %1, generación %2.</translation>
+    </message>
 </context>
 <context>
     <name>StoreBackEnd</name>
@@ -2841,10 +2857,6 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <translation>El día en que se fabricó la levadura, como figura en el paquete; se cuenta hasta el día de elaboración cuando la viabilidad sale de la fecha.</translation>
     </message>
     <message>
-        <source>The day you pitch the yeast; every viability in the app is counted to it. Today until you pick another.</source>
-        <translation>El día en que inoculas la levadura; toda viabilidad de la aplicación se cuenta hasta él. Hoy, hasta que elijas otro.</translation>
-    </message>
-    <message>
         <source>Result: the initial cell count times the viability, in billions.</source>
         <translation>Resultado: el recuento inicial de células por la viabilidad, en miles de millones.</translation>
     </message>
@@ -2919,6 +2931,10 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>The wort of this step, from %1 to %2 liters in the starter unit; 0 leaves the step out.</source>
         <translation>El mosto de este paso, de %1 a %2 litros en la unidad de starter; 0 omite el paso.</translation>
+    </message>
+    <message>
+        <source>The day you pitch the yeast; today until you pick another. The line under it says which moment the viability is counted to.</source>
+        <translation>El día en que inoculas la levadura; hoy, hasta que elijas otro. La línea de debajo dice hasta qué momento se calcula la viabilidad.</translation>
     </message>
 </context>
 <context>

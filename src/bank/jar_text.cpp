@@ -46,12 +46,5 @@ QString JarText::cells(const tavrin::YeastJar& jar, std::int64_t countedTo, cons
 }
 
 QString JarText::generationWarning(const tavrin::YeastJar& jar, int mostGenerations) {
-    if (!tavrin::pastGenerations(jar, mostGenerations))
-        return {};
-    return Translations::counted("JarText",
-                                 "Past %n generations: its flavour and attenuation may have drifted; consider "
-                                 "starting again from a fresh pack.",
-                                 "Past %n generation: its flavour and attenuation may have drifted; consider "
-                                 "starting again from a fresh pack.",
-                                 mostGenerations);
+    return QString::fromStdString(tavrin::generationWarning(jar.generation, mostGenerations));
 }

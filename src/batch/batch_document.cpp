@@ -365,6 +365,8 @@ QJsonObject sourceToJson(const tavrin::YeastSource& source) {
     // Only yeast from the bank has fermented before.
     if (source.generation != 0)
         object.insert(QStringLiteral("generation"), source.generation);
+    if (source.bankMostGenerations)
+        object.insert(QStringLiteral("bankMostGenerations"), *source.bankMostGenerations);
     return object;
 }
 
@@ -416,6 +418,14 @@ QString sourceFromJson(const QJsonValue& value, tavrin::YeastSource& source) {
             return QCoreApplication::translate("BatchDocument", "has a \"generation\" that is no whole number from 0 to %1")
                 .arg(tavrin::kMostGenerationCount);
         source.generation = int(read);
+    }
+    if (const QJsonValue most = object.value(QStringLiteral("bankMostGenerations")); !most.isUndefined()) {
+        const double read = most.toDouble(-1);
+        if (!most.isDouble() || tavrin::jarNumberProblem(tavrin::JarField::MostGenerations, read))
+            return QCoreApplication::translate("BatchDocument",
+                                               "has a \"bankMostGenerations\" that is no whole number from 1 to %1")
+                .arg(tavrin::kMostGenerationCount);
+        source.bankMostGenerations = int(read);
     }
     return {};
 }

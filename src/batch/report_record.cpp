@@ -2,14 +2,27 @@
 #include "batch/report_record.h"
 
 #include "batch/dry_yeast_advice.h"
+#include "catalogue/yeast_catalogue_file.h"
 #include "core/batch_inputs.h"
 #include "core/report_content.h"
 #include "core/report_keys.h"
+#include "core/yeast_catalogue.h"
 #include "core/yeast_sources.h"
 
 #include <cmath>
 
 namespace {
+
+// The product a jar from the bank is of, as the planner names it: the
+// catalogue's name, or the key's for a product gone since; none for yeast
+// typed by hand.
+std::string jarProductName(const tavrin::YeastSource& source) {
+    if (source.product.empty())
+        return {};
+    if (const tavrin::YeastProduct* product = YeastCatalogueFile::shared().find(source.product))
+        return tavrin::productDisplayName(*product);
+    return tavrin::removedProductName(source.product);
+}
 
 // Each source as the evaluation counted it: the calculator's pack at the
 // viability the calculator shows, each other at its own.
@@ -37,6 +50,8 @@ tavrin::YeastInputs yeastInputs(const tavrin::Batch& batch, const tavrin::BatchF
                                    : tavrin::sourceViability(source, figures.yeastCountedTo).value_or(std::nan(""));
         const bool known = i < figures.sourceCells.size() && figures.sourceCells[i].value;
         shown.viableCells = known ? *figures.sourceCells[i].value : std::nan("");
+        if (source.bankMostGenerations)
+            shown.jar = tavrin::CountedYeast::Jar{jarProductName(source), source.generation, *source.bankMostGenerations};
         inputs.sources.push_back(std::move(shown));
     }
     return inputs;

@@ -6,6 +6,7 @@
 #include "core/pitch_rate.h"
 #include "core/report_keys.h"
 #include "core/vocabulary.h"
+#include "core/yeast_bank.h"
 
 #include <array>
 #include <cmath>
@@ -78,6 +79,17 @@ std::optional<LabelledValue> sourceLine(const ReportArguments& record, std::size
     const std::string perUnit =
         number(numberOf(record, sourceKey(PerUnit, index)).value_or(std::nan("")), 1);
     std::vector<std::string> parts;
+    // A jar from the bank is named first, as the bank names it.
+    const std::optional<long long> generation = wholeCount(numberOf(record, sourceKey(JarGeneration, index)).value_or(-1));
+    if (generation) {
+        const std::string shownGeneration = std::to_string(*generation);
+        const std::string* product = textOf(record, sourceKey(JarProduct, index));
+        parts.push_back(product && !product->empty()
+                            ? withArguments(translated("Report", "jar of %1 from the yeast bank, generation %2"),
+                                            {*product, shownGeneration})
+                            : withArguments(translated("Report", "jar from the yeast bank, generation %1"),
+                                            {shownGeneration}));
+    }
     switch (kind->kind) {
     case YeastSourceKind::LiquidPack:
         if (const std::optional<long long> packs = wholeCount(amount))
@@ -112,6 +124,10 @@ std::optional<LabelledValue> sourceLine(const ReportArguments& record, std::size
         value += (value.empty() ? "" : ", ") + part;
     value = withArguments(translated("Report", "%1: %2 billion viable cells"),
                           {value, number(numberOf(record, sourceKey(ViableCells, index)).value_or(std::nan("")), 1)});
+    if (generation)
+        if (const std::optional<long long> most = wholeCount(numberOf(record, sourceKey(JarMostGenerations, index)).value_or(-1)))
+            if (const std::string warning = generationWarning(int(*generation), int(*most)); !warning.empty())
+                value += ". " + warning;
     return LabelledValue{translated(kVocabularyContext, kind->displayText), std::move(value)};
 }
 
@@ -191,6 +207,12 @@ void appendYeastInputs(ReportArguments& record, const YeastInputs& inputs) {
         if (source.viability)
             record.insert(sourceKey(Viability, i), *source.viability);
         record.insert(sourceKey(ViableCells, i), source.viableCells);
+        if (source.jar) {
+            record.insert(sourceKey(JarGeneration, i), double(source.jar->generation));
+            record.insert(sourceKey(JarMostGenerations, i), double(source.jar->mostGenerations));
+            if (!source.jar->product.empty())
+                record.insert(sourceKey(JarProduct, i), source.jar->product);
+        }
     }
 }
 

@@ -40,6 +40,13 @@ struct CountedYeast {
     std::optional<double> viability; // percent, for a kind that has one; NaN when unknown
     double viableCells = 0.0;        // billions; NaN when unknown
     bool bestBefore = false;         // the date is a dry yeast's best-before day
+    // Brought in as a jar from the yeast bank.
+    struct Jar {
+        std::string product; // its product's name as shown; empty for yeast typed by hand
+        int generation = 0;
+        int mostGenerations = 0; // the bank's warning then
+    };
+    std::optional<Jar> jar = std::nullopt;
 };
 
 // The choices that turn the batch into cells needed and cells on hand.

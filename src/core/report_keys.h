@@ -68,8 +68,11 @@ inline std::string stepKey(StepKey key, std::size_t index) {
 // is counted from as the calculator shows it (only when it is; a dry
 // yeast's best-before day has BestBefore beside it, at 1), its
 // viability in percent (only for a kind that has one) and its viable cells
-// in billions. NaN stands for a number that cannot be known.
-enum class SourceKey { Kind, Amount, PerUnit, Trub, Date, BestBefore, Viability, ViableCells };
+// in billions. NaN stands for a number that cannot be known. A jar from the
+// yeast bank also has its generation, the generations the bank warned after
+// and, when it names one, its product's name.
+enum class SourceKey { Kind, Amount, PerUnit, Trub, Date, BestBefore, Viability, ViableCells, JarGeneration,
+                       JarMostGenerations, JarProduct };
 
 inline std::string sourceKey(SourceKey key, std::size_t index) {
     std::string_view prefix;
@@ -82,6 +85,9 @@ inline std::string sourceKey(SourceKey key, std::size_t index) {
     case SourceKey::BestBefore: prefix = "yeastBestBefore"; break;
     case SourceKey::Viability: prefix = "yeastViability"; break;
     case SourceKey::ViableCells: prefix = "yeastViableCells"; break;
+    case SourceKey::JarGeneration: prefix = "yeastJarGeneration"; break;
+    case SourceKey::JarMostGenerations: prefix = "yeastJarMostGenerations"; break;
+    case SourceKey::JarProduct: prefix = "yeastJarProduct"; break;
     }
     return std::string(prefix) + std::to_string(index + 1);
 }

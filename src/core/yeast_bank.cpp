@@ -101,7 +101,18 @@ double jarViableCells(const YeastJar& jar, AgeingModel model, std::int64_t count
 
 bool pastGenerations(const YeastJar& jar, int mostGenerations) { return jar.generation > mostGenerations; }
 
-YeastSource jarSource(const YeastJar& jar, AgeingModel model) {
+std::string generationWarning(int generation, int mostGenerations) {
+    if (generation <= mostGenerations)
+        return {};
+    return translatedCounted("JarText",
+                             "Past %n generations: its flavour and attenuation may have drifted; consider "
+                             "starting again from a fresh pack.",
+                             "Past %n generation: its flavour and attenuation may have drifted; consider "
+                             "starting again from a fresh pack.",
+                             mostGenerations);
+}
+
+YeastSource jarSource(const YeastJar& jar, AgeingModel model, int mostGenerations) {
     YeastSource source = defaultYeastSource(YeastSourceKind::Slurry);
     source.slurryMillilitres = inputText(jar.millilitres);
     source.slurryDensity = inputText(jar.density);
@@ -111,6 +122,7 @@ YeastSource jarSource(const YeastJar& jar, AgeingModel model) {
     source.product = jar.product;
     source.ageingModel = std::string(ageingModelRow(model).id);
     source.generation = jar.generation;
+    source.bankMostGenerations = mostGenerations;
     return source;
 }
 

@@ -120,11 +120,15 @@ double jarCells(const YeastJar& jar);
 double jarViableCells(const YeastJar& jar, AgeingModel model, std::int64_t countedTo);
 // More generations than the bank's warning.
 bool pastGenerations(const YeastJar& jar, int mostGenerations);
+// What yeast of `generation` says past the bank's `mostGenerations`, in the
+// language in use; empty within them. The bank's list, the planner and the
+// report say it alike.
+std::string generationWarning(int generation, int mostGenerations);
 
 // The jar as a source on hand: slurry of its volume, density and share that
 // is not yeast, its viability from its date by its model, its product and
-// its generation.
-YeastSource jarSource(const YeastJar& jar, AgeingModel model);
+// its generation, marked as the bank's with the bank's `mostGenerations`.
+YeastSource jarSource(const YeastJar& jar, AgeingModel model, int mostGenerations = kDefaultMostGenerations);
 
 // The jar kept back from a starter planned with extra cells to harvest:
 // `cells` billions at the default density, clean, the generation after the

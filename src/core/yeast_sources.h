@@ -73,6 +73,10 @@ struct YeastSource {
     // The batches this yeast has fermented: 0 as bought, a harvested jar's
     // from the yeast bank. The yeast harvested from the batch is one more.
     int generation = 0;
+    // Brought in as a jar from the yeast bank: the generations the bank
+    // warned after then, so the batch says the jar's warning as the bank
+    // did, whatever bank is read later; none for yeast typed here.
+    std::optional<int> bankMostGenerations;
 
     bool operator==(const YeastSource&) const = default;
 };

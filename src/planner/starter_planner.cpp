@@ -189,6 +189,13 @@ StarterPlanner::SourceRow StarterPlanner::makeSourceRow(std::size_t index) {
     row.remove->setAutoDefault(true);
     head->addWidget(row.remove);
     layout->addLayout(head);
+    // A jar from the yeast bank says which, and what the bank says of it.
+    row.jar = FormKit::caption(QString(), row.box);
+    row.jar->setObjectName(QStringLiteral("plannerSourceJar"));
+    layout->addWidget(row.jar);
+    row.jarWarning = FormKit::problemLine(row.box);
+    row.jarWarning->setObjectName(QStringLiteral("plannerSourceJarWarning"));
+    layout->addWidget(row.jarWarning);
     // The calculator's pack stays a pack: only packed products are offered for it.
     const auto accepts = [index](const tavrin::YeastProduct& product) {
         return index != 0 || tavrin::yeastFormRow(product.form).kind == tavrin::YeastSourceKind::LiquidPack;
@@ -369,6 +376,14 @@ void StarterPlanner::_drawSources() {
         }
         row.sachetDateBox->setVisible(kind.livingCount && source.viabilityFromDate);
         FormKit::select(row.sachetDate, source.bestBefore);
+        const QString jar = s.sourceJarText(i);
+        row.jar->setText(jar);
+        row.jar->setAccessibleName(jar);
+        row.jar->setVisible(!jar.isEmpty());
+        const QString jarWarning = s.sourceJarWarning(i);
+        row.jarWarning->setText(jarWarning);
+        row.jarWarning->setAccessibleName(jarWarning);
+        row.jarWarning->setVisible(!jarWarning.isEmpty());
         row.cells->setText(s.sourceCellsText(i));
         row.cells->setAccessibleName(row.cells->text());
         row.pitch->setText(s.slurryPitchText(i));

@@ -76,6 +76,8 @@ private:
         QWidget* box = nullptr;
         QComboBox* kind = nullptr;
         QPushButton* remove = nullptr;
+        QLabel* jar = nullptr;
+        QLabel* jarWarning = nullptr;
         class YeastProductChooser* product = nullptr;
         std::array<SourceEdit, tavrin::kYeastSourceTextFields.size()> edits;
         QCheckBox* fromDate = nullptr;

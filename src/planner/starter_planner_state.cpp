@@ -268,6 +268,24 @@ QString StarterPlannerState::sourceCellsText(std::size_t index) const {
     return tr("Viable cells: %1 billion").arg(shown(*cells[index].value, 1));
 }
 
+QString StarterPlannerState::sourceJarText(std::size_t index) const {
+    const std::vector<tavrin::YeastSource> on = sources();
+    if (index >= on.size() || !on[index].bankMostGenerations)
+        return {};
+    const tavrin::YeastSource& source = on[index];
+    const QString generation = QLocale().toString(source.generation);
+    if (source.product.empty())
+        return tr("From the yeast bank: generation %1.").arg(generation);
+    return tr("From the yeast bank: %1, generation %2.").arg(sourceLabel(source), generation);
+}
+
+QString StarterPlannerState::sourceJarWarning(std::size_t index) const {
+    const std::vector<tavrin::YeastSource> on = sources();
+    if (index >= on.size() || !on[index].bankMostGenerations)
+        return {};
+    return QString::fromStdString(tavrin::generationWarning(on[index].generation, *on[index].bankMostGenerations));
+}
+
 QString StarterPlannerState::packsInsteadText() const {
     const tavrin::BatchFigures& figures = batch_->figures();
     if (!figures.targetCells.ok() || !figures.plannerYeast().cellsOnHand.ok())

@@ -84,6 +84,12 @@ public:
     QString sourceProblem(std::size_t index, tavrin::PlannerField field) const;
     // The viable cells one source holds, as shown beside it.
     QString sourceCellsText(std::size_t index) const;
+    // For a jar brought in from the yeast bank, which jar it is ("From the
+    // yeast bank: Wyeast 1056 American Ale, generation 3.") and what the
+    // bank says of its generations; empty otherwise, and the warning empty
+    // within them.
+    QString sourceJarText(std::size_t index) const;
+    QString sourceJarWarning(std::size_t index) const;
     // What to buy instead of making a starter; empty without numbers.
     QString packsInsteadText() const;
 

@@ -234,7 +234,7 @@ bool YeastBankState::useInBatch(std::size_t index) {
     if (index >= bank_.jars.size() || !batch_)
         return false;
     const tavrin::YeastJar& jar = bank_.jars[index];
-    if (!batch_->addSource(tavrin::jarSource(jar, JarText::ageing(jar)))) {
+    if (!batch_->addSource(tavrin::jarSource(jar, JarText::ageing(jar), bank_.mostGenerations))) {
         Q_EMIT messageShown(tr("The planner holds no more yeast on hand."));
         return false;
     }

@@ -21,6 +21,8 @@ class BatchDocumentTest : public QObject {
 private Q_SLOTS:
     void everyFieldComesBack();
     void aFileFromBeforeProductsOpens();
+    void aJarsWarningIsReadAsTheBankGaveIt_data();
+    void aJarsWarningIsReadAsTheBankGaveIt();
     void aBatchThatWouldNotOpenIsNotSaved();
     void saveNamesFieldsAsTheScreensDo_data();
     void saveNamesFieldsAsTheScreensDo();
@@ -85,6 +87,9 @@ BatchDocument::Contents unusual() {
     slurry.viabilityFromDate = true;
     slurry.date = LocalDay::midnight(QDate(2026, 11, 30));
     slurry.ageingModel = "slurry";
+    // A jar from the yeast bank, with the bank's warning as it was.
+    slurry.generation = 4;
+    slurry.bankMostGenerations = 8;
     dry.product = "Fermentis|S-04|dry";
     dry.ageingModel = "dryYeast";
     b.extraSources = {dry, slurry};
@@ -148,6 +153,49 @@ void BatchDocumentTest::aFileFromBeforeProductsOpens() {
     const BatchDocument::ReadResult unknown = BatchDocument::fromBytes(QJsonDocument(older).toJson(), "old.tavrin", 0);
     QVERIFY(!unknown.contents);
     QVERIFY2(unknown.error.contains("\"packAgeingModel\" is \"forever\", which is not one of its choices"), qPrintable(unknown.error));
+}
+
+void BatchDocumentTest::aJarsWarningIsReadAsTheBankGaveIt_data() {
+    QTest::addColumn<QJsonValue>("value"); // undefined: no key at all
+    QTest::addColumn<int>("read");         // 0: refused, -1: none
+    QTest::newRow("as saved") << QJsonValue(8) << 8;
+    QTest::newRow("the most") << QJsonValue(100) << 100;
+    QTest::newRow("no key: typed here, not from the bank") << QJsonValue(QJsonValue::Undefined) << -1;
+    QTest::newRow("none") << QJsonValue(0) << 0;
+    QTest::newRow("beyond the most") << QJsonValue(101) << 0;
+    QTest::newRow("a part of one") << QJsonValue(2.5) << 0;
+    QTest::newRow("negative") << QJsonValue(-3) << 0;
+    QTest::newRow("a text") << QJsonValue("8") << 0;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << 0;
+    QTest::newRow("huge") << QJsonValue(1e300) << 0;
+}
+
+// The generations after which a jar from the bank warns come back as saved;
+// anything the bank itself would not take is refused by name.
+void BatchDocumentTest::aJarsWarningIsReadAsTheBankGaveIt() {
+    QFETCH(QJsonValue, value);
+    QFETCH(int, read);
+    QJsonObject object = BatchDocument::toJson(unusual());
+    QJsonArray sources = object.value("yeastOnHand").toArray();
+    QJsonObject jar = sources.at(1).toObject();
+    QCOMPARE(jar.value("bankMostGenerations"), QJsonValue(8));
+    if (value.isUndefined())
+        jar.remove("bankMostGenerations");
+    else
+        jar.insert("bankMostGenerations", value);
+    sources.replace(1, jar);
+    object.insert("yeastOnHand", sources);
+    const BatchDocument::ReadResult result = BatchDocument::fromBytes(QJsonDocument(object).toJson(), "jar.tavrin", 0);
+    if (read == 0) {
+        QVERIFY(!result.contents);
+        QVERIFY2(result.error.contains("\"bankMostGenerations\" that is no whole number from 1 to 100"),
+                 qPrintable(result.error));
+        return;
+    }
+    QVERIFY2(result.contents, qPrintable(result.error));
+    const tavrin::YeastSource& source = result.contents->batch.extraSources.at(1);
+    QCOMPARE(source.generation, 4);
+    QCOMPARE(source.bankMostGenerations, read < 0 ? std::nullopt : std::optional<int>(read));
 }
 
 void BatchDocumentTest::aBatchThatWouldNotOpenIsNotSaved() {

@@ -113,6 +113,7 @@ void YeastBankTest::aJarPastItsGenerationsSaysSo_data() {
     QTest::newRow("at the default") << 10 << kDefaultMostGenerations << false;
     QTest::newRow("one past the default") << 11 << kDefaultMostGenerations << true;
     QTest::newRow("past a brewer's own 3") << 4 << 3 << true;
+    QTest::newRow("past the least, one") << 2 << 1 << true;
 }
 
 void YeastBankTest::aJarPastItsGenerationsSaysSo() {
@@ -121,6 +122,12 @@ void YeastBankTest::aJarPastItsGenerationsSaysSo() {
     QFETCH(bool, past);
     QCOMPARE(kDefaultMostGenerations, 10);
     QCOMPARE(pastGenerations(jar(generation, 3), most), past);
+    // The words agree with the test, whoever says them: the bank, the
+    // planner or the report.
+    const std::string warning = generationWarning(generation, most);
+    QCOMPARE(!warning.empty(), past);
+    if (past)
+        QVERIFY(warning.starts_with("Past " + std::to_string(most) + (most == 1 ? " generation:" : " generations:")));
 }
 
 void YeastBankTest::badJarsAreRefusedFieldByField_data() {
@@ -183,6 +190,9 @@ void YeastBankTest::aJarInTheBatchCountsAsInTheBank() {
             QCOMPARE(source.product, kept.product);
             QCOMPARE(source.ageingModel, std::string(ageingModelRow(model).id));
             QCOMPARE(source.generation, 3);
+            // Marked as the bank's, with the bank's warning then.
+            QCOMPARE(source.bankMostGenerations, std::optional<int>(kDefaultMostGenerations));
+            QCOMPARE(jarSource(kept, model, 4).bankMostGenerations, std::optional<int>(4));
             const CheckedValue counted = viableCells(source, kNow);
             QVERIFY(counted.ok());
             QCOMPARE(*counted.value, jarViableCells(kept, model, kNow));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app_actions.h"
+#include "app/headless_report.h"
+#include "batch/batch_document.h"
 #include "bank/yeast_bank_file.h"
 #include "platform/routes.h"
 #include "platform/screen_page.h"
@@ -8,6 +10,7 @@
 #include "platform/yeast_product_chooser.h"
 #include "settings/local_day.h"
 #include "support/cut_texts.h"
+#include "support/real_app_fixture.h"
 #include "support/running_app.h"
 #include "support/temporary_storage.h"
 #include "yeast_bank/yeast_bank_screen.h"
@@ -22,7 +25,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLabel>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using test_support::RunningApp;
@@ -91,6 +96,8 @@ private Q_SLOTS:
     void aJarGoesIntoTheBatch();
     void thePlannersHarvestBecomesAJar();
     void aJarPastItsGenerationsSaysSo();
+    void theBatchNamesItsJarEverywhere_data();
+    void theBatchNamesItsJarEverywhere();
     void aSmallWindowShowsEverythingWhole();
     void screenshots();
 
@@ -317,6 +324,102 @@ void YeastBankScreenTest::aJarPastItsGenerationsSaysSo() {
     // A new run reads the limit back with the bank.
     run.back();
     QCOMPARE(openBank(run)->mostGenerationsField()->value(), 1);
+}
+
+void YeastBankScreenTest::theBatchNamesItsJarEverywhere_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("row"); // in the bank's list
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("line"); // the report's, after its label
+    QTest::addColumn<QString>("warning");
+    const QString day = QLocale(QLocale::English, QLocale::UnitedStates).toString(today().addDays(-2), "dd/MM/yyyy");
+    QTest::newRow("past its generations") << "en" << 0
+                                          << "From the yeast bank: Wyeast 1056 American Ale, generation 12."
+                                          << "jar of Wyeast 1056 American Ale from the yeast bank, generation 12, 180 ml at "
+                                             "1.5 billion cells per ml, 20 % trub, harvested " + day
+                                          << "Past 10 generations: its flavour and attenuation may have drifted; "
+                                             "consider starting again from a fresh pack.";
+    QTest::newRow("within them") << "en" << 1 << "From the yeast bank: Wyeast 1056 American Ale, generation 2."
+                                 << "jar of Wyeast 1056 American Ale from the yeast bank, generation 2, 180 ml at "
+                                    "1.5 billion cells per ml, 20 % trub, harvested " + day
+                                 << "";
+    QTest::newRow("typed by hand, in German") << "de" << 2 << "Aus der Hefebank: Generation 12."
+                                              << "Glas aus der Hefebank, Generation 12, 180 ml mit 1,5 Mrd. Zellen je ml, "
+                                                 "20 % Trub"
+                                              << "Mehr als 10 Generationen";
+}
+
+// A jar brought in from the bank is named as the bank names it, with its
+// generation and the bank's warning, on the planner's card and in the
+// report's batch: on the screen, in Copy, in the PDF and on the command line.
+void YeastBankScreenTest::theBatchNamesItsJarEverywhere() {
+    QFETCH(QString, language);
+    QFETCH(int, row);
+    QFETCH(QString, card);
+    QFETCH(QString, line);
+    QFETCH(QString, warning);
+    tavrin::YeastJar typed = aJar(12, today().addDays(-2));
+    typed.product.clear();
+    keep({{aJar(12, today().addDays(-2)), aJar(2, today().addDays(-2)), typed}, tavrin::kDefaultMostGenerations});
+    const test_support::InLanguage speaking(language);
+    RunningApp run;
+    YeastBankScreen* bank = openBank(run);
+    bank->list()->setCurrentIndex(bank->list()->model()->index(row, 0));
+    RunningApp::settle();
+    QVERIFY(bank->useButton()->isEnabled());
+    bank->useButton()->click();
+    RunningApp::settle();
+    QCOMPARE(run.app().navigator().topRoute(), Route::Planner);
+    // The calculator's pack first, which is no jar, then the jar.
+    const QList<QLabel*> jars = run.top()->findChildren<QLabel*>(QStringLiteral("plannerSourceJar"));
+    const QList<QLabel*> warnings = run.top()->findChildren<QLabel*>(QStringLiteral("plannerSourceJarWarning"));
+    QCOMPARE(jars.size(), 2);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(!jars[0]->isVisibleTo(run.top()) && !warnings[0]->isVisibleTo(run.top()));
+    QVERIFY(jars[1]->isVisibleTo(run.top()));
+    QCOMPARE(jars[1]->text(), card);
+    const QString cardWarning = warnings[1]->text();
+    QVERIFY2(warning.isEmpty() ? cardWarning.isEmpty() : cardWarning.startsWith(warning), qPrintable(cardWarning));
+    QCOMPARE(warnings[1]->isVisibleTo(run.top()), !warning.isEmpty());
+
+    run.app().findChild<AppActions*>()->action(AppActions::Command::Report)->trigger();
+    RunningApp::settle();
+    QCOMPARE(run.app().navigator().topRoute(), Route::Report);
+    const auto says = [&](const QString& text, const char* where) {
+        QVERIFY2(text.contains(line), qPrintable(QString::fromLatin1(where) + ": " + text));
+        QVERIFY2(warning.isEmpty() ? !text.contains(QStringLiteral("Past 10")) : text.contains(warning),
+                 qPrintable(QString::fromLatin1(where) + ": " + text));
+    };
+    says(run.reportTexts().join(QLatin1Char('|')), "screen");
+    says(run.copiedReport(), "Copy");
+    if (test_support::havePoppler())
+        says(run.pdfReport().simplified(), "PDF");
+    // The command line prints the batch's file, saved with the jar.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("jar.tavrin"));
+    QString error;
+    QVERIFY2(BatchDocument::write(path, run.batch().document(), &error), qPrintable(error));
+    std::unique_ptr<TavrinState> loaded;
+    bool answered = false;
+    HeadlessReport::load(
+        path,
+        [&](std::unique_ptr<TavrinState> batch, const QString& problem) {
+            loaded = std::move(batch);
+            error = problem;
+            answered = true;
+        },
+        [] { return RunningApp::now(); });
+    QTRY_VERIFY(answered);
+    QVERIFY2(loaded, qPrintable(error));
+    says(HeadlessReport::reportText(*loaded), "--print-report");
+    // Whatever the bank says later, the batch says the warning it was given.
+    keep({{}, 20});
+    says(HeadlessReport::reportText(*loaded), "--print-report, after the bank changed");
+    // Made another kind, it is no longer the bank's jar.
+    tavrin::YeastSource changed = run.batch().batch().extraSources.at(0);
+    changed.kind = tavrin::YeastSourceKind::LiquidPack;
+    run.batch().setSource(1, changed);
+    QVERIFY(!run.batch().batch().extraSources.at(0).bankMostGenerations);
 }
 
 void YeastBankScreenTest::aSmallWindowShowsEverythingWhole() {
