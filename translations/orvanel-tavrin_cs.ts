@@ -1427,10 +1427,6 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <translation>Otevřít recept</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Datum výroby</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Export do PDF</translation>
     </message>
@@ -2879,10 +2875,6 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <translation>Den výroby kvasnic, jak je vytištěn na balení; počítá se do dne vaření, když se životaschopnost odvozuje z data.</translation>
     </message>
     <message>
-        <source>The day you pitch the yeast; every viability in the app is counted to it. Today until you pick another.</source>
-        <translation>Den, kdy zakvasíte; každá životaschopnost v aplikaci se počítá k němu. Dnešek, dokud nevyberete jiný.</translation>
-    </message>
-    <message>
         <source>Result: the initial cell count times the viability, in billions.</source>
         <translation>Výsledek: počáteční počet buněk krát životaschopnost, v miliardách.</translation>
     </message>
@@ -2958,6 +2950,10 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
     <message>
         <source>The wort of this step, from %1 to %2 liters in the starter unit; 0 leaves the step out.</source>
         <translation>Mladina tohoto kroku, od %1 do %2 litrů v jednotce startéru; 0 krok vynechá.</translation>
+    </message>
+    <message>
+        <source>The day you pitch the yeast; today until you pick another. The line under it says which moment the viability is counted to.</source>
+        <translation>Den, kdy zakvasíte; dnešek, dokud nevyberete jiný. Řádek pod ním říká, k jakému okamžiku se počítá životaschopnost.</translation>
     </message>
 </context>
 <context>

@@ -1420,10 +1420,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Rezept öffnen</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Herstellungsdatum</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
@@ -2861,10 +2857,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Der Tag, an dem die Hefe hergestellt wurde, wie auf der Packung gedruckt; bis zum Brautag gezählt, wenn die Viabilität aus dem Datum kommt.</translation>
     </message>
     <message>
-        <source>The day you pitch the yeast; every viability in the app is counted to it. Today until you pick another.</source>
-        <translation>Der Tag, an dem du die Hefe anstellst; jede Viabilität in der App wird bis zu ihm gezählt. Heute, bis du einen anderen wählst.</translation>
-    </message>
-    <message>
         <source>Result: the initial cell count times the viability, in billions.</source>
         <translation>Ergebnis: die anfängliche Zellzahl mal die Viabilität, in Milliarden.</translation>
     </message>
@@ -2939,6 +2931,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>The wort of this step, from %1 to %2 liters in the starter unit; 0 leaves the step out.</source>
         <translation>Die Würze dieser Stufe, von %1 bis %2 Liter in der Startereinheit; 0 lässt die Stufe aus.</translation>
+    </message>
+    <message>
+        <source>The day you pitch the yeast; today until you pick another. The line under it says which moment the viability is counted to.</source>
+        <translation>Der Tag, an dem du die Hefe anstellst; heute, bis du einen anderen wählst. Die Zeile darunter sagt, bis zu welchem Zeitpunkt die Viabilität gerechnet wird.</translation>
     </message>
 </context>
 <context>

@@ -1420,10 +1420,6 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <translation>Abrir receta</translation>
     </message>
     <message>
-        <source>Production Date</source>
-        <translation>Fecha de fabricación</translation>
-    </message>
-    <message>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
@@ -2861,10 +2857,6 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <translation>El día en que se fabricó la levadura, como figura en el paquete; se cuenta hasta el día de elaboración cuando la viabilidad sale de la fecha.</translation>
     </message>
     <message>
-        <source>The day you pitch the yeast; every viability in the app is counted to it. Today until you pick another.</source>
-        <translation>El día en que inoculas la levadura; toda viabilidad de la aplicación se cuenta hasta él. Hoy, hasta que elijas otro.</translation>
-    </message>
-    <message>
         <source>Result: the initial cell count times the viability, in billions.</source>
         <translation>Resultado: el recuento inicial de células por la viabilidad, en miles de millones.</translation>
     </message>
@@ -2939,6 +2931,10 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>The wort of this step, from %1 to %2 liters in the starter unit; 0 leaves the step out.</source>
         <translation>El mosto de este paso, de %1 a %2 litros en la unidad de starter; 0 omite el paso.</translation>
+    </message>
+    <message>
+        <source>The day you pitch the yeast; today until you pick another. The line under it says which moment the viability is counted to.</source>
+        <translation>El día en que inoculas la levadura; hoy, hasta que elijas otro. La línea de debajo dice hasta qué momento se calcula la viabilidad.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -14,10 +15,10 @@ class DayAsker {
 public:
     using Answer = std::function<void(std::optional<QDate> day)>;
 
-    // From `first` to `last`, showing `initial`; `answer` gets the day
-    // picked, or none when the picker is dismissed, once. A screen that goes
-    // while it asks never answers.
-    virtual void askForDay(QDate initial, QDate first, QDate last, Answer answer) = 0;
+    // The day `name` says, from `first` to `last`, showing `initial`;
+    // `answer` gets the day picked, or none when the picker is dismissed,
+    // once. A screen that goes while it asks never answers.
+    virtual void askForDay(const QString& name, QDate initial, QDate first, QDate last, Answer answer) = 0;
 
 protected:
     ~DayAsker() = default;

@@ -608,13 +608,14 @@ void TavrinState::_toggleDateViability(std::optional<bool> value) {
 }
 
 void TavrinState::_selectDate(DayAsker& screen, std::function<void()> done) {
-    pickDay(screen, batch_.productionDate, &TavrinState::setProductionDate, std::move(done));
+    pickDay(screen, tr("Production Date"), batch_.productionDate, &TavrinState::setProductionDate,
+            std::move(done));
 }
 
-void TavrinState::pickDay(DayAsker& screen, std::int64_t shown, void (TavrinState::*take)(QDate),
-                          std::function<void()> done) {
+void TavrinState::pickDay(DayAsker& screen, const QString& name, std::int64_t shown,
+                          void (TavrinState::*take)(QDate), std::function<void()> done) {
     QPointer<TavrinState> self(this);
-    screen.askForDay(LocalDay::of(shown), LocalDay::firstPickable(), LocalDay::lastPickable(),
+    screen.askForDay(name, LocalDay::of(shown), LocalDay::firstPickable(), LocalDay::lastPickable(),
                      [self, take, done = std::move(done)](std::optional<QDate> picked) {
                          // The batch may be gone by the time a dialog answers.
                          if (!self)
@@ -646,7 +647,7 @@ void TavrinState::setProductionDate(QDate date) {
 }
 
 void TavrinState::selectBrewDay(DayAsker& screen, std::function<void()> done) {
-    pickDay(screen, batch_.brewDay, &TavrinState::setBrewDay, std::move(done));
+    pickDay(screen, tr("Brew Day"), batch_.brewDay, &TavrinState::setBrewDay, std::move(done));
 }
 
 void TavrinState::setBrewDay(QDate date) {

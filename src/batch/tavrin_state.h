@@ -292,7 +292,8 @@ Q_SIGNALS:
 private:
     // Asks `screen` for a day, showing the day of `shown`, and hands a
     // picked day to `take`, the intent that checks and takes it.
-    void pickDay(DayAsker& screen, std::int64_t shown, void (TavrinState::*take)(QDate), std::function<void()> done);
+    void pickDay(DayAsker& screen, const QString& name, std::int64_t shown, void (TavrinState::*take)(QDate),
+                 std::function<void()> done);
     // The range of a number, in the brewer's units: "1.000 to 1.200 SG".
     QString plausibleRangeText(tavrin::BatchNumber number) const;
     QString implausibleText(tavrin::BatchNumber number) const;

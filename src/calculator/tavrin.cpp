@@ -474,8 +474,8 @@ void Tavrin::openRecipe() {
     });
 }
 
-void Tavrin::askForDay(QDate initial, QDate first, QDate last, Answer answer) {
-    DatePicker::askOver(this, datePicker_, initial, first, last, std::move(answer));
+void Tavrin::askForDay(const QString& name, QDate initial, QDate first, QDate last, Answer answer) {
+    DatePicker::askOver(this, datePicker_, name, initial, first, last, std::move(answer));
 }
 
 void Tavrin::openRecipeFile(const QString& path) {
@@ -543,8 +543,8 @@ void Tavrin::_describeFields() {
                                                   highest(PlausibleQuantity::CellCount)));
     FormKit::describe(productionDate_, tr("The day the yeast was made, as printed on the pack; counted to the brew "
                                           "day when the viability comes from the date."));
-    FormKit::describe(brewDay_, tr("The day you pitch the yeast; every viability in the app is counted to it. "
-                                   "Today until you pick another."));
+    FormKit::describe(brewDay_, tr("The day you pitch the yeast; today until you pick another. The line under it "
+                                   "says which moment the viability is counted to."));
     FormKit::describe(viability_, tr("The share of the pack's cells still alive, a whole number from %1 to %2; "
                                      "counted from the date when the box above is ticked.")
                                       .arg(lowest(PlausibleQuantity::Viability),

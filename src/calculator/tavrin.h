@@ -121,7 +121,7 @@ public:
     // cannot be read changes nothing and says why in the window's message.
     void openRecipeFile(const QString& path);
 
-    void askForDay(QDate initial, QDate first, QDate last, Answer answer) override;
+    void askForDay(const QString& name, QDate initial, QDate first, QDate last, Answer answer) override;
 
 private:
     struct GrowthColumn {

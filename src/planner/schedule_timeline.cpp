@@ -102,8 +102,8 @@ ScheduleTimeline::ScheduleTimeline(TavrinState& batch, DatePicker::Function date
     redraw();
 }
 
-void ScheduleTimeline::askForDay(QDate initial, QDate first, QDate last, Answer answer) {
-    DatePicker::askOver(this, datePicker_, initial, first, last, std::move(answer));
+void ScheduleTimeline::askForDay(const QString& name, QDate initial, QDate first, QDate last, Answer answer) {
+    DatePicker::askOver(this, datePicker_, name, initial, first, last, std::move(answer));
 }
 
 void ScheduleTimeline::changeEvent(QEvent* event) {

@@ -25,7 +25,7 @@ public:
     explicit ScheduleTimeline(TavrinState& batch, DatePicker::Function datePicker = {}, QWidget* parent = nullptr);
 
     void redraw();
-    void askForDay(QDate initial, QDate first, QDate last, Answer answer) override;
+    void askForDay(const QString& name, QDate initial, QDate first, QDate last, Answer answer) override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -11,9 +11,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate last, Picked done) {
+void DatePicker::showDialog(QWidget* over, const QString& title, QDate initial, QDate first, QDate last,
+                            Picked done) {
     auto* dialog = new QDialog(over);
-    dialog->setWindowTitle(QObject::tr("Production Date"));
+    dialog->setWindowTitle(title);
     auto* layout = new QVBoxLayout(dialog);
     auto* calendar = new QCalendarWidget(dialog);
     calendar->setObjectName(QStringLiteral("productionDateCalendar"));
@@ -23,7 +24,7 @@ void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate las
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setAccessibleName(QObject::tr("Production Date"));
+    calendar->setAccessibleName(title);
     // The grid says only the day under the cursor; the whole date chosen so
     // far is said with the calendar, as the app shows dates.
     const auto describe = [calendar] {
@@ -46,11 +47,12 @@ void DatePicker::showDialog(QWidget* over, QDate initial, QDate first, QDate las
     calendar->setFocus();
 }
 
-void DatePicker::askOver(QWidget* over, const Function& picker, QDate initial, QDate first, QDate last,
-                         Picked done) {
+void DatePicker::askOver(QWidget* over, const Function& picker, const QString& title, QDate initial,
+                         QDate first, QDate last, Picked done) {
     const Function& ask = picker ? picker : Function(&DatePicker::showDialog);
-    ask(over, initial, first, last, [over = QPointer<QWidget>(over), done = std::move(done)](std::optional<QDate> day) {
-        if (over && done)
-            done(day);
-    });
+    ask(over, title, initial, first, last,
+        [over = QPointer<QWidget>(over), done = std::move(done)](std::optional<QDate> day) {
+            if (over && done)
+                done(day);
+        });
 }

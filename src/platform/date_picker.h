@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -13,14 +14,18 @@ class QWidget;
 class DatePicker {
 public:
     using Picked = std::function<void(std::optional<QDate> date)>;
-    using Function = std::function<void(QWidget* over, QDate initial, QDate first, QDate last, Picked done)>;
+    using Function = std::function<void(QWidget* over, const QString& title, QDate initial, QDate first,
+                                        QDate last, Picked done)>;
 
     // A modal calendar dialog opened with open(), so no nested event loop
     // blocks accessibility clients; nothing is picked when it is dismissed.
-    static void showDialog(QWidget* over, QDate initial, QDate first, QDate last, Picked done);
+    // `title` names the day asked for, on the dialog and its calendar.
+    static void showDialog(QWidget* over, const QString& title, QDate initial, QDate first, QDate last,
+                           Picked done);
 
     // Asks with `picker` (empty: the dialog) over `over`. An answer that
     // comes after `over` has gone is dropped: the screen that asked is not
     // there to take it.
-    static void askOver(QWidget* over, const Function& picker, QDate initial, QDate first, QDate last, Picked done);
+    static void askOver(QWidget* over, const Function& picker, const QString& title, QDate initial,
+                        QDate first, QDate last, Picked done);
 };

@@ -176,7 +176,7 @@ void TavrinScreenTest::init() {
             {Icons::Glyph::Information, action("About", {}, [this] { navigator_->push(Route::About); })},
         };
         screen_ = new Tavrin(*navigator_, *state_, recipes, menu,
-                             [this](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
+                             [this](QWidget*, const QString&, QDate, QDate, QDate, DatePicker::Picked done) {
                                  ++pickerOpened_;
                                  picker_(std::move(done));
                              });
@@ -468,9 +468,8 @@ void TavrinScreenTest::goesAwayWhileARedrawOrADateIsPending() {
     };
     // A picker that answers only after the screen is gone.
     DatePicker::Picked late;
-    const DatePicker::Function latePicker = [&](QWidget*, QDate, QDate, QDate, DatePicker::Picked done) {
-        late = std::move(done);
-    };
+    const DatePicker::Function latePicker = [&](QWidget*, const QString&, QDate, QDate, QDate,
+                                                DatePicker::Picked done) { late = std::move(done); };
     auto state = std::make_unique<TavrinState>([] { return kNow; });
     const std::int64_t production = state->_productionDate();
     const std::int64_t brewDay = state->_brewDay();

@@ -37,10 +37,12 @@ const std::int64_t kNow = QDateTime(QDate(2026, 12, 15), QTime(12, 0), Qt::Local
 struct ScriptedPicker : DayAsker {
     std::optional<QDate> answer;
     int opened = 0;
+    QString name;
     QDate initial, first, last;
 
-    void askForDay(QDate init, QDate from, QDate to, Answer done) override {
+    void askForDay(const QString& day, QDate init, QDate from, QDate to, Answer done) override {
         ++opened;
+        name = day;
         initial = init;
         first = from;
         last = to;
@@ -51,7 +53,7 @@ struct ScriptedPicker : DayAsker {
 // A screen whose picker stays open until the test answers for it.
 struct OpenPicker : DayAsker {
     Answer pending;
-    void askForDay(QDate, QDate, QDate, Answer done) override { pending = std::move(done); }
+    void askForDay(const QString&, QDate, QDate, QDate, Answer done) override { pending = std::move(done); }
 };
 
 } // namespace
@@ -321,9 +323,13 @@ void TavrinStateTest::pickingADate() {
     bool finished = false;
     state->_selectDate(picker, [&] { finished = true; });
     QVERIFY(finished);
+    // The picker is titled with the day it asks for.
+    QCOMPARE(picker.name, QStringLiteral("Production Date"));
     QCOMPARE(picker.initial, LocalDay::of(kNow));
     QCOMPARE(picker.first, QDate(2000, 1, 1));
     QCOMPARE(picker.last, QDate(2101, 1, 1));
+    state->selectBrewDay(picker);
+    QCOMPARE(picker.name, QStringLiteral("Brew Day"));
 
     picker.answer = LocalDay::of(kNow); // today: 0 days, same viability
     state->_selectDate(picker);

@@ -760,11 +760,14 @@ void StarterPlannerScreenTest::everyScreenFitsTheWindow() {
 QTEST_MAIN(StarterPlannerScreenTest)
 void StarterPlannerScreenTest::theBrewDayIsAskedOverThePlanner() {
     QWidget* askedOver = nullptr;
+    QString asked;
     DatePicker::Picked pending;
-    auto app = startApp([&](QWidget* over, QDate, QDate, QDate, DatePicker::Picked done) {
-        askedOver = over;
-        pending = std::move(done);
-    });
+    auto app =
+        startApp([&](QWidget* over, const QString& title, QDate, QDate, QDate, DatePicker::Picked done) {
+            askedOver = over;
+            asked = title;
+            pending = std::move(done);
+        });
     app->navigator().push(Route::Planner);
     StarterPlanner* screen = planner(*app);
     auto* box = screen->findChild<DateBox*>(QStringLiteral("scheduleBrewDay"));
@@ -772,6 +775,7 @@ void StarterPlannerScreenTest::theBrewDayIsAskedOverThePlanner() {
     box->click();
     QVERIFY(pending);
     QVERIFY(askedOver && screen->isAncestorOf(askedOver));
+    QCOMPARE(asked, QStringLiteral("Brew Day"));
     std::exchange(pending, {})(QDate(2026, 12, 20));
     QCOMPARE(QDateTime::fromMSecsSinceEpoch(app->batch()._brewDay() / 1000).date(), QDate(2026, 12, 20));
 

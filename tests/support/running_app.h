@@ -43,7 +43,8 @@ public:
         options.followSystemTheme = false;
         options.clock = [] { return now(); };
         // The date dialog answers with the day a test chose, once.
-        options.datePicker = [this](QWidget*, QDate, QDate, QDate, const DatePicker::Picked& done) {
+        options.datePicker = [this](QWidget*, const QString&, QDate, QDate, QDate,
+                                    const DatePicker::Picked& done) {
             done(std::exchange(nextDate_, std::nullopt));
         };
         options.fileOnStart = std::move(recipe);
