@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/form_kit.h"
 
+#include "platform/choice_box.h"
 #include "platform/problem_line.h"
 #include "platform/suffix_line_edit.h"
 #include "platform/wrapped_label.h"
@@ -31,7 +32,9 @@ SuffixLineEdit* FormKit::field(QWidget* parent, QBoxLayout* layout, const QStrin
 QComboBox* FormKit::choice(QWidget* parent, QBoxLayout* layout, const QString& label, const QList<Choice>& entries,
                            const QString& accessibleName) {
     QLabel* above = caption(label, parent);
-    auto* combo = new QComboBox(parent);
+    // Room for a few letters at least; a longer entry is elided in the
+    // middle rather than pushing the page wider than the smallest window.
+    auto* combo = new ChoiceBox(5, parent);
     for (const Choice& entry : entries) {
         combo->addItem(entry.text, entry.value);
         if (!entry.description.isEmpty()) {
@@ -42,10 +45,6 @@ QComboBox* FormKit::choice(QWidget* parent, QBoxLayout* layout, const QString& l
     }
     combo->setAccessibleName(accessibleName);
     combo->setMinimumHeight(34);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    // Room for a few letters at least; a longer entry is elided in the
-    // middle rather than pushing the page wider than the smallest window.
-    combo->setMinimumContentsLength(5);
     above->setBuddy(combo);
     layout->addWidget(above);
     layout->addWidget(combo);
