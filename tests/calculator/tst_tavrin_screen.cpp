@@ -8,6 +8,7 @@
 #include "platform/screen_page.h"
 #include "platform/top_bar.h"
 #include "platform/side_menu.h"
+#include "platform/panel.h"
 #include "platform/suffix_line_edit.h"
 #include "platform/transient_message.h"
 #include "recipe/recipe_file.h"
@@ -29,6 +30,8 @@
 #include <QTimer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QBackingStore>
+#include <QImage>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void emptyBatchShowsNaN();
     void viabilityCheckboxSwitchesDateAndInput();
     void typingRecalculatesWithoutMovingTheCursor();
+    void aKeystrokeRepaintsWhatTheCardWouldShow();
     void settingsReloadsPreferencesWhenClosed();
     void sideMenuOpensReportAndAbout();
     void keyboardReachesEverything();
@@ -331,6 +335,40 @@ void TavrinScreenTest::typingRecalculatesWithoutMovingTheCursor() {
     waitForPreferences();
     QCOMPARE(batch->text(), QStringLiteral("6.6"));
     QCOMPARE(batch->cursorPosition(), 1);
+}
+
+// A keystroke repaints only the fields it changes, and a field on a card
+// paints the card under its corners itself rather than have the card
+// repaint beneath it: what is on screen afterwards is what painting the
+// cards beneath every field gives.
+void TavrinScreenTest::aKeystrokeRepaintsWhatTheCardWouldShow() {
+    stack_->resize(980, 900);
+    stack_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stack_.get()));
+    waitForPreferences();
+    SuffixLineEdit* gravity = field("Original Gravity [SG]:");
+    QVERIFY(gravity->testAttribute(Qt::WA_OpaquePaintEvent));
+    gravity->setFocus();
+    gravity->setCursorPosition(gravity->text().size());
+    QBackingStore* store = stack_->backingStore();
+    QVERIFY(store && store->paintDevice()->devType() == QInternal::Image);
+    // The keys change two results; the tab takes the ring off the field,
+    // whose corners are then drawn again over what was there.
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_4, Qt::Key_Tab}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::qWait(20);
+        // A repaint the cursor's blink asked for is done before looking, and
+        // no timer runs between the two pictures.
+        QCoreApplication::sendPostedEvents();
+        const QImage typed = static_cast<const QImage*>(store->paintDevice())->copy();
+        for (SuffixLineEdit* edit : screen_->findChildren<SuffixLineEdit*>())
+            edit->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        const QImage whole = stack_->grab().toImage().convertToFormat(typed.format());
+        QVERIFY2(whole == typed, qPrintable(text("Yeast Cells needed [billions]:")));
+        for (SuffixLineEdit* edit : screen_->findChildren<SuffixLineEdit*>())
+            edit->setAttribute(Qt::WA_OpaquePaintEvent, qobject_cast<Panel*>(edit->parentWidget()) != nullptr);
+    }
+    QCOMPARE(text("Yeast Cells needed [billions]:"), QStringLiteral("200"));
 }
 
 void TavrinScreenTest::settingsReloadsPreferencesWhenClosed() {
