@@ -25,17 +25,35 @@ constexpr int kChartPoints = 8;
 constexpr int kTablePoints = 9;
 const QString kChartName = QStringLiteral("tavrin-planner-chart");
 
-// A rule under the headings and a fainter one under each step, as printed
-// tables have them; a grid of boxes reads worse on paper.
-const QString kHeadingRule = QStringLiteral("border-bottom: 1px solid #9e9e9e");
-const QString kStepRule = QStringLiteral("border-bottom: 1px solid #e0e0e0");
+// The colours the part is drawn in: paper's, or the dark page's for the
+// screen.
+struct Colours {
+    // A rule under the headings and a fainter one under each step, as
+    // printed tables have them; a grid of boxes reads worse on paper.
+    QString headingRule;
+    QString stepRule;
+    // A step that reaches the target is marked green as on the planner
+    // screen.
+    QString reachedFill;
+    QString reachedText;
+};
 
-// A step that reaches the target is marked green as on the planner screen,
-// in the report's light green for paper.
-QString reachedFill() {
-    return ReportColours::bannerLight(true).name(QColor::HexRgb);
+QString hex(const QColor& colour) { return colour.name(QColor::HexRgb); }
+
+// The report's light green for paper.
+Colours paperColours() {
+    return {QStringLiteral("border-bottom: 1px solid #9e9e9e"), QStringLiteral("border-bottom: 1px solid #e0e0e0"),
+            hex(ReportColours::bannerLight(true)), hex(ReportColours::bannerText(true))};
 }
-QString reachedText() { return ReportColours::bannerText(true).name(QColor::HexRgb); }
+
+// The bevel greys of the dark page for the rules, and the green a result
+// that reaches the target is filled with there, under the page's light text.
+Colours darkColours() {
+    const QPalette dark = Theme::palette(true);
+    return {QStringLiteral("border-bottom: 1px solid %1").arg(hex(dark.color(QPalette::Mid))),
+            QStringLiteral("border-bottom: 1px solid %1").arg(hex(dark.color(QPalette::Midlight))),
+            hex(Theme::tintFill(Theme::targetTint(), 1.0)), hex(dark.color(QPalette::Text))};
+}
 
 QString cell(const QString& html, const QString& attributes = {}) {
     return QStringLiteral("<td %1>%2</td>").arg(attributes, html);
@@ -47,14 +65,14 @@ QString withUnit(const QString& text, const QString& unit) {
     return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
 
-QString stepTable(const StarterPlannerState& state) {
+QString stepTable(const StarterPlannerState& state, const Colours& colours) {
     QString html =
         QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                        "style=\"border-collapse:collapse; font-size:%1pt\"><tr>%2")
-            .arg(QString::number(kTablePoints), cell(QString(), ruled(kHeadingRule)));
+            .arg(QString::number(kTablePoints), cell(QString(), ruled(colours.headingRule)));
     for (std::size_t c = 0; c < StarterPlannerState::kStepColumnCount; ++c)
         html += cell(StarterPlannerState::stepColumnHeading(c).toHtmlEscaped(),
-                     ruled(kHeadingRule) + QStringLiteral(" valign=\"bottom\""));
+                     ruled(colours.headingRule) + QStringLiteral(" valign=\"bottom\""));
     html += QStringLiteral("</tr>");
     for (std::size_t i = 0;; ++i) {
         const QStringList texts = state.stepTexts(i);
@@ -62,11 +80,11 @@ QString stepTable(const StarterPlannerState& state) {
             break;
         html += QStringLiteral("<tr>") +
                 cell(QStringLiteral("<b>%1</b>").arg(StarterPlannerState::stepName(i).toHtmlEscaped()),
-                     ruled(kStepRule));
+                     ruled(colours.stepRule));
         if (texts.size() == 1) {
             // "Not needed" across the row, as the planner shows it.
             html += cell(texts.front().toHtmlEscaped(),
-                         ruled(kStepRule) + QStringLiteral(" colspan=\"%1\"").arg(StarterPlannerState::kStepColumnCount)) +
+                         ruled(colours.stepRule) + QStringLiteral(" colspan=\"%1\"").arg(StarterPlannerState::kStepColumnCount)) +
                     QStringLiteral("</tr>");
             continue;
         }
@@ -75,9 +93,9 @@ QString stepTable(const StarterPlannerState& state) {
             const QString shownText = withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped();
             // The pale fill hardly stands off white paper, so the figure is
             // also set in bold dark green.
-            html += cell(reached ? QStringLiteral("<b style=\"color:%1\">%2</b>").arg(reachedText(), shownText) : shownText,
-                         ruled(kStepRule) +
-                             (reached ? QStringLiteral(" bgcolor=\"%1\"").arg(reachedFill()) : QString()));
+            html += cell(reached ? QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colours.reachedText, shownText) : shownText,
+                         ruled(colours.stepRule) +
+                             (reached ? QStringLiteral(" bgcolor=\"%1\"").arg(colours.reachedFill) : QString()));
         }
         html += QStringLiteral("</tr>");
     }
@@ -86,14 +104,14 @@ QString stepTable(const StarterPlannerState& state) {
 
 // The same steps for a narrow screen: each step a block of its own, a line
 // per figure, so no heading or number is squeezed into a sliver of a cell.
-QString stepBlocks(const StarterPlannerState& state) {
+QString stepBlocks(const StarterPlannerState& state, const Colours& colours) {
     QString html;
     for (std::size_t i = 0;; ++i) {
         const QStringList texts = state.stepTexts(i);
         if (texts.isEmpty())
             break;
         html += QStringLiteral("<p style=\"margin-top:10px; margin-bottom:2px; %1\"><b>%2</b></p>")
-                    .arg(kStepRule, StarterPlannerState::stepName(i).toHtmlEscaped());
+                    .arg(colours.stepRule, StarterPlannerState::stepName(i).toHtmlEscaped());
         if (texts.size() == 1) {
             html += QStringLiteral("<p style=\"margin-top:2px; margin-bottom:2px\">%1</p>").arg(texts.front().toHtmlEscaped());
             continue;
@@ -103,7 +121,7 @@ QString stepBlocks(const StarterPlannerState& state) {
             const QString figure = withUnit(texts[qsizetype(c)], state.stepColumnUnit(c)).toHtmlEscaped();
             const QString line = StarterPlannerState::stepColumnHeading(c).toHtmlEscaped() + QStringLiteral(": ") +
                                  (reached ? QStringLiteral("<b style=\"color:%1; background-color:%2\">%3</b>")
-                                                .arg(reachedText(), reachedFill(), figure)
+                                                .arg(colours.reachedText, colours.reachedFill, figure)
                                           : figure);
             html += QStringLiteral("<p style=\"margin-top:1px; margin-bottom:1px\">%1</p>").arg(line);
         }
@@ -145,19 +163,23 @@ ReportDocument::Section PlannerReportSection::make(TavrinState& batch) {
         section.html += paragraph(note.toHtmlEscaped());
     if (!state.hasPlan())
         return section;
-    section.narrowHtml = section.html + stepBlocks(state);
-    section.html += stepTable(state);
+    const QString before = section.html;
     QString after;
     for (const StarterPlannerState::Total& total : state.totals())
         after += paragraph((total.label + QLatin1Char(' ') + withUnit(total.text, total.unit)).toHtmlEscaped());
     const QImage chart = chartImage(state.chartData());
     if (!chart.isNull()) {
         section.images.insert(kChartName, chart);
+        section.onDark.images.insert(kChartName, chartImageOnDark(state.chartData()));
         after += paragraph(QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
                                .arg(kChartName, QString::number(kChartWidth), QString::number(kChartHeight)));
     }
-    section.html += after;
-    section.narrowHtml += after;
+    const Colours paper = paperColours();
+    section.html = before + stepTable(state, paper) + after;
+    section.narrowHtml = before + stepBlocks(state, paper) + after;
+    const Colours dark = darkColours();
+    section.onDark.html = before + stepTable(state, dark) + after;
+    section.onDark.narrowHtml = before + stepBlocks(state, dark) + after;
     return section;
 }
 
@@ -190,15 +212,23 @@ QString PlannerReportSection::plainText(TavrinState& batch) {
 }
 
 QImage PlannerReportSection::chartImage(const PlannerChartData& data) {
-    const std::unique_ptr<PlannerChartView> chart(PlannerChartLoader::create(nullptr));
-    if (!chart)
-        return {};
-    // The palette before the drawing: the chart picks its colours from it.
     // White paper behind it, not the light page's grey.
     QPalette paper = Theme::palette(false);
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
         paper.setColor(role, Qt::white);
-    chart->setPalette(paper);
+    return drawChart(data, paper, Qt::white);
+}
+
+QImage PlannerReportSection::chartImageOnDark(const PlannerChartData& data) {
+    return drawChart(data, Theme::palette(true), Qt::transparent);
+}
+
+QImage PlannerReportSection::drawChart(const PlannerChartData& data, const QPalette& palette, const QColor& behind) {
+    const std::unique_ptr<PlannerChartView> chart(PlannerChartLoader::create(nullptr));
+    if (!chart)
+        return {};
+    // The palette before the drawing: the chart picks its colours from it.
+    chart->setPalette(palette);
     QFont font = QGuiApplication::font();
     font.setPointSize(kChartPoints);
     chart->setFont(font);
@@ -210,7 +240,7 @@ QImage PlannerReportSection::chartImage(const PlannerChartData& data) {
     QImage image(kChartWidth * kChartSharpness, kChartHeight * kChartSharpness,
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(kChartSharpness);
-    image.fill(Qt::white);
+    image.fill(behind);
     QPainter painter(&image);
     chart->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();

@@ -22,4 +22,10 @@ public:
     // The chart drawn offscreen in the light colours, whatever the app's
     // theme, sharp enough for paper; null without the chart module.
     static QImage chartImage(const PlannerChartData& data);
+    // The same chart for the dark page on the screen: the dark theme's
+    // colours on nothing, so the card shows through.
+    static QImage chartImageOnDark(const PlannerChartData& data);
+
+private:
+    static QImage drawChart(const PlannerChartData& data, const QPalette& palette, const QColor& behind);
 };

@@ -236,7 +236,7 @@ QString BrewSchedule::plainText() const {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString BrewSchedule::html() const {
+QString BrewSchedule::html(const QString& pastColour) const {
     // One paragraph per line of the plain text, so the sheet's text and the
     // plain text say the same.
     const auto paragraph = [](const QString& html) {
@@ -250,7 +250,7 @@ QString BrewSchedule::html() const {
                                  .arg(entry.title.toHtmlEscaped(),
                                       QStringLiteral("<b>%1</b>").arg(shownTime(entry.at).toHtmlEscaped()));
         // Past tasks in grey, as done or missed.
-        html += paragraph(entry.past ? QStringLiteral("<span style=\"color:#757575\">%1</span>").arg(text) : text);
+        html += paragraph(entry.past ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(pastColour, text) : text);
     }
     return html;
 }

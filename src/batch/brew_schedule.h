@@ -80,7 +80,9 @@ public:
 
     // One line per task, then the late advice; the report's section.
     QString plainText() const;
-    QString html() const;
+    // Past tasks are set in `pastColour` (a CSS colour), grey for paper by
+    // default.
+    QString html(const QString& pastColour = QStringLiteral("#757575")) const;
 
 private:
     QList<Entry> entries_;

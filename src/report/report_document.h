@@ -37,6 +37,18 @@ public:
         // a block of its own. Empty when the part has no such tables; the
         // sheet always prints `html`.
         QString narrowHtml = {};
+
+        // The part as the dark page shows it, where the paper's own colours
+        // (a rule, a pale mark, a chart on white) would glare or fade there:
+        // the same text with those drawn for the dark page. Empty `html`:
+        // the paper form reads on either page, as its text takes the page's
+        // colour. Never printed nor copied.
+        struct Form {
+            QString html;
+            QHash<QString, QImage> images;
+            QString narrowHtml = {};
+        };
+        Form onDark = {};
     };
 
     ReportDocument(const tavrin::ReportArguments& record, QDate date, QList<Section> extraSections = {});

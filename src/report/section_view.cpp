@@ -5,6 +5,7 @@
 #include "report/own_images_document.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -52,13 +53,9 @@ void setImageFormat(QTextDocument& document, int position, const QTextImageForma
 
 SectionView::SectionView(const ReportDocument::Section& section, QWidget* parent)
     : QTextEdit(parent)
-    , section_(section) {
-    auto* document = new OwnImagesDocument(this);
-    setDocument(document);
-    for (auto image = section.images.cbegin(); image != section.images.cend(); ++image)
-        document->addResource(QTextDocument::ImageResource, QUrl(image.key()), image.value());
-    document->setHtml(section.html);
-
+    , section_(section)
+    , paper_{section.html, section.images, section.narrowHtml} {
+    setDocument(new OwnImagesDocument(this));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFrameShape(QFrame::NoFrame);
@@ -67,14 +64,45 @@ SectionView::SectionView(const ReportDocument::Section& section, QWidget* parent
     // view; a bar would only hide the last line.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QPalette paper = Theme::palette(false);
-    paper.setColor(QPalette::Base, Qt::white);
-    setPalette(paper);
+    // The card shows through, and the text takes the page's colour, as the
+    // report's other parts do through a theme change and its fade.
+    viewport()->setAutoFillBackground(false);
     setAccessibleName(section.heading);
+    dark_ = !section_.onDark.html.isEmpty() && Theme::darkness(palette()) >= 0.5;
+    showForm();
 
-    connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &SectionView::fitHeight);
     fitHeight();
+}
+
+const ReportDocument::Section::Form& SectionView::form() const { return dark_ ? section_.onDark : paper_; }
+
+void SectionView::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followTheme();
+}
+
+void SectionView::followTheme() {
+    // Halfway through the fade, where the page's text turns from dark to light.
+    const bool dark = !section_.onDark.html.isEmpty() && Theme::darkness(palette()) >= 0.5;
+    if (dark == dark_)
+        return;
+    dark_ = dark;
+    showForm();
+    // The dark form's tables may read whole where the paper's do not.
+    fittedWidth_ = -1;
+    fitWidth();
+}
+
+void SectionView::showForm() {
+    const ReportDocument::Section::Form& shown = form();
+    QTextDocument& text = *document();
+    for (auto image = shown.images.cbegin(); image != shown.images.cend(); ++image)
+        text.addResource(QTextDocument::ImageResource, QUrl(image.key()), image.value());
+    imageSizes_.clear();
+    text.setHtml(narrow_ && !shown.narrowHtml.isEmpty() ? shown.narrowHtml : shown.html);
 }
 
 bool SectionView::readsWhole(const QTextDocument& document) {
@@ -106,15 +134,16 @@ void SectionView::fitWidth() {
     if (width <= 0 || width == fittedWidth_)
         return;
     fittedWidth_ = width;
+    const ReportDocument::Section::Form& shown = form();
     bool narrow = false;
-    if (!section_.narrowHtml.isEmpty()) {
+    if (!shown.narrowHtml.isEmpty()) {
         // The wide form tried on a document of its own at this width.
         OwnImagesDocument probe;
-        for (auto image = section_.images.cbegin(); image != section_.images.cend(); ++image)
+        for (auto image = shown.images.cbegin(); image != shown.images.cend(); ++image)
             probe.addResource(QTextDocument::ImageResource, QUrl(image.key()), image.value());
         probe.setDefaultFont(document()->defaultFont());
         probe.setDocumentMargin(document()->documentMargin());
-        probe.setHtml(section_.html);
+        probe.setHtml(shown.html);
         // Images shrink in either form; only the text decides.
         for (auto [position, format] : imagesOf(probe)) {
             format.setWidth(1);
@@ -126,8 +155,7 @@ void SectionView::fitWidth() {
     }
     if (narrow != narrow_) {
         narrow_ = narrow;
-        imageSizes_.clear();
-        document()->setHtml(narrow ? section_.narrowHtml : section_.html);
+        showForm();
     }
     fitImages(width);
 }

@@ -10,8 +10,9 @@
 class QTextDocument;
 
 // A further part of the report on the screen as the sheet prints it: its
-// rich text, read-only and selectable, on white paper in either theme (the
-// part is made for paper), with its own images and nothing fetched from
+// rich text, read-only and selectable, on the card like the report's other
+// parts and in the page's colours: its dark form on the dark page, so no
+// white sheet glares there. Its own images and nothing fetched from
 // elsewhere. It is as tall as its text, so the screen's page scrolls, not
 // the part. Where its tables would break words or run past the screen's
 // edge it shows the part's narrow form, and its images shrink to the width
@@ -22,6 +23,7 @@ public:
     explicit SectionView(const ReportDocument::Section& section, QWidget* parent = nullptr);
 
     bool showsNarrowForm() const { return narrow_; }
+    bool showsDarkForm() const { return dark_; }
 
     // Whether every line of `document`, laid out as it is, stays within its
     // width and breaks only between words.
@@ -29,8 +31,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The paper's form or the dark page's, whichever the palette asks for.
+    const ReportDocument::Section::Form& form() const;
+    void followTheme();
+    void showForm();
     void fitHeight();
     // The form that reads whole at the width there is, and the images
     // within that width.
@@ -38,6 +45,9 @@ private:
     void fitImages(int width);
 
     ReportDocument::Section section_;
+    // The paper's form as a form of its own, beside the dark page's.
+    ReportDocument::Section::Form paper_;
+    bool dark_ = false;
     bool narrow_ = false;
     int fittedWidth_ = -1;
     // Each image's width and height as the part asks for them.

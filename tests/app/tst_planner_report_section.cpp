@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/planner_report_section.h"
+#include "app/report_sections.h"
 #include "batch/tavrin_state.h"
 #include "core/report_keys.h"
 #include "core/yeast_sources.h"
@@ -54,6 +55,7 @@ class PlannerReportSectionTest : public QObject {
 private Q_SLOTS:
     void chartIsLightOnPaper_data();
     void chartIsLightOnPaper();
+    void darkPageGetsItsOwnFormThePaperStays();
     void dryYeastAloneGetsSachetsAndRehydrationNotAStarter();
     void slurrySaysTheMillilitresToPitch_data();
     void slurrySaysTheMillilitresToPitch();
@@ -93,6 +95,65 @@ void PlannerReportSectionTest::chartIsLightOnPaper() {
     QVERIFY(deepAmber);
     QVERIFY(!brightAmber);
     QVERIFY(darkText);
+}
+
+// The screen's dark page has the plan in its own colours: the rules in the
+// dark bevel greys, a step that reaches the target in the calculator's dark
+// green under light text, the chart on nothing in the dark page's colours.
+// What the sheet and Copy take stays the paper's, whatever the theme.
+void PlannerReportSectionTest::darkPageGetsItsOwnFormThePaperStays() {
+    storage_.reset();
+    const std::unique_ptr<TavrinState> batch = onlySource(tavrin::YeastSourceKind::LiquidPack);
+    // Within reach of the first step, so one step is marked.
+    batch->_originalGravityController.setText(QStringLiteral("1.050"));
+    QApplication::setPalette(Theme::palette(false));
+    const QList<ReportDocument::Section> light = ReportSections::make(*batch);
+    const QString sheetLight = ReportDocument(batch->reportArguments(), QDate(2026, 12, 15), light).html();
+    QApplication::setPalette(Theme::palette(true));
+    const QList<ReportDocument::Section> dark = ReportSections::make(*batch);
+    const QString sheetDark = ReportDocument(batch->reportArguments(), QDate(2026, 12, 15), dark).html();
+    QApplication::setPalette(Theme::palette(false));
+    QCOMPARE(sheetDark, sheetLight);
+    QVERIFY(sheetLight.contains(QStringLiteral("background-color:#ffffff")));
+    QCOMPARE(dark.size(), light.size());
+    for (qsizetype i = 0; i < light.size(); ++i) {
+        QCOMPARE(dark[i].html, light[i].html);
+        QCOMPARE(dark[i].narrowHtml, light[i].narrowHtml);
+        QCOMPARE(dark[i].images.keys(), light[i].images.keys());
+        for (const QString& name : light[i].images.keys())
+            QCOMPARE(dark[i].images.value(name), light[i].images.value(name));
+    }
+
+    const ReportDocument::Section& plan = light.constFirst();
+    const QString reached = QStringLiteral("bgcolor=\"%1\"");
+    const QString paperGreen = QColor(0xE8, 0xF5, 0xE9).name();
+    const QString darkGreen = Theme::tintFill(Theme::targetTint(), 1.0).name();
+    QVERIFY2(plan.html.contains(reached.arg(paperGreen)), qPrintable(plan.html));
+    QVERIFY(plan.html.contains(QStringLiteral("#e0e0e0")));
+    for (const QString& html : {plan.onDark.html, plan.onDark.narrowHtml}) {
+        QVERIFY(!html.isEmpty());
+        QVERIFY(!html.contains(paperGreen));
+        QVERIFY(!html.contains(QStringLiteral("#e0e0e0")));
+        QVERIFY(!html.contains(QStringLiteral("#9e9e9e")));
+        QVERIFY(!html.contains(QStringLiteral("#1b5e20")));
+        QVERIFY2(html.contains(darkGreen), qPrintable(html));
+    }
+    QVERIFY(plan.onDark.html.contains(reached.arg(darkGreen)));
+
+    const QImage chart = plan.onDark.images.value(plan.images.keys().value(0)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!chart.isNull(), "the chart module loads in the build tree");
+    QCOMPARE(chart.pixelColor(1, 1).alpha(), 0);
+    bool deepAmber = false, brightAmber = false;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QColor c = chart.pixelColor(x, y);
+            if (c.alpha() < 250)
+                continue;
+            deepAmber |= near(c, QColor(0xC6, 0x69, 0x00));
+            brightAmber |= near(c, QColor(0xFF, 0xC1, 0x07));
+        }
+    QVERIFY(brightAmber);
+    QVERIFY(!deepAmber);
 }
 
 // Two sachets of S-04 for a 1.095 stout: the report's answer is the sachets

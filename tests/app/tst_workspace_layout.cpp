@@ -315,6 +315,11 @@ void WorkspaceLayoutTest::screenshots() {
                     scrollOf(run.top())->ensureWidgetVisible(part, 0, 0);
                     QTest::qWait(20);
                     QVERIFY(run.app().grab().save(QDir(folder).filePath(QStringLiteral("part-") + name)));
+                    // And the page's end, where the last of them is.
+                    QScrollBar* bar = scrollOf(run.top())->verticalScrollBar();
+                    bar->setValue(bar->maximum());
+                    QTest::qWait(20);
+                    QVERIFY(run.app().grab().save(QDir(folder).filePath(QStringLiteral("end-") + name)));
                 }
             }
     }

@@ -9,9 +9,12 @@
 #include "report/section_view.h"
 #include "report/verdict_banner.h"
 #include "support/sandbox.h"
+#include "theme/theme.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -109,6 +114,15 @@ Hue hueOf(const QColor& c) {
     return c.green() > 150 && c.blue() < 100 ? Hue::Amber : Hue::Red;
 }
 
+qreal contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor paintedAt(QWidget* widget, QPoint point) {
     return widget->grab().toImage().pixelColor(point * widget->devicePixelRatioF());
 }
@@ -127,6 +141,8 @@ private Q_SLOTS:
     void narrowWindowWrapsWithoutClipping();
     void showsTheSheetsFurtherParts_data();
     void showsTheSheetsFurtherParts();
+    void furtherPartFollowsTheTheme_data();
+    void furtherPartFollowsTheTheme();
 
 private:
     QStackedWidget stack_;
@@ -394,6 +410,91 @@ void TestReportScreen::showsTheSheetsFurtherParts() {
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QTRY_VERIFY(part->height() >= qCeil(part->document()->size().height()));
+}
+
+void TestReportScreen::furtherPartFollowsTheTheme_data() {
+    QTest::addColumn<bool>("openedDark");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("dark") << true << true;
+    QTest::newRow("turned dark while open") << false << true;
+    QTest::newRow("turned light while open") << true << false;
+}
+
+// On the screen a further part sits on the card in the page's colours, its
+// own form for the dark page there; the sheet and Copy keep paper's.
+void TestReportScreen::furtherPartFollowsTheTheme() {
+    QFETCH(bool, openedDark);
+    QFETCH(bool, dark);
+    const QString cells = QStringLiteral("<table cellpadding=\"4\"><tr><td style=\"border-bottom: 1px solid %1\">"
+                                         "Total cells</td><td bgcolor=\"%2\"><b style=\"color:%3\">%4</b></td>"
+                                         "</tr></table>");
+    ReportDocument::Section section{QStringLiteral("Starter Plan"),
+                                    QStringLiteral("<p>Enough</p>") +
+                                        cells.arg(QStringLiteral("#e0e0e0"), QStringLiteral("#e8f5e9"),
+                                                  QStringLiteral("#1b5e20"), QStringLiteral("on paper")),
+                                    {}};
+    section.onDark.html = QStringLiteral("<p>Enough</p>") + cells.arg(QStringLiteral("#4a4a4a"),
+                                                                      QStringLiteral("#39823c"),
+                                                                      QStringLiteral("#ffffff"),
+                                                                      QStringLiteral("on the dark page"));
+    ReportScreen::Output output;
+    output.extraSections = [section] { return QList<ReportDocument::Section>{section}; };
+    output.today = [] { return QDate(2026, 12, 19); };
+    Navigator navigator(&stack_);
+    ReportScreen screen(success().build(), navigator, output);
+    screen.setPalette(Theme::palette(openedDark));
+    screen.resize(700, 900);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const auto copied = [&screen] {
+        screen.copyReport();
+        return QGuiApplication::clipboard()->mimeData()->html();
+    };
+    const QString copiedBefore = copied();
+    if (openedDark != dark)
+        screen.setPalette(Theme::palette(dark));
+
+    auto* part = screen.findChild<SectionView*>();
+    QVERIFY(part);
+    QCOMPARE(part->showsDarkForm(), dark);
+    QVERIFY(part->toPlainText().contains(dark ? QStringLiteral("on the dark page") : QStringLiteral("on paper")));
+    const QColor text = part->palette().color(QPalette::Text);
+    QCOMPARE(text, Theme::palette(dark).color(QPalette::Text));
+    // Beneath the text is the card, drawn the same as the other parts':
+    // sampled right of the short table, where the part shows nothing else.
+    auto* panel = qobject_cast<Panel*>(part->parentWidget());
+    QVERIFY(panel);
+    QTest::qWait(0);
+    const QImage drawn = panel->grab().toImage();
+    const qreal ratio = panel->devicePixelRatioF();
+    const QRect area = part->geometry();
+    const QColor beneath = drawn.pixelColor((area.topRight() + QPoint(-6, 6)) * ratio);
+    Panel* other = screen.findChildren<Panel*>().constFirst();
+    QCOMPARE(beneath, other->grab().toImage().pixelColor(QPoint(other->width() - 20, other->height() - 20) * ratio));
+    QCOMPARE(beneath.lightnessF() < 0.5, dark);
+    QVERIFY2(contrast(text, beneath) >= 4.5, qPrintable(QString::number(contrast(text, beneath))));
+    // No white sheet on the dark page: its brightest pixels are the text's.
+    int glaring = 0, inText = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = drawn.pixelColor(QPoint(x, y) * ratio);
+            glaring += dark && c.lightness() > 200 && c.saturation() < 30 && c != text;
+            inText += c == text;
+        }
+    QVERIFY(inText > 0);
+    QVERIFY2(glaring < area.width() * area.height() / 20, qPrintable(QString::number(glaring)));
+
+    // Copy and the sheet say white paper, in its colours, either way.
+    const QString copiedAfter = copied();
+    QCOMPARE(copiedAfter, copiedBefore);
+    const QString printed = ReportDocument(success().build(), QDate(2026, 12, 19), output.extraSections()).html();
+    for (const QString& html : {copiedAfter, printed}) {
+        QVERIFY(html.contains(QStringLiteral("background-color:#ffffff")));
+        QVERIFY(html.contains(QStringLiteral("color:%1").arg(Theme::palette(false).color(QPalette::Text).name())));
+        QVERIFY(html.contains(QStringLiteral("on paper")));
+        QVERIFY(!html.contains(QStringLiteral("on the dark page")));
+    }
 }
 
 QTEST_MAIN(TestReportScreen)
