@@ -32,6 +32,12 @@ namespace {
 
 QString numberText(double value) { return LocaleNumbers::input(value); }
 
+// Whether two texts read as one and the same number.
+bool sameNumber(const QString& held, const QString& text) {
+    const std::optional<double> number = LocaleNumbers::read(held);
+    return number && number == LocaleNumbers::read(text);
+}
+
 QString unreadNote(const QString& text, const std::string& calculatedAs, tavrin::NumberKind kind) {
     return QString::fromStdString(tavrin::unreadNumberNote(text.trimmed().toStdString(), calculatedAs, kind));
 }
@@ -140,15 +146,18 @@ QStringList TavrinState::batchProblems() const {
     return problems;
 }
 
-void TavrinState::writeGravity(TextController& input, double specificGravity) {
+void TavrinState::writeGravity(TextController& input, double specificGravity, bool keepSameNumber) {
     const tavrin::GravityUnitRow& unit = gravityUnit();
     const double inUnit = tavrin::gravityInUnit(specificGravity, unit.unit, batch_.units.wortCorrection);
     const double scale = std::pow(10.0, unit.inputDecimals);
     // So large a number has no decimals left to round away.
     const double rounded = std::isfinite(inUnit * scale) ? std::round(inUnit * scale) / scale : inUnit;
     const QString text = numberText(rounded);
-    writtenGravities_.insert(&input, {text, specificGravity});
-    input.setText(text);
+    const bool kept = keepSameNumber && sameNumber(input.text(), text);
+    // Whichever digits stand for it, the text is this very gravity.
+    writtenGravities_.insert(&input, {kept ? input.text() : text, specificGravity});
+    if (!kept)
+        input.setText(text);
 }
 
 QString TavrinState::gravityShown(double specificGravity) const {
@@ -943,15 +952,22 @@ void TavrinState::replaceBatch(const BatchDocument::Contents& contents) {
         // The texts are the batch's own again; the batch already holds
         // their values, and nothing recalculates until all are in.
         std::optional<RememberedChoices::Hold> same(std::in_place, choices_);
-        writeInputs([this] {
-            _batchVolumeController.setText(numberText(batch_.batchVolume));
-            writeGravity(_originalGravityController, batch_.originalGravity);
-            _initialCellCountController.setText(numberText(batch_.initialCellCount));
-            writeGravity(_starterGravityController, batch_.starterGravity);
-            _starterVolumeController.setText(numberText(batch_.starterVolume));
-            _viabilityController.setText(QString::number(batch_.viability));
+        // A text that already reads as its number keeps its digits ("25",
+        // "1.040") and its cursor: undoing one field's change leaves the
+        // others as the brewer typed them.
+        const auto write = [](TextController& input, const QString& text) {
+            if (!sameNumber(input.text(), text))
+                input.setText(text);
+        };
+        writeInputs([this, &write] {
+            write(_batchVolumeController, numberText(batch_.batchVolume));
+            writeGravity(_originalGravityController, batch_.originalGravity, true);
+            write(_initialCellCountController, numberText(batch_.initialCellCount));
+            writeGravity(_starterGravityController, batch_.starterGravity, true);
+            write(_starterVolumeController, numberText(batch_.starterVolume));
+            write(_viabilityController, QString::number(batch_.viability));
             for (std::size_t i = 0; i < _stepVolumeControllers.size(); ++i)
-                _stepVolumeControllers[i].setText(numberText(batch_.steps[i].volume));
+                write(_stepVolumeControllers[i], numberText(batch_.steps[i].volume));
             plannerForm_.packCount().setText(LocaleNumbers::local(batch_.packCount));
             plannerForm_.customPitchRate().setText(LocaleNumbers::local(batch_.pitchRate.customRate));
             plannerForm_.harvestCells().setText(LocaleNumbers::local(batch_.planner.harvestCells));

@@ -304,7 +304,9 @@ private:
     // is a specific gravity too.
     double readGravity(const TextController& input, double fallback);
     // Writes a specific gravity into a gravity input in the brewer's unit.
-    void writeGravity(TextController& input, double specificGravity);
+    // With `keepSameNumber` a text that already reads as the gravity's
+    // number stays as it is.
+    void writeGravity(TextController& input, double specificGravity, bool keepSameNumber = false);
     const tavrin::GravityUnitRow& gravityUnit() const;
     // Runs `steps` and asks for one redraw after the current event.
     // The state change: `steps` change the batch, which is evaluated once

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/translation.h"
+#include "core/vocabulary.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -30,8 +31,14 @@ QString amountText(double amount, Measure measure) {
     switch (measure) {
     case Measure::Grams:
         return amount >= 1000.0 ? number(amount / 1000.0) + QStringLiteral(" kg") : number(amount) + QStringLiteral(" g");
-    case Measure::Millilitres:
-        return amount >= 1000.0 ? number(amount / 1000.0) + QStringLiteral(" l") : number(amount) + QStringLiteral(" ml");
+    case Measure::Millilitres: {
+        // The litre by the symbol the brewer's language writes after a
+        // number everywhere else.
+        const std::string litre =
+            tavrin::translated(tavrin::kVocabularyContext, tavrin::volumeSymbol("Liters"));
+        return amount >= 1000.0 ? number(amount / 1000.0) + QLatin1Char(' ') + QString::fromStdString(litre)
+                                : number(amount) + QStringLiteral(" ml");
+    }
     case Measure::Packs: {
         // A whole number of packs is counted, so each language says its own
         // form; a part of a pack (1.5) is an amount as the file gives it.

@@ -277,6 +277,17 @@ void TranslatedAppTest::aUnitIsWrittenOneWay() {
         if (word.compare(symbol, Qt::CaseInsensitive) == 0)
             QCOMPARE(word, symbol);
     }
+    {
+        // A recipe's yeast in litres on the recipe line, too.
+        QFETCH(QString, symbol);
+        Recipe::Yeast slurry;
+        slurry.name = QStringLiteral("Y");
+        slurry.form = QStringLiteral("Slurry");
+        slurry.amount = 1500.0;
+        slurry.measure = Recipe::Yeast::Measure::Millilitres;
+        QVERIFY2(slurry.displayText().endsWith(QStringLiteral(" %1)").arg(symbol)),
+                 qPrintable(slurry.displayText()));
+    }
     for (const tavrin::WeightUnitRow& unit : tavrin::kWeightUnits) {
         const QString word = said(unit.text);
         const QString symbol = said(tavrin::weightSymbol(unit.text));

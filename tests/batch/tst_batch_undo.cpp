@@ -27,6 +27,7 @@ private Q_SLOTS:
     void undoRestoresTheBatch_data();
     void undoRestoresTheBatch();
     void typingInOneFieldIsOneStep();
+    void undoLeavesTheOtherFieldsAsTyped();
     void theWindowOwnsTheKeys();
     void openingStartsAFreshHistory();
     void openingEvaluatesOnce();
@@ -172,6 +173,27 @@ void BatchUndoTest::typingInOneFieldIsOneStep() {
     volume->setText("25.5");
     run.settle();
     QVERIFY(!action(run, AppActions::Command::Undo)->isEnabled());
+}
+
+void BatchUndoTest::undoLeavesTheOtherFieldsAsTyped() {
+    RunningApp run;
+    run.type("Batch Volume:", "25");
+    run.type("Gravity of Starter [SG]:", "1.040");
+    SuffixLineEdit* volume = run.named("Batch Volume:");
+    volume->setCursorPosition(1);
+    run.type("Original Gravity [SG]:", "1.060");
+    action(run, AppActions::Command::Undo)->trigger();
+    run.settle();
+    QCOMPARE(run.text("Original Gravity [SG]:"), "1.054");
+    // The fields the step did not touch read as they did, digits and cursor.
+    QCOMPARE(run.text("Batch Volume:"), "25");
+    QCOMPARE(volume->cursorPosition(), 1);
+    QCOMPARE(run.text("Gravity of Starter [SG]:"), "1.040");
+    QCOMPARE(run.batch().batch().starterGravity, 1.04);
+    action(run, AppActions::Command::Redo)->trigger();
+    run.settle();
+    QCOMPARE(run.text("Original Gravity [SG]:"), "1.06");
+    QCOMPARE(run.text("Batch Volume:"), "25");
 }
 
 void BatchUndoTest::theWindowOwnsTheKeys() {

@@ -500,7 +500,7 @@ void TavrinStateTest::appliesRecipes_data() {
     QTest::newRow("lager yeast") << "lower-case-lager.xml" << 0 << litres << "23.5" << "1.056" << "Lager"
                                  << "Recipe: Märzen, Saflager W-34/70 (Dry, 11.5 g)";
     QTest::newRow("second of several") << "several.xml" << 1 << litres << "10.0" << "1.049" << "Ale"
-                                       << "Recipe: Weizen, Weihenstephan (Slurry, 1.5 l)";
+                                       << "Recipe: Weizen, Weihenstephan (Slurry, 1.5 L)";
     QTest::newRow("no yeast keeps the type") << "several.xml" << 2 << gallons << "1.32" << "1.04" << "Hybrid"
                                              << "Recipe: Gruit, no yeast";
     QTest::newRow("BeerJSON gallons into litres") << "recipes.json" << 1 << litres << "18.93" << "1.048" << "Lager"

@@ -113,7 +113,7 @@ void RecipeFileTest::goodFiles_data() {
         << "10.0"
         << "1.049"
         << "Ale"
-        << "Recipe: Weizen, Weihenstephan (Slurry, 1.5 l)" << none;
+        << "Recipe: Weizen, Weihenstephan (Slurry, 1.5 L)" << none;
     QTest::newRow("no yeast keeps the type") << "several.xml" << 3 << 2 << "Liters"
                                              << "5.0"
                                              << "1.04" << none << "Recipe: Gruit, no yeast" << noYeast;
@@ -594,7 +594,7 @@ void RecipeFileTest::yeastSources_data() {
                                            << "slurry"
                                            << "200.0" << none;
     QTest::newRow("slurry in litres") << xmlYeast("<FORM>Slurry</FORM><AMOUNT>1.5</AMOUNT>")
-                                      << "Y (Slurry, 1.5 l)"
+                                      << "Y (Slurry, 1.5 L)"
                                       << "slurry"
                                       << "1500.0" << none;
     QTest::newRow("a slant has no kind") << xmlYeast("<FORM>Slant</FORM><AMOUNT>0.001</AMOUNT>")
