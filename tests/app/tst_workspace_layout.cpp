@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -204,15 +206,43 @@ void WorkspaceLayoutTest::narrowReportReadsWhole() {
     QVERIFY2(cut.isEmpty(), qPrintable("cut off: " + cut.join(" | ")));
     const QList<SectionView*> parts = run.top()->findChildren<SectionView*>();
     QVERIFY(!parts.isEmpty());
-    for (SectionView* part : parts) {
-        QVERIFY(part->showsNarrowForm() || part->document()->toPlainText().size() < 400);
-        QVERIFY2(!part->horizontalScrollBar()->isVisible(), qPrintable(part->accessibleName()));
-        QVERIFY(part->document()->size().width() <= part->viewport()->width() + 1);
-        const QStringList broken = test_support::brokenLines(*part->document());
-        QVERIFY2(broken.isEmpty(), qPrintable(part->accessibleName() + ": " + broken.join(" | ")));
-        // Whole, and the page scrolls past it rather than cutting it.
-        QCOMPARE(part->height(), qCeil(part->document()->size().height()));
-    }
+    const auto readWhole = [&parts] {
+        for (SectionView* part : parts) {
+            QVERIFY(part->showsNarrowForm() || part->document()->toPlainText().size() < 400);
+            QVERIFY2(!part->horizontalScrollBar()->isVisible(), qPrintable(part->accessibleName()));
+            QVERIFY(part->document()->size().width() <= part->viewport()->width() + 1);
+            const QStringList broken = test_support::brokenLines(*part->document());
+            QVERIFY2(broken.isEmpty(), qPrintable(part->accessibleName() + ": " + broken.join(" | ")));
+            // Whole, and the page scrolls past it rather than cutting it.
+            QCOMPARE(part->height(), qCeil(part->document()->size().height()));
+        }
+    };
+    readWhole();
+    if (QTest::currentTestFailed())
+        return;
+    // Turned dark while open: the parts take their dark page's form, which
+    // reads whole too, and what Copy gives stays the white sheet's.
+    auto* report = qobject_cast<ReportScreen*>(run.top());
+    QVERIFY(report);
+    const auto copied = [report] {
+        report->copyReport();
+        return QApplication::clipboard()->mimeData()->html();
+    };
+    const QString copiedLight = copied();
+    const auto light = qScopeGuard([] { QApplication::setPalette(Theme::palette(false)); });
+    QApplication::setPalette(Theme::palette(true));
+    QTest::qWait(50);
+    for (const SectionView* part : parts)
+        QVERIFY2(part->showsDarkForm(), qPrintable(part->accessibleName()));
+    readWhole();
+    const QString copiedDark = copied();
+    QApplication::setPalette(Theme::palette(false));
+    QTest::qWait(50);
+    QVERIFY(!parts.front()->showsDarkForm());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(copiedDark, copiedLight);
+    QVERIFY(copiedLight.contains(QStringLiteral("background-color:#ffffff")));
     // On a desktop window the same part is the sheet's table again.
     run.app().resize(1280, 800);
     QTest::qWait(50);
