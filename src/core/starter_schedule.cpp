@@ -122,8 +122,10 @@ LateAdvice lateAdvice(const ScheduleInputs& inputs, const StarterSchedule& sched
         return advice;
     advice.late = true;
     advice.pitchPassed = schedule.pitchAt < now;
-    const double target = planner.cellsNeeded + planner.harvestCells;
-    advice.packs = packsInsteadOfStarter(target, planner.viableCellCount);
+    // Cells to harvest are grown in a starter: packs pitched instead grow
+    // none to keep, so they are counted for the batch alone, as the planner
+    // counts them when no starter is wanted.
+    advice.packs = packsInsteadOfStarter(planner.cellsNeeded, planner.viableCellCount);
     if (advice.pitchPassed)
         return advice;
     if (advice.packs && advice.packs->freshPacks == 0 && advice.packs->dryGrams == 0) {

@@ -314,6 +314,15 @@ void StarterScheduleTest::tooLate() {
     batch.currentDate = pitch + kHour;
     const tavrin::LateAdvice passed = tavrin::evaluateBatch(batch, {berlin(), {}}).late;
     QVERIFY(passed.late && passed.pitchPassed && !passed.plan);
+
+    // Cells to harvest come from a starter; the packs that stand in for one
+    // are for the batch alone.
+    batch.currentDate = pitch - hoursLeft * kHour;
+    batch.planner.harvestCells = "50";
+    const tavrin::LateAdvice harvesting = tavrin::evaluateBatch(batch, {berlin(), {}}).late;
+    QVERIFY(harvesting.packs);
+    QCOMPARE(harvesting.packs->freshPacks, 1.0);
+    QCOMPARE(harvesting.packs->dryGrams, 15.0);
 }
 
 void StarterScheduleTest::wholeStarterAgainstAHandCalculation() {
