@@ -3485,6 +3485,10 @@ NEJSOU POSKYTOVÁNY ŽÁDNÉ ZÁRUKY v rozsahu povoleném zákonem.
         <source>Kai Troester&apos;s extract model</source>
         <translation>extraktový model Kaie Troestera</translation>
     </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
 </context>
 <context>
     <name>YeastBank</name>

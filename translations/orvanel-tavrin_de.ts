@@ -3466,6 +3466,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Kai Troester&apos;s extract model</source>
         <translation>Extraktmodell nach Kai Troester</translation>
     </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
 </context>
 <context>
     <name>YeastBank</name>

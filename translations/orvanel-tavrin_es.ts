@@ -3466,6 +3466,10 @@ NO HAY GARANTÍA, en la medida en que lo permita la ley.
         <source>Kai Troester&apos;s extract model</source>
         <translation>modelo de extracto de Kai Troester</translation>
     </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
 </context>
 <context>
     <name>YeastBank</name>

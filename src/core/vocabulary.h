@@ -97,6 +97,10 @@ const WeightUnitRow& dmeWeightUnit(std::string_view text);
 // The same for a weight ("70.6 g").
 std::string_view weightSymbol(std::string_view unitText);
 
+// A recipe writes a kilogram and more of yeast in kilograms ("1.2 kg"); no
+// field takes kilograms, so the symbol has no unit row of its own.
+inline constexpr std::string_view kKilogramSymbol = TAVRIN_TEXT("Vocabulary", "kg");
+
 // ---- Gravity units ------------------------------------------------------
 
 // How the brewer reads and types gravity. The batch and every formula keep

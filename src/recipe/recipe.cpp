@@ -27,18 +27,26 @@ QString plainNumber(double value) {
 
 QString number(double value) { return RecipeText::localNumber(plainNumber(value)); }
 
+// A unit's symbol as the vocabulary writes it after a number, so the recipe
+// line says 125 ml and 1.5 L as the fields and the report do.
+QString symbol(std::string_view text) {
+    return QString::fromStdString(tavrin::translated(tavrin::kVocabularyContext, text));
+}
+
 QString amountText(double amount, Measure measure) {
+    const auto withSymbol = [](double value, std::string_view text) {
+        return number(value) + QLatin1Char(' ') + symbol(text);
+    };
     switch (measure) {
     case Measure::Grams:
-        return amount >= 1000.0 ? number(amount / 1000.0) + QStringLiteral(" kg") : number(amount) + QStringLiteral(" g");
-    case Measure::Millilitres: {
-        // The litre by the symbol the brewer's language writes after a
-        // number everywhere else.
-        const std::string litre =
-            tavrin::translated(tavrin::kVocabularyContext, tavrin::volumeSymbol("Liters"));
-        return amount >= 1000.0 ? number(amount / 1000.0) + QLatin1Char(' ') + QString::fromStdString(litre)
-                                : number(amount) + QStringLiteral(" ml");
-    }
+        return amount >= 1000.0
+                   ? withSymbol(amount / 1000.0, tavrin::kKilogramSymbol)
+                   : withSymbol(amount, tavrin::weightSymbol(tavrin::weightUnitRow(tavrin::WeightUnit::Grams).text));
+    case Measure::Millilitres:
+        return amount >= 1000.0
+                   ? withSymbol(amount / 1000.0, tavrin::volumeSymbol(tavrin::volumeUnitRow(tavrin::VolumeUnit::Liters).text))
+                   : withSymbol(amount,
+                                tavrin::volumeSymbol(tavrin::volumeUnitRow(tavrin::VolumeUnit::Millilitres).text));
     case Measure::Packs: {
         // A whole number of packs is counted, so each language says its own
         // form; a part of a pack (1.5) is an amount as the file gives it.

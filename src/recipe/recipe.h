@@ -32,7 +32,7 @@ struct Recipe {
 
         // "WLP001 California Ale (Liquid, 125 ml)", "Safale US-05 (Dry, 22 g)":
         // shown in the measure the file uses, a litre or kilogram and more
-        // in l and kg.
+        // in L and kg, each by the symbol the brewer's language writes.
         QString displayText() const;
         // Says how an amount the planner cannot take as it is was counted
         // (a liquid yeast in millilitres as packs, dry yeast in sachets as

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void theRecipesPacksAreCounted();
     void aUnitIsWrittenOneWay_data();
     void aUnitIsWrittenOneWay();
+    void theRecipeLineWritesTheReportsSymbols_data();
+    void theRecipeLineWritesTheReportsSymbols();
 
 private:
     std::unique_ptr<TemporaryStorage> storage_;
@@ -294,6 +296,55 @@ void TranslatedAppTest::aUnitIsWrittenOneWay() {
         if (word.compare(symbol, Qt::CaseInsensitive) == 0)
             QCOMPARE(word, symbol);
     }
+}
+
+void TranslatedAppTest::theRecipeLineWritesTheReportsSymbols_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("millilitres");
+    QTest::addColumn<QString>("litres");
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("kilograms");
+    // Written without a form, so each row says the unit and nothing else.
+    QTest::newRow("English") << "en_US" << "Y (200 ml)" << "Y (1.5 L)" << "Y (11.5 g)" << "Y (1.2 kg)";
+    QTest::newRow("German") << "de" << "Y (200 ml)" << "Y (1,5 L)" << "Y (11,5 g)" << "Y (1,2 kg)";
+    QTest::newRow("Czech") << "cs" << "Y (200 ml)" << "Y (1,5 l)" << "Y (11,5 g)" << "Y (1,2 kg)";
+    QTest::newRow("Spanish") << "es" << "Y (200 ml)" << "Y (1,5 L)" << "Y (11,5 g)" << "Y (1,2 kg)";
+}
+
+// The recipe line writes every unit of a recipe's yeast by the symbol the
+// report and the fields write after a number in the same language; a symbol
+// typed into the line itself would say 1.5 l in one place and 1.5 L in the
+// next.
+void TranslatedAppTest::theRecipeLineWritesTheReportsSymbols() {
+    QFETCH(QString, language);
+    Translations::install(*qApp, language);
+    const auto said = [](std::string_view text) { return Translations::coreText(tavrin::kVocabularyContext, text); };
+    const auto line = [](double amount, Recipe::Yeast::Measure measure) {
+        Recipe::Yeast yeast;
+        yeast.name = QStringLiteral("Y");
+        yeast.amount = amount;
+        yeast.measure = measure;
+        return yeast.displayText();
+    };
+    const auto endsWithSymbol = [](const QString& shown, const QString& symbol) {
+        return shown.endsWith(QLatin1Char(' ') + symbol + QLatin1Char(')'));
+    };
+    using Measure = Recipe::Yeast::Measure;
+    const QString millilitres = line(200.0, Measure::Millilitres);
+    const QString litres = line(1500.0, Measure::Millilitres);
+    const QString grams = line(11.5, Measure::Grams);
+    const QString kilograms = line(1200.0, Measure::Grams);
+    const QString ml = said(tavrin::volumeSymbol(tavrin::volumeUnitRow(tavrin::VolumeUnit::Millilitres).text));
+    const QString l = said(tavrin::volumeSymbol(tavrin::volumeUnitRow(tavrin::VolumeUnit::Liters).text));
+    const QString g = said(tavrin::weightSymbol(tavrin::weightUnitRow(tavrin::WeightUnit::Grams).text));
+    QVERIFY2(endsWithSymbol(millilitres, ml), qPrintable(millilitres + QLatin1String(" / ") + ml));
+    QVERIFY2(endsWithSymbol(litres, l), qPrintable(litres + QLatin1String(" / ") + l));
+    QVERIFY2(endsWithSymbol(grams, g), qPrintable(grams + QLatin1String(" / ") + g));
+    QVERIFY2(endsWithSymbol(kilograms, said(tavrin::kKilogramSymbol)), qPrintable(kilograms));
+    QTEST(millilitres, "millilitres");
+    QTEST(litres, "litres");
+    QTEST(grams, "grams");
+    QTEST(kilograms, "kilograms");
 }
 
 QTEST_MAIN(TranslatedAppTest)
