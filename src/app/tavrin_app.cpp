@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QShowEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMimeData>
@@ -388,6 +389,14 @@ void TavrinApp::fillRecentMenu() {
     QAction* clear = menu->addAction(tr("Clear List"));
     clear->setObjectName(QStringLiteral("clearRecent"));
     connect(clear, &QAction::triggered, this, [this] { files_->clearRecent(); });
+}
+
+void TavrinApp::showEvent(QShowEvent* event) {
+    // The store is one small file, already read for the language when the
+    // app starts as the brewer starts it: waiting for the event loop's turn
+    // would only paint a frame of built-in volumes first.
+    batch_->answerPreferencesNow();
+    QMainWindow::showEvent(event);
 }
 
 bool TavrinApp::eventFilter(QObject* watched, QEvent* event) {

@@ -103,6 +103,10 @@ protected:
     // they are saved or given up.
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Before the window paints: the stored preferences that the calculator
+    // would take a moment later are in, and drawn, so the first frame already
+    // shows the brewer's batch.
+    void showEvent(QShowEvent* event) override;
     // Files dropped anywhere on the window, its fields included, open as
     // File > Open opens them; other drops (text into a field) stay the
     // widget's own.

@@ -51,6 +51,8 @@ public:
     void redraw() { changes_.markChanged(); }
     // Whether a change waits for the end of its turn.
     bool pending() const { return changes_.pending(); }
+    // The views hear now of a change that waits for the end of its turn.
+    void settle() { changes_.flush(); }
 
     // What the change under way is called in the Edit menu; the outermost
     // intent names it. Changes with the same key in a row (the keys typed

@@ -396,65 +396,82 @@ tavrin::GrowthResult TavrinState::_calculateGrowth(const QString& aerationMethod
 }
 
 void TavrinState::_loadPreferences(std::function<void(bool)> done) {
+    waitingReads_.push_back(std::move(done));
     KeyValueStore::open(
-        this,
-        [this, done](KeyValueStore& store) {
-            const tavrin::UnitPreferences stored = UnitPreferencesStore::read(store);
-            preferenceProblems_ = UnitPreferencesStore::refused(store);
-            nameStep(tr("Preferences"));
-            if (preferencesRead_) {
-                // The batch may be a file the brewer opened: only a unit the
-                // brewer changed changes it, converted, never reset.
-                applyChangedUnits(preferredUnits_.value_or(batch_.units), stored);
-            } else {
-                setState([this, &stored](tavrin::Batch& batch) {
-                    const std::string oldStarterUnit = batch_.units.starterVolUnit;
-                    const tavrin::UnitPreferences oldUnits = batch_.units;
-                    batch.units = stored;
-                    const bool gravityScaleChanged = oldUnits.gravityUnit != batch_.units.gravityUnit ||
-                                                     oldUnits.wortCorrection != batch_.units.wortCorrection;
-                    // A plain start: the fresh batch takes the volumes of the
-                    // brewer's units.
-                    batch.batchVolume = tavrin::defaultBatchVolume(batch_.units.batchVolUnit);
-                    if (const auto starter = tavrin::defaultStarterVolume(batch_.units.starterVolUnit))
-                        batch.starterVolume = *starter;
-                    convertPlannerVolumes(oldStarterUnit);
-                    writtenVolumes_.clear();
-                    // Both texts go in before anyone recalculates, so no pass
-                    // ever sees the new batch volume with the old starter volume.
-                    writeInputs([this, gravityScaleChanged] {
-                        _batchVolumeController.setText(numberText(batch_.batchVolume));
-                        _starterVolumeController.setText(numberText(batch_.starterVolume));
-                        // The same gravities in the new unit; a text that did
-                        // not read stays as typed, so its field still says so.
-                        if (gravityScaleChanged) {
-                            if (!unreadInputs_.contains(&_originalGravityController))
-                                writeGravity(_originalGravityController, batch_.originalGravity);
-                            if (!unreadInputs_.contains(&_starterGravityController))
-                                writeGravity(_starterGravityController, batch_.starterGravity);
-                        }
-                    });
-                    _updateCalculations();
-                });
-            }
-            preferredUnits_ = stored;
-            // The schedule's hours are the brewer's whatever batch is open.
-            setScheduleTimes(ScheduleTimesStore::read(store));
-            // The batch as the first answer leaves it is where undo ends.
-            if (!std::exchange(preferencesRead_, true))
-                model_.startHistory();
-            if (done)
-                done(true);
-            Q_EMIT preferencesAnswered();
-        },
-        [this, done](const QString& error) {
-            UncaughtErrorHandler::report(error);
-            if (!std::exchange(preferencesRead_, true))
-                model_.startHistory();
-            if (done)
-                done(false);
-            Q_EMIT preferencesAnswered();
+        this, [this](KeyValueStore& store) { answerWaitingRead(&store, {}); },
+        [this](const QString& error) { answerWaitingRead(nullptr, error); });
+}
+
+void TavrinState::answerPreferencesNow() {
+    while (!waitingReads_.empty()) {
+        QString error;
+        KeyValueStore* store = KeyValueStore::openNow(&error);
+        answerWaitingRead(store, error);
+    }
+    model_.settle();
+}
+
+void TavrinState::answerWaitingRead(KeyValueStore* store, const QString& error) {
+    if (waitingReads_.empty())
+        return;
+    const std::function<void(bool)> done = std::move(waitingReads_.front());
+    waitingReads_.pop_front();
+    if (!store) {
+        UncaughtErrorHandler::report(error);
+        if (!std::exchange(preferencesRead_, true))
+            model_.startHistory();
+        if (done)
+            done(false);
+        Q_EMIT preferencesAnswered();
+        return;
+    }
+    const tavrin::UnitPreferences stored = UnitPreferencesStore::read(*store);
+    preferenceProblems_ = UnitPreferencesStore::refused(*store);
+    nameStep(tr("Preferences"));
+    if (preferencesRead_) {
+        // The batch may be a file the brewer opened: only a unit the
+        // brewer changed changes it, converted, never reset.
+        applyChangedUnits(preferredUnits_.value_or(batch_.units), stored);
+    } else {
+        setState([this, &stored](tavrin::Batch& batch) {
+            const std::string oldStarterUnit = batch_.units.starterVolUnit;
+            const tavrin::UnitPreferences oldUnits = batch_.units;
+            batch.units = stored;
+            const bool gravityScaleChanged = oldUnits.gravityUnit != batch_.units.gravityUnit ||
+                                             oldUnits.wortCorrection != batch_.units.wortCorrection;
+            // A plain start: the fresh batch takes the volumes of the
+            // brewer's units.
+            batch.batchVolume = tavrin::defaultBatchVolume(batch_.units.batchVolUnit);
+            if (const auto starter = tavrin::defaultStarterVolume(batch_.units.starterVolUnit))
+                batch.starterVolume = *starter;
+            convertPlannerVolumes(oldStarterUnit);
+            writtenVolumes_.clear();
+            // Both texts go in before anyone recalculates, so no pass
+            // ever sees the new batch volume with the old starter volume.
+            writeInputs([this, gravityScaleChanged] {
+                _batchVolumeController.setText(numberText(batch_.batchVolume));
+                _starterVolumeController.setText(numberText(batch_.starterVolume));
+                // The same gravities in the new unit; a text that did
+                // not read stays as typed, so its field still says so.
+                if (gravityScaleChanged) {
+                    if (!unreadInputs_.contains(&_originalGravityController))
+                        writeGravity(_originalGravityController, batch_.originalGravity);
+                    if (!unreadInputs_.contains(&_starterGravityController))
+                        writeGravity(_starterGravityController, batch_.starterGravity);
+                }
+            });
+            _updateCalculations();
         });
+    }
+    preferredUnits_ = stored;
+    // The schedule's hours are the brewer's whatever batch is open.
+    setScheduleTimes(ScheduleTimesStore::read(*store));
+    // The batch as the first answer leaves it is where undo ends.
+    if (!std::exchange(preferencesRead_, true))
+        model_.startHistory();
+    if (done)
+        done(true);
+    Q_EMIT preferencesAnswered();
 }
 
 void TavrinState::applyChangedUnits(const tavrin::UnitPreferences& before, const tavrin::UnitPreferences& now) {

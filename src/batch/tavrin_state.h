@@ -28,10 +28,13 @@
 #include <array>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class KeyValueStore;
 
 // The calculator's state over the one batch: the calculator's typed inputs
 // and the notes under them, and the intents every screen changes the batch
@@ -60,6 +63,11 @@ public:
     // `done` runs once the store has answered, with whether the preferences
     // were applied (false when the store could not be opened).
     void _loadPreferences(std::function<void(bool applied)> done = {});
+    // Answers the preference reads still waiting for the store at once, and
+    // has the views draw what they leave, so a window shown before its first
+    // event-loop turn paints the brewer's units and volumes in its first
+    // frame rather than the built-in ones they replace a moment later.
+    void answerPreferencesNow();
     void _toggleDateViability(std::optional<bool> value = true);
     // Asks `screen` for the production date and takes the day it answers.
     // `done` runs once the picker has closed, whatever was picked; never
@@ -378,6 +386,11 @@ private:
     InputNotes implausibleInputs_;
     InputNotes inputNotes_;
     bool preferencesRead_ = false;
+    // Each preference read still waiting for the store, with whom to tell;
+    // whichever comes first answers it, the store's turn or
+    // answerPreferencesNow, and the other finds it gone.
+    std::deque<std::function<void(bool)>> waitingReads_;
+    void answerWaitingRead(KeyValueStore* store, const QString& error);
     QString recipeYeastNote_;
     RememberedChoices choices_;
 };

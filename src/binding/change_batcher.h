@@ -16,6 +16,9 @@ public:
     // fires add nothing.
     void markChanged();
     bool pending() const { return pending_; }
+    // The asked-for `changed()` now rather than after the turn, for a
+    // window about to paint its first frame; nothing when none is asked.
+    void flush();
 
 Q_SIGNALS:
     void changed();

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void init() { storage_->reset(); }
 
     void startsOnTheCalculator();
+    void theFirstFrameShowsTheSettledBatch_data();
+    void theFirstFrameShowsTheSettledBatch();
     void belowTheFirstScreenComesAfterItsPaint();
     void theIconHasEverySizeItWasDrawnAt();
     void unitPreferencesEndToEnd();
@@ -146,6 +148,68 @@ void TavrinAppTest::startsOnTheCalculator() {
     QVERIFY(third);
     QVERIFY(third->mapTo(app.get(), QPoint(third->width(), 0)).x() <= app->width());
     QTRY_COMPARE(named<SuffixLineEdit>(app.get(), "Batch Volume:")->text(), QStringLiteral("20.0"));
+}
+
+// What the calculator's fields say in the first frame the window paints: a
+// figure there that changes a moment later, when the stored units arrive,
+// was never the batch's.
+class FirstFrame : public QObject {
+public:
+    static QStringList fields() {
+        // The first screen's: what lies below it is built after this frame.
+        return {"Batch Volume:", "Original Gravity [SG]:", "Pitching Rate:", "Yeast Cells needed [billions]:",
+                "Viability %:", "Viable Cell Count [billions]:"};
+    }
+    static QStringList shown(QWidget* window) {
+        QStringList texts;
+        for (const QString& field : fields()) {
+            const auto* edit = named<SuffixLineEdit>(window, field);
+            texts << (edit ? field + QLatin1Char(' ') + edit->text() + QLatin1Char(' ') + edit->suffix()
+                           : field + QStringLiteral(" <none>"));
+        }
+        return texts;
+    }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && painted.isEmpty())
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                if (auto* window = qobject_cast<TavrinApp*>(widget->window()))
+                    painted = shown(window);
+        return false;
+    }
+};
+
+void TavrinAppTest::theFirstFrameShowsTheSettledBatch_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("cellsNeeded");
+    QTest::newRow("nothing stored") << QByteArray() << "200";
+    QTest::newRow("no unit stored") << QByteArray(R"({"tavrin.other":"x"})") << "200";
+    QTest::newRow("gallons, quarts, ounces")
+        << QByteArray(R"({"tavrin.batchVolUnit":"Gallons","tavrin.starterVolUnit":"Quarts",)"
+                      R"("tavrin.starterDmeUnit":"Ounces"})")
+        << "208";
+    QTest::newRow("gallons, ml, grams")
+        << QByteArray(R"({"tavrin.batchVolUnit":"Gallons","tavrin.starterVolUnit":"ml",)"
+                      R"("tavrin.starterDmeUnit":"Grams"})")
+        << "208";
+}
+
+void TavrinAppTest::theFirstFrameShowsTheSettledBatch() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, cellsNeeded);
+    if (!stored.isEmpty())
+        storage_->writeFile(stored);
+    FirstFrame frame;
+    qApp->installEventFilter(&frame);
+    auto app = startApp();
+    qApp->removeEventFilter(&frame);
+    QTRY_VERIFY(app->batch().preferencesRead());
+    QCoreApplication::processEvents();
+    QCOMPARE(named<SuffixLineEdit>(app.get(), "Yeast Cells needed [billions]:")->text(), cellsNeeded);
+    QVERIFY(!frame.painted.isEmpty());
+    QCOMPARE(frame.painted, FirstFrame::shown(app.get()));
 }
 
 // The controls that take the keyboard, in tab order, by what a screen reader

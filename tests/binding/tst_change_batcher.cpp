@@ -12,6 +12,7 @@ private Q_SLOTS:
     void manyChangesInOneTurnFireOnceAfterIt();
     void aChangeMadeWhileDrawingFiresNextTurn();
     void nothingFiresOnceTheOwnerIsGone();
+    void aFlushFiresNowAndNotAgainAfterTheTurn();
 };
 
 void ChangeBatcherTest::manyChangesInOneTurnFireOnceAfterIt() {
@@ -50,6 +51,26 @@ void ChangeBatcherTest::nothingFiresOnceTheOwnerIsGone() {
     owner.reset();
     QTest::qWait(20);
     QCOMPARE(draws, 0);
+}
+
+// A window about to paint hears of the change at once; the turn's own
+// signal then finds nothing left, and a later change still fires once.
+void ChangeBatcherTest::aFlushFiresNowAndNotAgainAfterTheTurn() {
+    QObject owner;
+    auto* batcher = new ChangeBatcher(&owner);
+    QSignalSpy fired(batcher, &ChangeBatcher::changed);
+    batcher->flush();
+    QCOMPARE(fired.count(), 0); // nothing asked, nothing told
+    batcher->markChanged();
+    batcher->flush();
+    QCOMPARE(fired.count(), 1);
+    QVERIFY(!batcher->pending());
+    QTest::qWait(20);
+    QCOMPARE(fired.count(), 1);
+    batcher->markChanged();
+    QTRY_COMPARE(fired.count(), 2);
+    QTest::qWait(20);
+    QCOMPARE(fired.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(ChangeBatcherTest)
