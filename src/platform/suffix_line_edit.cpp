@@ -92,9 +92,11 @@ int SuffixLineEdit::suffixRoom() const {
                      kTextClearance;
     const int left = rect().right() - kSuffixInset - (contents.left() + text + kSuffixGap) + 1;
     const int room = std::min(suffixWidth(), left);
-    // Less than a letter and its ellipsis says nothing; the unit is still
-    // said to screen readers and in the tooltip.
-    return room >= metrics.horizontalAdvance(QStringLiteral("m\u2026")) ? room : 0;
+    // Less than a letter and its ellipsis says nothing, unless it is the
+    // whole of a short unit ("l", "g"); the unit is still said to screen
+    // readers and in the tooltip.
+    const int least = std::min(metrics.horizontalAdvance(QStringLiteral("m\u2026")), suffixWidth());
+    return room >= least ? room : 0;
 }
 
 QRect SuffixLineEdit::suffixRect() const {
