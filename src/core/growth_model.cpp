@@ -31,8 +31,24 @@ GrowthResult calculateGrowth(const GrowthInputs& inputs, const std::string& aera
                            tavrin::aerationMethod(aerationMethod), stepVolume, carriedCells);
 }
 
-GrowthResult calculateGrowth(double viableCellCount, double starterGravity, const VolumeUnitRow& unit,
-                             const AerationMethodRow& method, double stepVolume, double carriedCells) {
+namespace {
+
+// Both models are fits over the pitching rates starters are made at. Far
+// above them (a small step after a large one, a recipe's many packs in a
+// first step of 2 litres) the fits fall below the cells put in, which no
+// yeast does: it stops growing, it does not vanish. Such a step grows
+// nothing, as the extract model's own rule above a ratio of 3.5 has it.
+GrowthResult noLossBelowTheStart(GrowthResult result, double startingCells) {
+    if (result.newCells < 0) {
+        result.newCells = 0.0;
+        result.growthFactor = 0.0;
+        result.totalCells = startingCells;
+    }
+    return result;
+}
+
+GrowthResult fittedGrowth(double viableCellCount, double starterGravity, const VolumeUnitRow& unit,
+                          const AerationMethodRow& method, double stepVolume, double carriedCells) {
     GrowthResult result;
     // NaN is deliberately not "0 or less": an unreadable volume shows as NaN.
     if (stepVolume <= 0)
@@ -67,11 +83,20 @@ GrowthResult calculateGrowth(double viableCellCount, double starterGravity, cons
     return result;
 }
 
+} // namespace
+
+GrowthResult calculateGrowth(double viableCellCount, double starterGravity, const VolumeUnitRow& unit,
+                             const AerationMethodRow& method, double stepVolume, double carriedCells) {
+    return noLossBelowTheStart(
+        fittedGrowth(viableCellCount, starterGravity, unit, method, stepVolume, carriedCells),
+        viableCellCount + carriedCells);
+}
+
 double stepTotalBound(double startingCells, double starterGravity, const VolumeUnitRow& unit,
                       const AerationMethodRow& method, double stepVolume) {
     switch (method.model) {
     case GrowthModel::Power:
-        return powerTotal(startingCells / (unit.litres * stepVolume), startingCells, method);
+        return std::max(startingCells, powerTotal(startingCells / (unit.litres * stepVolume), startingCells, method));
     case GrowthModel::Extract:
         break;
     }

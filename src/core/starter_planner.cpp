@@ -102,6 +102,9 @@ struct Chain {
     GrowthResult grow(std::size_t step, std::size_t k, double carried) const {
         return calculateGrowth(viableCellCount, starterGravity, *unit, *methods[step], volume(k), carried);
     }
+    // A step that grows nothing is never proposed: the brewer would make it
+    // for nothing.
+    bool grows(std::size_t step, std::size_t k, double carried) const { return grow(step, k, carried).newCells > 0; }
     // The most increments step `step` of `stepCount` may take when it and the
     // later steps share `budget`; 0 when they cannot all have one.
     std::size_t most(std::size_t step, std::size_t stepCount, std::size_t budget) const {
@@ -172,6 +175,17 @@ struct Tail {
             cells += chain.grow(i, ks[i], cells).newCells;
         return chain.grow(last(), lastK, cells).totalCells;
     }
+    // Whether every step of the tail grows.
+    bool allGrow(const Ks& ks, std::size_t lastK) const {
+        double cells = carried;
+        for (std::size_t i = first; i < last(); ++i) {
+            const GrowthResult step = chain.grow(i, ks[i], cells);
+            if (!(step.newCells > 0))
+                return false;
+            cells += step.newCells;
+        }
+        return chain.grows(last(), lastK, cells);
+    }
 };
 
 // Best-first branch and bound over boxes of the volumes of steps `first` ..
@@ -183,8 +197,10 @@ struct Tail {
 // `point(box)`: `later` ranks boxes by a bound their plans cannot beat, so
 // no box still queued holds a better one. Queued boxes are disjoint and
 // differ in their low corners, which `later` breaks ties on, so the order
-// the halves are queued in never changes which box comes first. Nothing when
-// the queue runs dry.
+// the halves are queued in never changes which box comes first. A point whose
+// plan has a step that grows nothing is not the answer: `point(box, requeue)`
+// then either moves it to the cheapest plan of its own that is (its bound
+// rises, and `requeue` is set) or drops it. Nothing when the queue runs dry.
 template <class Box, class Later, class Point, class Keep>
 std::optional<Candidate> bestFirst(const Box& root, std::size_t first, std::size_t last, Later later,
                                    Point point, Keep keep) {
@@ -201,8 +217,17 @@ std::optional<Candidate> bestFirst(const Box& root, std::size_t first, std::size
                 widest = i;
             }
         }
-        if (width == 0)
-            return point(box);
+        if (width == 0) {
+            Box moved = box;
+            bool requeue = false;
+            if (std::optional<Candidate> answer = point(moved, requeue))
+                return answer;
+            if (requeue) {
+                queue.push_back(moved);
+                std::push_heap(queue.begin(), queue.end(), later);
+            }
+            continue;
+        }
         const std::size_t middle = box.low[widest] + width / 2;
         const auto queueIfKept = [&](Box& half, std::size_t lowRise) {
             if (keep(box, half, lowRise)) {
@@ -240,7 +265,13 @@ public:
         // The upper half's high corner is the box's own: its last volume is
         // known. The lower half's needs at least as much.
         return bestFirst(
-            root, _tail.first, _tail.last(), later, [this](const Box& box) { return candidateOf(box); },
+            root, _tail.first, _tail.last(), later,
+            [this](Box& box, bool& requeue) -> std::optional<Candidate> {
+                if (_tail.allGrow(box.low, box.last))
+                    return candidateOf(box);
+                requeue = growingLast(box);
+                return std::nullopt;
+            },
             [this](const Box& box, Box& half, std::size_t lowRise) {
                 if (lowRise == 0)
                     return settle(half, box.last);
@@ -352,6 +383,35 @@ private:
         return guess;
     }
 
+    // A plan's last step grows from some volume on, and reaching the target
+    // was settled without it: moves the plan of a single box up to the
+    // smallest last volume that also grows. False when none does, or an
+    // earlier step grows nothing.
+    bool growingLast(Box& box) const {
+        const Chain& chain = _tail.chain;
+        double cells = _tail.carried;
+        std::size_t lowSum = 0;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
+            const GrowthResult step = chain.grow(i, box.low[i], cells);
+            if (!(step.newCells > 0))
+                return false;
+            cells += step.newCells;
+            lowSum += box.low[i];
+        }
+        std::size_t low = box.last; // grows nothing
+        std::size_t high = std::min(chain.volumeCount, _tail.budget - lowSum);
+        if (high <= low || !chain.grows(_tail.last(), high, cells))
+            return false;
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            (chain.grows(_tail.last(), middle, cells) ? high : low) = middle;
+        }
+        box.last = high;
+        box.lastTotal = chain.grow(_tail.last(), high, cells).totalCells;
+        box.bound = lowSum + high;
+        return true;
+    }
+
     Candidate candidateOf(const Box& box) const {
         Candidate candidate;
         candidate.stepCount = _tail.stepCount;
@@ -397,7 +457,9 @@ public:
             corner.sum = count * vc;
             if (corner.finalCells < floor)
                 return std::nullopt;
-            return corner;
+            if (_tail.allGrow(corner.ks, vc))
+                return corner;
+            return lastAtTheVessel(floor);
         }
         return boundary(floor);
     }
@@ -430,7 +492,7 @@ private:
         Candidate result = candidate(Ks{}, k);
         result.sum = k;
         result.finalCells = _tail.chain.grow(_tail.last(), k, _tail.carried).totalCells;
-        if (result.finalCells < floor)
+        if (result.finalCells < floor || !_tail.chain.grows(_tail.last(), k, _tail.carried))
             return std::nullopt;
         return result;
     }
@@ -475,17 +537,50 @@ private:
             return std::nullopt;
         return bestFirst(
             root, _tail.first, _tail.last(), later,
-            [this](const Box& box) {
+            [this](Box& box, bool&) {
                 std::size_t sum = 0;
                 for (std::size_t i = _tail.first; i < _tail.last(); ++i)
                     sum += box.low[i];
+                if (!_tail.allGrow(box.low, _tail.budget - sum))
+                    return std::optional<Candidate>();
                 Candidate result = candidate(box.low, _tail.budget - sum);
                 result.sum = _tail.budget;
                 result.finalCells = box.bound;
-                return result;
+                return std::optional<Candidate>(result);
             },
             [this, floor](const Box&, Box& half, std::size_t) {
                 return assess(half) && !(half.bound < floor);
+            });
+    }
+
+    // Each step at the vessel has a step that grows nothing. A larger last
+    // volume still grows more, so the largest total of the plans whose steps
+    // all grow has the last at the vessel; the earlier volumes are searched
+    // by their total at a box's high corner, which bounds every plan in it.
+    std::optional<Candidate> lastAtTheVessel(double floor) const {
+        const std::size_t vc = _tail.chain.volumeCount;
+        const auto assessAtVessel = [this, vc](Box& box) { box.bound = _tail.total(box.high, vc); };
+        Box root;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
+            root.low[i] = 1;
+            root.high[i] = vc;
+        }
+        assessAtVessel(root);
+        return bestFirst(
+            root, _tail.first, _tail.last(), later,
+            [this, vc, floor](Box& box, bool&) {
+                if (box.bound < floor || !_tail.allGrow(box.low, vc))
+                    return std::optional<Candidate>();
+                Candidate result = candidate(box.low, vc);
+                result.sum = vc;
+                for (std::size_t i = _tail.first; i < _tail.last(); ++i)
+                    result.sum += box.low[i];
+                result.finalCells = box.bound;
+                return std::optional<Candidate>(result);
+            },
+            [floor, assessAtVessel](const Box&, Box& half, std::size_t) {
+                assessAtVessel(half);
+                return !(half.bound < floor);
             });
     }
 
@@ -543,8 +638,9 @@ private:
         }
         const double firstNext = carried + _chain.grow(step, 1, carried).newCells;
         for (std::size_t k = 1; k <= _chain.most(step, _stepCount, left(spent)); ++k) {
-            const double next = carried + _chain.grow(step, k, carried).newCells;
-            if (k > 1 && next == firstNext)
+            const double grown = _chain.grow(step, k, carried).newCells;
+            const double next = carried + grown;
+            if (!(grown > 0) || (k > 1 && next == firstNext))
                 continue;
             if (_chain.bound(step + 1, _stepCount, next, left(spent + k)) < _target)
                 continue;
@@ -591,8 +687,9 @@ private:
         // floor early.
         const double firstNext = carried + _chain.grow(step, 1, carried).newCells;
         for (std::size_t k = _chain.most(step, _stepCount, budget); k >= 1 && !done(); --k) {
-            const double next = carried + _chain.grow(step, k, carried).newCells;
-            if (k > 1 && next == firstNext)
+            const double grown = _chain.grow(step, k, carried).newCells;
+            const double next = carried + grown;
+            if (!(grown > 0) || (k > 1 && next == firstNext))
                 continue;
             if (_chain.bound(step + 1, _stepCount, next, budget - k) < floor())
                 continue;
@@ -822,6 +919,14 @@ PlannerResult planStarter(const PlannerInputs& inputs) {
                 closest = nearest;
         }
         result.outcome = PlanOutcome::Short;
+        if (!closest) {
+            // Nothing grows from the cells on hand: every plan ends where it
+            // started, and the smallest step is the cheapest of them.
+            closest = Candidate{};
+            closest->stepCount = 1;
+            closest->ks[0] = 1;
+            closest->sum = 1;
+        }
         result.plan = planFrom(inputs, chain, *closest);
         result.shortfall = target - result.plan.finalCells;
         result.limit = bindingLimit(inputs, chain, target);

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void threeChainedSteps();
     void unusedSteps();
     void degenerateInputs();
+    void aSmallStepAfterALargeOne();
 };
 
 void GrowthModelTest::firstStep_data() {
@@ -61,6 +62,12 @@ void GrowthModelTest::firstStep_data() {
                                                 << "194.0000 52.6457 149.6457 0.5427" << "194 53 150 0.54";
     QTest::newRow("extract model, no growth above 3.5") << "Stirplate (K. Troester)" << 0.2 << "Liters"
                                                         << "485.0000 0.0000 97.0000 0.0000" << "485 0 97 0.00";
+    // Far above any starter's rate the power fit would end below the cells
+    // put in; the step grows nothing instead.
+    QTest::newRow("power model overpitched") << "None C.White" << 0.3 << "Liters"
+                                             << "323.3333 0.0000 97.0000 0.0000" << "323 0 97 0.00";
+    QTest::newRow("stir plate power model overpitched") << "Stirplate (J.Zainasheff)" << 0.05 << "Liters"
+                                                        << "1940.0000 0.0000 97.0000 0.0000" << "1940 0 97 0.00";
     QTest::newRow("2000 ml equals 2 l") << "None C.White" << 2000.0 << "ml" << "48.5000 108.2282 205.2282 1.1158"
                                         << "49 108 205 1.12";
     QTest::newRow("half a gallon") << "None C.White" << 0.5 << "Gallons" << "51.2494 103.1102 200.1102 1.0630"
@@ -136,12 +143,26 @@ void GrowthModelTest::degenerateInputs() {
     QCOMPARE(water.growthFactor, 0.0);
     QCOMPARE(water.totalCells, 97.0);
 
-    // Just under the top of the middle band the step loses a little; nothing clamps it.
+    // Just under the top of the middle band the fit would lose a little
+    // (-0.0083 billion per gram of extract); yeast does not shrink in wort,
+    // so the step grows nothing, as above a ratio of 3.5.
     const double extractOf2Litres = 0.037 * 1000 * (2.0 * 0.264172) / 44 / 0.0022;
     const GrowthResult edge =
         calculateGrowth(GrowthInputs{3.49 * extractOf2Litres, "Liters", 1.037}, "Stirplate (K. Troester)", 2.0, 0.0);
-    QVERIFY(edge.newCells < 0);
-    QCOMPARE(shown(edge.newCells / extractOf2Litres, 4), QStringLiteral("-0.0083"));
+    QCOMPARE(edge.newCells, 0.0);
+    QCOMPARE(edge.growthFactor, 0.0);
+    QCOMPARE(edge.totalCells, 3.49 * extractOf2Litres);
+}
+
+void GrowthModelTest::aSmallStepAfterALargeOne() {
+    // Half a litre after 3 litres: the last step's rate is far above any
+    // starter's, and it hands on what it was given.
+    const auto steps = chain({{"None C.White", 1.75}, {"None C.White", 3.0}, {"None C.White", 0.5}});
+    QCOMPARE(fields(steps[0]), QStringLiteral("55.4286 96.0530 193.0530 0.9902"));
+    QCOMPARE(fields(steps[1]), QStringLiteral("64.3510 165.7807 358.8337 0.8587"));
+    QCOMPARE(fields(steps[2]), QStringLiteral("717.6674 0.0000 358.8337 0.0000"));
+    QCOMPARE(screenFields(steps[2]), QStringLiteral("718 0 359 0.00"));
+    QCOMPARE(steps[2].totalCells, steps[1].totalCells);
 }
 
 QTEST_APPLESS_MAIN(GrowthModelTest)

@@ -52,6 +52,19 @@ double calculatorTotal(const PlannerInputs& inputs, const std::vector<double>& v
     return total;
 }
 
+// The planner never proposes a step that grows nothing.
+bool everyStepGrows(const PlannerInputs& inputs, const std::vector<double>& volumes) {
+    const GrowthInputs growth{inputs.viableCellCount, inputs.starterVolUnit, inputs.starterGravity};
+    double carried = 0.0;
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        const GrowthResult step = calculateGrowth(growth, inputs.aerationMethods[i], volumes[i], carried);
+        if (!(step.newCells > 0))
+            return false;
+        carried += step.newCells;
+    }
+    return true;
+}
+
 struct Tuple {
     std::vector<std::size_t> ks;
     std::size_t sum = 0;
@@ -67,8 +80,9 @@ bool cheaper(const Tuple& a, const Tuple& b) {
     return a.ks < b.ks;
 }
 
-// Every plan of 1 .. mostSteps steps the vessel holds, grown in full: each
-// step's own volume when decanting, their sum when the whole starter goes on.
+// Every plan of 1 .. mostSteps steps the vessel holds whose steps all grow,
+// grown in full: each step's own volume when decanting, their sum when the
+// whole starter goes on.
 std::vector<Tuple> plansOf(const PlannerInputs& inputs, std::size_t fewestSteps, std::size_t mostSteps) {
     const std::size_t count = plannerVolumeCount(inputs.largestVessel, inputs.volumeIncrement);
     const bool addWhole = inputs.betweenSteps == BetweenSteps::AddWholeStarter;
@@ -83,7 +97,7 @@ std::vector<Tuple> plansOf(const PlannerInputs& inputs, std::size_t fewestSteps,
                 volumes.push_back(plannerVolume(k, inputs.volumeIncrement));
                 tuple.sum += k;
             }
-            if (!addWhole || tuple.sum <= count) {
+            if ((!addWhole || tuple.sum <= count) && everyStepGrows(inputs, volumes)) {
                 tuple.total = calculatorTotal(inputs, volumes);
                 all.push_back(tuple);
             }
@@ -173,6 +187,11 @@ void checkAgainstEveryStarter(PlannerInputs inputs, double target, const Starter
         if (!closest || tuple.total > closest->total || (tuple.total == closest->total && cheaper(tuple, *closest)))
             closest = &tuple;
     }
+    // When nothing grows at all, the smallest step: every plan ends where it
+    // started.
+    const Tuple nothingGrows{{1}, 1, inputs.viableCellCount};
+    if (!closest)
+        closest = &nothingGrows;
     std::vector<Tuple> reaching;
     for (const auto& best : bestOf)
         if (best)
@@ -305,7 +324,8 @@ void StarterPlannerTest::matchesEveryStarter() {
         std::sort(totals.begin(), totals.end());
         totals.erase(std::unique(totals.begin(), totals.end()), totals.end());
         const std::size_t stride = std::max<std::size_t>(1, totals.size() / 60);
-        std::vector<double> exact{totals.back(), starters.moreSteps};
+        // Where nothing grows there is no starter at all.
+        std::vector<double> exact{totals.empty() ? HUGE_VAL : totals.back(), starters.moreSteps};
         for (std::size_t i = 0; i < totals.size(); i += stride)
             exact.push_back(totals[i]);
         exact.insert(exact.end(), starters.otherMethods.begin(), starters.otherMethods.end());
@@ -559,7 +579,8 @@ void StarterPlannerTest::randomCasesMatchEveryStarter() {
             const Starters starters = everyStarter(inputs, count * count * count <= 5000);
             const std::vector<Tuple>& all = starters.all;
             std::vector<double> targets{viable * uniform(0.5, 3.0), 1e9};
-            for (int i = 0; i < 4; ++i) {
+            // Where nothing grows there is no starter to take a total from.
+            for (int i = 0; i < 4 && !all.empty(); ++i) {
                 const double total = all[pick(all.size())].total;
                 targets.push_back(total);
                 targets.push_back(std::nextafter(total, HUGE_VAL));
@@ -616,7 +637,10 @@ void StarterPlannerTest::largestSearchMatchesExhaustive() {
     for (const Tuple& tuple : starters.all)
         sorted.push_back(tuple.total);
     std::sort(sorted.begin(), sorted.end());
+    // Where nothing grows there is no starter to take a target from.
     for (double share : {0.3, 0.7, 0.95, 1.0}) {
+        if (sorted.empty())
+            break;
         const double total = sorted[std::min(sorted.size() - 1, std::size_t(share * double(sorted.size())))];
         for (double target : {total, std::nextafter(total, HUGE_VAL)}) {
             checkAgainstEveryStarter(inputs, target, starters);
@@ -633,14 +657,22 @@ void StarterPlannerTest::largestSearchMatchesExhaustive() {
     const auto everyPair = [&](const auto& visit) {
         for (std::size_t k1 = 1; k1 <= count; ++k1) {
             const GrowthResult first = calculateGrowth(growth, id, plannerVolume(k1, 0.01), 0.0);
+            if (!(first.newCells > 0))
+                continue;
             for (std::size_t k2 = 1; k2 <= count; ++k2) {
                 const std::size_t highest = addWhole ? (k1 + k2 < count ? count - k1 - k2 : 0) : count;
                 if (highest == 0)
                     break;
-                const double carried = first.newCells + calculateGrowth(growth, id, plannerVolume(k2, 0.01),
-                                                                        first.newCells).newCells;
+                const double second =
+                    calculateGrowth(growth, id, plannerVolume(k2, 0.01), first.newCells).newCells;
+                if (!(second > 0))
+                    continue;
+                const double carried = first.newCells + second;
+                // A last step that grows nothing is no plan, and it only
+                // grows from some volume on.
                 visit(k1, k2, highest, [&](std::size_t k3) {
-                    return calculateGrowth(growth, id, plannerVolume(k3, 0.01), carried).totalCells;
+                    const GrowthResult last = calculateGrowth(growth, id, plannerVolume(k3, 0.01), carried);
+                    return last.newCells > 0 ? last.totalCells : -HUGE_VAL;
                 });
             }
         }
@@ -660,16 +692,23 @@ void StarterPlannerTest::largestSearchMatchesExhaustive() {
     double mostOfThree = -HUGE_VAL;
     everyPair([&](std::size_t k1, std::size_t k2, std::size_t highest, const auto& total) {
         for (std::size_t k3 : {std::size_t(1), highest}) {
+            if (total(k3) == -HUGE_VAL)
+                continue;
             consider(Tuple{{k1, k2, k3}, k1 + k2 + k3, total(k3)});
             mostOfThree = std::max(mostOfThree, total(k3));
         }
     });
-    QVERIFY(closest);
+    // When nothing grows, the smallest step: every plan ends where it started.
+    if (!closest)
+        closest = Tuple{{1}, 1, inputs.viableCellCount};
     QCOMPARE(describe(incrementsOf(far.plan)), describe(closest->ks));
     QCOMPARE(far.plan.finalCells, closest->total);
 
-    // The best three steps, as the plan or as the alternative of three.
+    // The best three steps, as the plan or as the alternative of three,
+    // where three steps that all grow exist.
     for (double share : {0.5, 0.8, 0.97}) {
+        if (mostOfThree == -HUGE_VAL)
+            break;
         inputs.cellsNeeded = share * mostOfThree;
         const PlannerResult result = planStarter(inputs);
         if (!(inputs.cellsNeeded > inputs.viableCellCount)) {
@@ -767,7 +806,9 @@ void StarterPlannerTest::workedExamples() {
     QCOMPARE(shown(aleResult.plan.totalDme, 2), QStringLiteral("191.73"));
     QCOMPARE(aleResult.alternatives.size(), std::size_t(2));
     QCOMPARE(incrementsOf(aleResult.alternatives[0]), (std::vector<std::size_t>{6, 15}));
-    QCOMPARE(incrementsOf(aleResult.alternatives[1]), (std::vector<std::size_t>{3, 7, 15}));
+    // 0.3 litres for 97 billion cells is above any starter's rate and grows
+    // nothing: of the three-step plans of 2.5 litres, 3, 7, 15 is no plan.
+    QCOMPARE(incrementsOf(aleResult.alternatives[1]), (std::vector<std::size_t>{4, 6, 15}));
 
     // 20 litres of lager at 1.080 from a two-month-old pack: three full
     // vessels without aeration fall short; a stir plate would do.
