@@ -173,6 +173,10 @@ ReportDocument::Section PlannerReportSection::make(TavrinState& batch) {
         section.onDark.images.insert(kChartName, chartImageOnDark(state.chartData()));
         after += paragraph(QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
                                .arg(kChartName, QString::number(kChartWidth), QString::number(kChartHeight)));
+        section.drawnForScreen = [data = state.chartData()](const QString& name, int width, qreal ratio, bool dark,
+                                                            const QFont& font) {
+            return name == kChartName ? chartImageForScreen(data, width, ratio, dark, font) : QImage();
+        };
     }
     const Colours paper = paperColours();
     section.html = before + stepTable(state, paper) + after;
@@ -211,35 +215,53 @@ QString PlannerReportSection::plainText(TavrinState& batch) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QImage PlannerReportSection::chartImage(const PlannerChartData& data) {
+QPalette PlannerReportSection::paperPalette() {
     // White paper behind it, not the light page's grey.
     QPalette paper = Theme::palette(false);
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
         paper.setColor(role, Qt::white);
-    return drawChart(data, paper, Qt::white);
+    return paper;
+}
+
+QImage PlannerReportSection::chartImage(const PlannerChartData& data) {
+    QFont font = QGuiApplication::font();
+    font.setPointSize(kChartPoints);
+    return drawChart(data, paperPalette(), Qt::white, QSize(kChartWidth, kChartHeight), kChartSharpness, font);
 }
 
 QImage PlannerReportSection::chartImageOnDark(const PlannerChartData& data) {
-    return drawChart(data, Theme::palette(true), Qt::transparent);
+    QFont font = QGuiApplication::font();
+    font.setPointSize(kChartPoints);
+    return drawChart(data, Theme::palette(true), Qt::transparent, QSize(kChartWidth, kChartHeight), kChartSharpness,
+                     font);
 }
 
-QImage PlannerReportSection::drawChart(const PlannerChartData& data, const QPalette& palette, const QColor& behind) {
+QImage PlannerReportSection::chartImageForScreen(const PlannerChartData& data, int width, qreal ratio, bool dark,
+                                                 const QFont& font) {
+    if (width <= 0 || !(ratio > 0))
+        return {};
+    // As tall as on the sheet: the words keep their size, so a narrower
+    // chart still needs the same height for its axis and its legend.
+    const QSize size(width, kChartHeight);
+    return dark ? drawChart(data, Theme::palette(true), Qt::transparent, size, ratio, font)
+                : drawChart(data, paperPalette(), Qt::white, size, ratio, font);
+}
+
+QImage PlannerReportSection::drawChart(const PlannerChartData& data, const QPalette& palette, const QColor& behind,
+                                       const QSize& size, qreal ratio, const QFont& font) {
     const std::unique_ptr<PlannerChartView> chart(PlannerChartLoader::create(nullptr));
     if (!chart)
         return {};
     // The palette before the drawing: the chart picks its colours from it.
     chart->setPalette(palette);
-    QFont font = QGuiApplication::font();
-    font.setPointSize(kChartPoints);
     chart->setFont(font);
-    chart->resize(kChartWidth, kChartHeight);
+    chart->resize(size);
     if (QLayout* layout = chart->layout())
         layout->activate();
     chart->draw(data);
 
-    QImage image(kChartWidth * kChartSharpness, kChartHeight * kChartSharpness,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kChartSharpness);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(behind);
     QPainter painter(&image);
     chart->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -26,6 +26,15 @@ public:
     // colours on nothing, so the card shows through.
     static QImage chartImageOnDark(const PlannerChartData& data);
 
+    // The chart for the report screen, `width` pixels wide at `ratio` device
+    // pixels each and its words in `font`, in the dark page's colours or the
+    // paper's: drawn for the width it is shown at, so a narrow view does not
+    // shrink its words past reading.
+    static QImage chartImageForScreen(const PlannerChartData& data, int width, qreal ratio, bool dark,
+                                      const QFont& font);
+
 private:
-    static QImage drawChart(const PlannerChartData& data, const QPalette& palette, const QColor& behind);
+    static QPalette paperPalette();
+    static QImage drawChart(const PlannerChartData& data, const QPalette& palette, const QColor& behind,
+                            const QSize& size, qreal ratio, const QFont& font);
 };

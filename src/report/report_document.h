@@ -12,9 +12,11 @@
 #include <QPageSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QFont;
 class QLocale;
 class QPrinter;
 class QTextDocument;
@@ -49,6 +51,15 @@ public:
             QString narrowHtml = {};
         };
         Form onDark = {};
+
+        // Draws the named image afresh for the screen, `width` of the
+        // document's pixels wide at `ratio` device pixels each, in the dark
+        // page's colours or the paper's, its words in `font`: a chart drawn
+        // for the sheet and shrunk into a narrow view would shrink its words
+        // past reading. A null image, or no drawer: the image shrinks.
+        // Never printed nor copied.
+        std::function<QImage(const QString& name, int width, qreal ratio, bool dark, const QFont& font)> drawnForScreen =
+            {};
     };
 
     ReportDocument(const tavrin::ReportArguments& record, QDate date, QList<Section> extraSections = {});

@@ -6,6 +6,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QFont>
+#include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,6 +22,11 @@
 #include <utility>
 
 namespace {
+
+// Where an image drawn for the screen keeps the name the part gave it.
+constexpr int kPartImageName = QTextFormat::UserProperty + 1;
+// The least size of a drawn image's words.
+constexpr qreal kLeastPoints = 9;
 
 bool breaksBetween(const QString& text, int at) {
     // A line may end after a blank, a hyphen or a slash, or where the text
@@ -164,17 +171,48 @@ void SectionView::fitImages(int width) {
     QTextDocument& text = *document();
     const qreal room = std::max<qreal>(1, width - 2 * text.documentMargin() - 8);
     for (auto [position, format] : imagesOf(text)) {
-        const QSizeF asked = imageSizes_.value(format.name(), QSizeF(format.width(), format.height()));
-        imageSizes_.insert(format.name(), asked);
+        // The name the part's markup gives it, before a drawing for the
+        // screen took its place.
+        const QString name = format.hasProperty(kPartImageName) ? format.stringProperty(kPartImageName) : format.name();
+        const QSizeF asked = imageSizes_.value(name, QSizeF(format.width(), format.height()));
+        imageSizes_.insert(name, asked);
         if (asked.width() <= 0)
             continue;
         const qreal shown = std::min(asked.width(), room);
+        if (showDrawn(position, format, name, qFloor(shown)))
+            continue;
         if (qFuzzyCompare(format.width(), shown))
             continue;
         format.setWidth(shown);
         format.setHeight(asked.height() * shown / asked.width());
         setImageFormat(text, position, format);
     }
+}
+
+bool SectionView::showDrawn(int position, QTextImageFormat format, const QString& name, int width) {
+    if (!section_.drawnForScreen || width <= 0)
+        return false;
+    // Its words at the page's size, never smaller than reads on a screen.
+    QFont words = document()->defaultFont();
+    if (words.pointSizeF() > 0 && words.pointSizeF() < kLeastPoints)
+        words.setPointSizeF(kLeastPoints);
+    const QImage drawn = section_.drawnForScreen(name, width, devicePixelRatioF(), dark_, words);
+    if (drawn.isNull())
+        return false;
+    // A name of its own for each drawing, so the layout takes the new one;
+    // two in turn, so the old drawings do not pile up as the window is
+    // dragged wider and narrower.
+    drawings_ = (drawings_ + 1) % 2;
+    const QString shownName = QStringLiteral("%1#screen-%2").arg(name).arg(drawings_);
+    QTextDocument& text = *document();
+    text.addResource(QTextDocument::ImageResource, QUrl(shownName), drawn);
+    const QSizeF size = drawn.deviceIndependentSize();
+    format.setProperty(kPartImageName, name);
+    format.setName(shownName);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    setImageFormat(text, position, format);
+    return true;
 }
 
 void SectionView::fitHeight() {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSize>
 #include <QTextEdit>
+#include <QTextImageFormat>
 
 class QTextDocument;
 
@@ -16,7 +17,9 @@ class QTextDocument;
 // elsewhere. It is as tall as its text, so the screen's page scrolls, not
 // the part. Where its tables would break words or run past the screen's
 // edge it shows the part's narrow form, and its images shrink to the width
-// there is: a narrow window never scrolls it sideways.
+// there is: a narrow window never scrolls it sideways. An image the part can
+// draw afresh, a chart, is drawn for the width it is shown at, so its words
+// keep the page's size rather than shrinking with it.
 class SectionView : public QTextEdit {
     Q_OBJECT
 public:
@@ -43,6 +46,9 @@ private:
     // within that width.
     void fitWidth();
     void fitImages(int width);
+    // Shows at `position` the part's image `name` drawn afresh `width`
+    // pixels wide, where the part can draw it; false where it cannot.
+    bool showDrawn(int position, QTextImageFormat format, const QString& name, int width);
 
     ReportDocument::Section section_;
     // The paper's form as a form of its own, beside the dark page's.
@@ -52,4 +58,5 @@ private:
     int fittedWidth_ = -1;
     // Each image's width and height as the part asks for them.
     QHash<QString, QSizeF> imageSizes_;
+    int drawings_ = 0;
 };

@@ -26,6 +26,11 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
 
 using test_support::RunningApp;
 
@@ -191,6 +196,31 @@ void WorkspaceLayoutTest::tabsReadTheColumns() {
     QCOMPARE(heard.mid(0, panels.size()), panels);
 }
 
+namespace {
+
+// Each image a part shows: how wide it stands in the text and how wide the
+// picture behind it was drawn, in the view's pixels.
+struct ShownImage {
+    qreal shown = 0;
+    qreal drawn = 0;
+    QImage image;
+};
+
+QList<ShownImage> imagesShown(const SectionView& part) {
+    QList<ShownImage> images;
+    const QTextDocument& text = *part.document();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat format = it.fragment().charFormat(); format.isImageFormat()) {
+                const QTextImageFormat image = format.toImageFormat();
+                const QImage drawn = text.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+                images.append({image.width(), drawn.deviceIndependentSize().width(), drawn});
+            }
+    return images;
+}
+
+} // namespace
+
 void WorkspaceLayoutTest::narrowReportReadsWhole_data() { languages(); }
 
 void WorkspaceLayoutTest::narrowReportReadsWhole() {
@@ -217,7 +247,27 @@ void WorkspaceLayoutTest::narrowReportReadsWhole() {
             QCOMPARE(part->height(), qCeil(part->document()->size().height()));
         }
     };
+    // The plan's chart drawn for the width it stands at, not a sheet's
+    // picture shrunk until its words are specks.
+    const auto chartFits = [&parts](QImage& chart) {
+        QList<QImage> charts;
+        for (SectionView* part : parts)
+            for (const ShownImage& image : imagesShown(*part)) {
+                QVERIFY2(!image.image.isNull(), qPrintable(part->accessibleName()));
+                QVERIFY2(image.shown <= part->viewport()->width(),
+                         qPrintable(QStringLiteral("%1 of %2").arg(image.shown).arg(part->viewport()->width())));
+                QVERIFY2(image.shown >= 0.9 * image.drawn && image.shown <= 1.1 * image.drawn,
+                         qPrintable(QStringLiteral("drawn %1, shown %2").arg(image.drawn).arg(image.shown)));
+                QVERIFY2(image.shown >= 0.9 * (part->viewport()->width() - 2 * part->document()->documentMargin() - 8),
+                         qPrintable(QStringLiteral("%1 of %2").arg(image.shown).arg(part->viewport()->width())));
+                charts << image.image;
+            }
+        QCOMPARE(charts.size(), 1);
+        chart = charts.front();
+    };
     readWhole();
+    QImage lightChart;
+    chartFits(lightChart);
     if (QTest::currentTestFailed())
         return;
     // Turned dark while open: the parts take their dark page's form, which
@@ -235,6 +285,10 @@ void WorkspaceLayoutTest::narrowReportReadsWhole() {
     for (const SectionView* part : parts)
         QVERIFY2(part->showsDarkForm(), qPrintable(part->accessibleName()));
     readWhole();
+    // Drawn again in the dark page's colours.
+    QImage darkChart;
+    chartFits(darkChart);
+    QVERIFY(!darkChart.isNull() && darkChart != lightChart);
     const QString copiedDark = copied();
     QApplication::setPalette(Theme::palette(false));
     QTest::qWait(50);

@@ -143,6 +143,8 @@ private Q_SLOTS:
     void showsTheSheetsFurtherParts();
     void furtherPartFollowsTheTheme_data();
     void furtherPartFollowsTheTheme();
+    void chartDrawnForTheWidthShown_data();
+    void chartDrawnForTheWidthShown();
 
 private:
     QStackedWidget stack_;
@@ -495,6 +497,75 @@ void TestReportScreen::furtherPartFollowsTheTheme() {
         QVERIFY(html.contains(QStringLiteral("on paper")));
         QVERIFY(!html.contains(QStringLiteral("on the dark page")));
     }
+}
+
+void TestReportScreen::chartDrawnForTheWidthShown_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("narrow, light") << 480 << false;
+    QTest::newRow("narrow, dark") << 480 << true;
+    QTest::newRow("wide, light") << 1200 << false;
+    QTest::newRow("wide, dark") << 1200 << true;
+}
+
+// The screen draws the part's chart anew for the width it stands at and in
+// the page's colours; the sheet and Copy keep the picture the part gave.
+void TestReportScreen::chartDrawnForTheWidthShown() {
+    QFETCH(int, width);
+    QFETCH(bool, dark);
+    QImage sheet(600, 280, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    ReportDocument::Section section{QStringLiteral("Starter Plan"),
+                                    QStringLiteral("<p>Enough</p><p><img src=\"chart\" width=\"600\" height=\"280\"></p>"),
+                                    {{QStringLiteral("chart"), sheet}}};
+    section.onDark.html = section.html;
+    section.onDark.images = section.images;
+    struct Drawing {
+        int width = 0;
+        qreal ratio = 0;
+        bool dark = false;
+        qreal points = 0;
+    };
+    auto drawings = std::make_shared<QList<Drawing>>();
+    section.drawnForScreen = [drawings](const QString& name, int width, qreal ratio, bool dark, const QFont& font) {
+        if (name != QStringLiteral("chart"))
+            return QImage();
+        drawings->append({width, ratio, dark, font.pointSizeF()});
+        QImage drawn(QSize(width, 250) * ratio, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(dark ? Qt::black : Qt::yellow);
+        return drawn;
+    };
+    ReportScreen::Output output;
+    output.extraSections = [section] { return QList<ReportDocument::Section>{section}; };
+    output.today = [] { return QDate(2026, 12, 19); };
+    Navigator navigator(&stack_);
+    ReportScreen screen(success().build(), navigator, output);
+    screen.setPalette(Theme::palette(!dark));
+    screen.resize(width, 900);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.setPalette(Theme::palette(dark));
+    const auto copied = [&screen] {
+        screen.copyReport();
+        return QGuiApplication::clipboard()->mimeData()->html();
+    };
+
+    auto* part = screen.findChild<SectionView*>();
+    QVERIFY(part);
+    QTRY_VERIFY(!drawings->isEmpty());
+    const Drawing last = drawings->constLast();
+    QCOMPARE(last.dark, dark);
+    QCOMPARE(last.ratio, part->devicePixelRatioF());
+    QVERIFY(last.points >= 9);
+    const int room = part->viewport()->width() - 2 * qRound(part->document()->documentMargin()) - 8;
+    QVERIFY2(last.width == std::min(600, room), qPrintable(QStringLiteral("%1 for %2").arg(last.width).arg(room)));
+    // The drawing stands in the text at its own size, within the view.
+    const QString html = part->toHtml();
+    QVERIFY2(html.contains(QStringLiteral("width=\"%1\" height=\"250\"").arg(last.width)), qPrintable(html));
+    QVERIFY(part->document()->size().width() <= part->viewport()->width() + 1);
+    // Copy carries the part's own picture, as the sheet prints it.
+    QVERIFY(copied().contains(QStringLiteral("width=\"600\" height=\"280\"")));
 }
 
 QTEST_MAIN(TestReportScreen)
