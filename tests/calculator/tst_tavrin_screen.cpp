@@ -77,6 +77,7 @@ private Q_SLOTS:
     void unreadableInputIsMarked_data();
     void unreadableInputIsMarked();
     void totalsSayTheirMargin();
+    void aSmallStepAfterALargeOneShowsNoLoss();
     void focusReturnsToTheDateBox();
     void nothingIsCutAtTheSmallestSize();
     void germanWithPlato();
@@ -866,6 +867,23 @@ void TavrinScreenTest::totalsSayTheirMargin() {
     QCoreApplication::processEvents();
     QVERIFY(field(first)->accessibleDescription().startsWith("short by "));
     QVERIFY(!tinted(first));
+}
+
+void TavrinScreenTest::aSmallStepAfterALargeOneShowsNoLoss() {
+    waitForPreferences();
+    // Half a litre after 3 litres is far above any starter's rate: the fit
+    // alone would show -129 new cells and a growth factor of -0.37.
+    field("1st Step Starter Volume:")->setText("1.75");
+    field("2nd Step Starter Volume:")->setText("3");
+    field("3rd Step Starter Volume:")->setText("0.5");
+    QCoreApplication::processEvents();
+    QCOMPARE(text("3rd Step New cells created [billions]:"), QStringLiteral("0"));
+    QCOMPARE(text("3rd Step Growth Factor:"), QStringLiteral("0.00"));
+    QCOMPARE(text("3rd Step Total cells at Finish [billions]:"), text("2nd Step Total cells at Finish [billions]:"));
+    for (SuffixLineEdit* edit : screen_->findChildren<SuffixLineEdit*>())
+        if (edit->isReadOnly())
+            QVERIFY2(!edit->text().contains(QLatin1Char('-')) && !edit->text().contains(QChar(0x2212)),
+                     qPrintable(edit->accessibleName() + "=" + edit->text()));
 }
 
 void TavrinScreenTest::focusReturnsToTheDateBox() {
