@@ -872,7 +872,7 @@ void TavrinScreenTest::totalsSayTheirMargin() {
 void TavrinScreenTest::aSmallStepAfterALargeOneShowsNoLoss() {
     waitForPreferences();
     // Half a litre after 3 litres is far above any starter's rate: the fit
-    // alone would show -129 new cells and a growth factor of -0.37.
+    // alone would show fewer cells than went in and a negative growth factor.
     field("1st Step Starter Volume:")->setText("1.75");
     field("2nd Step Starter Volume:")->setText("3");
     field("3rd Step Starter Volume:")->setText("0.5");
