@@ -175,6 +175,21 @@ struct Tail {
             cells += chain.grow(i, ks[i], cells).newCells;
         return chain.grow(last(), lastK, cells).totalCells;
     }
+    // The smallest volume of the tail's first step that grows; a step grows
+    // from some volume on, as its rate falls with the volume. volumeCount + 1
+    // when none does.
+    std::size_t firstGrowing() const {
+        std::size_t low = 0; // grows, or 0
+        std::size_t high = chain.volumeCount + 1;
+        if (!chain.grows(first, chain.volumeCount, carried))
+            return high;
+        high = chain.volumeCount;
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            (chain.grows(first, middle, carried) ? high : low) = middle;
+        }
+        return high;
+    }
     // Whether every step of the tail grows.
     bool allGrow(const Ks& ks, std::size_t lastK) const {
         double cells = carried;
@@ -257,8 +272,10 @@ public:
             return std::nullopt;
         Box root;
         for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
-            root.low[i] = 1;
+            root.low[i] = i == _tail.first ? _tail.firstGrowing() : 1;
             root.high[i] = std::min(_tail.chain.volumeCount, _tail.budget - (count - 1));
+            if (root.low[i] > root.high[i])
+                return std::nullopt;
         }
         if (!settle(root, 1))
             return std::nullopt;
@@ -307,6 +324,7 @@ private:
         if (lowSum >= _tail.budget)
             return false;
         std::size_t high = std::min(_tail.chain.volumeCount, _tail.budget - lowSum);
+        const std::size_t most = high;
         std::size_t low = from;
         if (low > high)
             return false;
@@ -357,7 +375,21 @@ private:
         }
         box.last = high;
         box.lastTotal = highTotal;
-        box.bound = lowSum + high;
+        // The last step must grow as well, from some volume on; that volume
+        // rises with its start, so the one from the low corner's start is
+        // the least any plan of the box needs.
+        double lowCells = _tail.carried;
+        for (std::size_t i = _tail.first; i < _tail.last(); ++i)
+            lowCells += _tail.chain.grow(i, box.low[i], lowCells).newCells;
+        if (!_tail.chain.grows(_tail.last(), most, lowCells))
+            return false;
+        std::size_t missing = 0;
+        std::size_t growing = most;
+        while (growing - missing > 1) {
+            const std::size_t middle = missing + (growing - missing) / 2;
+            (_tail.chain.grows(_tail.last(), middle, lowCells) ? growing : missing) = middle;
+        }
+        box.bound = lowSum + std::max(high, growing);
         return true;
     }
 
@@ -530,7 +562,7 @@ private:
     std::optional<Candidate> boundary(double floor) const {
         Box root;
         for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
-            root.low[i] = 1;
+            root.low[i] = i == _tail.first ? _tail.firstGrowing() : 1;
             root.high[i] = _tail.chain.volumeCount;
         }
         if (!assess(root) || root.bound < floor)
@@ -562,8 +594,10 @@ private:
         const auto assessAtVessel = [this, vc](Box& box) { box.bound = _tail.total(box.high, vc); };
         Box root;
         for (std::size_t i = _tail.first; i < _tail.last(); ++i) {
-            root.low[i] = 1;
+            root.low[i] = i == _tail.first ? _tail.firstGrowing() : 1;
             root.high[i] = vc;
+            if (root.low[i] > root.high[i])
+                return std::nullopt;
         }
         assessAtVessel(root);
         return bestFirst(
