@@ -17,24 +17,32 @@ namespace tavrin {
 //
 // For fixed earlier steps the last step starts from a fixed cell count S, and
 // its total as a function of its volume v is one of:
-//   - power model: c * S^0.542 * v^0.458, strictly increasing. Between
-//     neighbouring volumes it grows by at least (1 + 1/kMaxPlannerVolumesPerStep)^0.458,
-//     a relative 9e-4, far above the few units of rounding in the chain,
-//     so the computed totals increase strictly as well;
-//   - extract model: S while the ratio S/extract is above 3.5, then
+//   - power model: S up to the volume where c * S^0.542 * v^0.458 passes S
+//     (the step grows nothing before it), strictly increasing after it.
+//     Between neighbouring volumes it grows by at least
+//     (1 + 1/kMaxPlannerVolumesPerStep)^0.458, a relative 9e-4, far above
+//     the few units of rounding in the chain, so the computed totals
+//     increase strictly as well;
+//   - extract model: S while the step grows nothing (a ratio S/extract above
+//     3.5, or just below it where the middle band would lose a little), then
 //     S + 2.33 E - 0.67 S and from ratio 1.4 on S + 1.4 E, both increasing in
-//     the extract E (the band change jumps up). Only where the middle band
-//     starts does the total dip a little below S.
+//     the extract E (the band change jumps up).
+// Either way a step grows from some volume on, and that volume rises with
+// its start. A plan with a step that grows nothing is no plan: the searches
+// skip such volumes, start a tail where its first step grows, bound the last
+// step by the volume from which it grows from the box's lowest start, and
+// check a plan before they answer with it; the bounds stay bounds, as
+// growing nothing is the start itself, so no total ever falls.
 // With a starter gravity of at least 1 every start S stays positive, so no
 // step ever yields a number that is not one. Hence:
 //   - the smallest volume reaching a target is either the first volume or,
 //     when that misses, found by bisection: past a missing first volume
 //     "total >= target" never turns false again;
-//   - the largest total of the last step is at the first or the last volume.
+//   - the largest total of the last step is at the last volume.
 //
-// A power step's total is also strictly increasing in its start S, by at
-// least a relative 0.542 times the start's own rise, and it is the next
-// step's start. So on a run of power steps the final total rises with every
+// Where it grows, a power step's total is also strictly increasing in its
+// start S, by at least a relative 0.542 times the start's own rise, and it
+// is the next step's start. So on a run of power steps the final total rises with every
 // volume, by at least a relative 0.542^2 * 9e-4 per increment, again far
 // above rounding. There the smallest last volume that reaches, as a function
 // of the earlier volumes, never grows when one of them grows, and for a box of
