@@ -10,8 +10,11 @@
 
 #include "core/number_text.h"
 #include "core/report_content.h"
+#include "core/report_keys.h"
 
 #include <stdexcept>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -44,8 +47,18 @@ void checkComplete(const tavrin::ReportArguments& record, const tavrin::ReportCo
     const double finalTotal = active.empty() ? record.number("viableCellCount")
                                              : record.number("aerationTotalCells" + std::to_string(active.back()));
     const double needed = record.number("batchYeastCellsNeeded");
+    // A batch with a number outside its range gets no verdict, only what to
+    // fix; the first entry of a key is the one read.
+    std::string problems;
+    if (const tavrin::ReportValue* value = record.find(tavrin::report_keys::kBatchProblems))
+        if (const auto* text = std::get_if<std::string>(value))
+            problems = *text;
+    std::string dryAdvice;
+    if (const tavrin::ReportValue* value = record.find(tavrin::report_keys::kDryYeastAdvice))
+        if (const auto* text = std::get_if<std::string>(value))
+            dryAdvice = *text;
     FUZZ_CHECK(std::bit_cast<std::uint64_t>(content.finalTotalCells) == std::bit_cast<std::uint64_t>(finalTotal));
-    FUZZ_CHECK(content.success == (finalTotal >= needed));
+    FUZZ_CHECK(content.success == (finalTotal >= needed && problems.empty()));
 
     FUZZ_CHECK(content.summaryLines.size() == (count >= 1 ? 3u : 2u));
     // Without a step there is no DME to weigh, only the pitch.
@@ -66,8 +79,11 @@ void checkComplete(const tavrin::ReportArguments& record, const tavrin::ReportCo
                        tavrin::displayText(record.number("aerationDme" + std::to_string(active.front())), 1) +
                        " " + record.text("starterDmeUnit") + " of DME.");
     }
-    if (!content.success)
-        FUZZ_CHECK(pitch.description.find(tavrin::displayText(needed, 0) + " billion needed.") != std::string::npos);
+    if (!problems.empty())
+        FUZZ_CHECK(pitch.description == "Fix the batch first: " + problems + "." && content.verdict == pitch.description);
+    else if (!content.success)
+        FUZZ_CHECK(pitch.description.find(tavrin::displayText(needed, 0) + " billion needed" +
+                                          (count == 0 && !dryAdvice.empty() ? ":" : ".")) != std::string::npos);
 }
 
 } // namespace
