@@ -86,8 +86,11 @@ void WorkspaceLayoutTest::everyCalculatorFieldIsInView() {
     const test_support::InLanguage speaking(language);
     RunningApp run;
     run.app().resize(size);
-    QTest::qWait(50);
     QScrollArea* scroll = scrollOf(run.top());
+    // The columns follow the resize once its layout requests have run; a slow
+    // build (the sanitizers') needs more than one turn of the loop for them.
+    // The panels whole, so the page has nothing further to scroll to.
+    QTRY_COMPARE_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum(), 0, 5000);
     // In view as the window opens, without scrolling, and so is the credit
     // line that names whose formulas the results are.
     QCOMPARE(scroll->verticalScrollBar()->value(), 0);
