@@ -146,6 +146,13 @@ QStringList TavrinState::batchProblems() const {
     return problems;
 }
 
+void TavrinState::rewriteGravities() {
+    if (!unreadInputs_.contains(&_originalGravityController))
+        writeGravity(_originalGravityController, batch_.originalGravity);
+    if (!unreadInputs_.contains(&_starterGravityController))
+        writeGravity(_starterGravityController, batch_.starterGravity);
+}
+
 void TavrinState::writeGravity(TextController& input, double specificGravity, bool keepSameNumber) {
     const tavrin::GravityUnitRow& unit = gravityUnit();
     const double inUnit = tavrin::gravityInUnit(specificGravity, unit.unit, batch_.units.wortCorrection);
@@ -453,12 +460,8 @@ void TavrinState::answerWaitingRead(KeyValueStore* store, const QString& error) 
                 _starterVolumeController.setText(numberText(batch_.starterVolume));
                 // The same gravities in the new unit; a text that did
                 // not read stays as typed, so its field still says so.
-                if (gravityScaleChanged) {
-                    if (!unreadInputs_.contains(&_originalGravityController))
-                        writeGravity(_originalGravityController, batch_.originalGravity);
-                    if (!unreadInputs_.contains(&_starterGravityController))
-                        writeGravity(_starterGravityController, batch_.starterGravity);
-                }
+                if (gravityScaleChanged)
+                    rewriteGravities();
             });
             _updateCalculations();
         });
@@ -508,12 +511,8 @@ void TavrinState::applyChangedUnits(const tavrin::UnitPreferences& before, const
                         writeConvertedVolume(_stepVolumeControllers[i], batch_.steps[i].volume, old.starterVolUnit,
                                              units.starterVolUnit, tavrin::ConvertedVolume::GrowthStep);
             }
-            if (gravityScaleChanged) {
-                if (!unreadInputs_.contains(&_originalGravityController))
-                    writeGravity(_originalGravityController, batch_.originalGravity);
-                if (!unreadInputs_.contains(&_starterGravityController))
-                    writeGravity(_starterGravityController, batch_.starterGravity);
-            }
+            if (gravityScaleChanged)
+                rewriteGravities();
         });
         _updateCalculations();
     });

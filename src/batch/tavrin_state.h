@@ -315,6 +315,9 @@ private:
     // With `keepSameNumber` a text that already reads as the gravity's
     // number stays as it is.
     void writeGravity(TextController& input, double specificGravity, bool keepSameNumber = false);
+    // Both gravities in the scale now chosen; a text that did not read stays
+    // as typed, so its field still says so.
+    void rewriteGravities();
     const tavrin::GravityUnitRow& gravityUnit() const;
     // Runs `steps` and asks for one redraw after the current event.
     // The state change: `steps` change the batch, which is evaluated once
